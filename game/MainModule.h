@@ -1,0 +1,88 @@
+#pragma once
+// The module MAIN: the game's globals, its main program, its subroutines and
+// its event handlers. The subroutines take no arguments and share the globals,
+// as the game was first written; keeping them in one object lets tests build a
+// fresh game over a runtime of their own.
+#include "runtime/GameArray.h"
+#include "runtime/Services.h"
+
+namespace minaris {
+
+class MainModule {
+public:
+    explicit MainModule(Services& runtime);
+    ~MainModule();
+    MainModule(const MainModule&) = delete;
+    MainModule& operator=(const MainModule&) = delete;
+
+    // The module whose handlers the exported FE$ entries run.
+    static MainModule& active();
+
+    // Start-up, then the main loop; ends only by ProgramEnd or a run-time error.
+    [[noreturn]] void run();
+    void startUp();
+    void mainLoopStep();
+
+    // Subroutines.
+    void CHECK_SOLVED();
+    void GENERATE_PROBLEM();
+    void SHOW_ANSWER();
+    void OPERATION1();
+    void OPERATION2();
+    void OPERATION3();
+    void OPERATION4();
+    void OPERATION5();
+    void RECORD_MOVE();
+    void MAKE_BOARD_TEXT();
+    void RETRY();
+    void DRAW_DIAGRAMS();
+
+    // Event handlers.
+    void BUTTON1_ON();
+    void BUTTON2_ON();
+    void BUTTON3_ON();
+    void BUTTON4_ON();
+    void BUTTON5_ON();
+    void BUTTON6_ON();
+    void BUTTON7_ON();
+    void BUTTON8_ON();
+    void EDIT1_CHANGE();
+    void TEXT11_CHANGE();
+    void TEXT12_CHANGE();
+    void TEXT13_CHANGE();
+    void TEXT14_CHANGE();
+    void TEXT15_CHANGE();
+
+    // The globals.
+    GameArray BOARD;
+    GameArray PROBLEM;
+    float REQUEST = 0;
+    float SHUFFLES = 0;
+    Text EDIT_TEXT;
+    float MOVES = 0;
+    Text MOVE_ORDER;
+    Text ANSWER_ORDER;
+    Text BOARD_TEXT;
+    float OP = 0;
+    float LAST_OP = 0;
+    float PREV_OP = 0;
+    float I = 0;
+
+    // A count in EDIT1 beyond this gives this many passes: counting up by one
+    // in single precision stops at 2^24, and a count beyond the single range
+    // would end the program with an overflow.
+    static constexpr float largestCount = 16777215.0f;
+
+private:
+    void applyOperation(int operation);
+    void reseedFromClock();
+    bool drawIsRefused() const;
+    bool boardIsSolved() const;
+
+    Services& rt_;
+    Text seedTime_;       // the time text that seed_ was formed from
+    std::int32_t seed_ = 0;
+    Text appliedOrder_;   // the generation's operations, oldest first
+};
+
+}  // namespace minaris

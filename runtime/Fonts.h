@@ -1,0 +1,20 @@
+#pragma once
+// Fonts: the faces that descriptions name are Windows faces, which Linux does
+// not have; they are mapped to the IPA faces, with any installed Japanese face
+// as the fallback.
+#include <QFont>
+
+namespace minaris {
+
+// Registers the face mapping with Qt; once, before any control is made.
+void installFontSubstitutions();
+
+// A control's font size in points as pixels: size × R × 254 / (S × 720), R the
+// display's height in pixels and S its height in millimetres.
+int controlFontPixels(int points);
+
+// The font a control starts with, and the one a form starts with.
+QFont systemFont();
+QFont systemFixedFont();
+
+}  // namespace minaris

@@ -1,0 +1,134 @@
+#include "runtime/FormsRuntime.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include "runtime/BasicText.h"
+#include "runtime/Names.h"
+#include "runtime/RuntimeError.h"
+
+namespace minaris {
+
+FormsRuntime::FormsRuntime(Clock& clock, MessageSink& messages, const HandlerDirectory& handlers)
+    : clock_(clock), messages_(messages), handlers_(handlers), lastMessageCheck_(std::chrono::steady_clock::now())
+{
+}
+
+FormsRuntime::~FormsRuntime() = default;
+
+void FormsRuntime::endIfClosed() const
+{
+    if (closed_)
+        throw ProgramEnd{0};
+}
+
+void FormsRuntime::wait()
+{
+    for (;;) {
+        endIfClosed();
+        if (std::optional<QueuedEvent> event = queue_.pop()) {
+            event->handler();
+            return;
+        }
+        if (idleHook_) {
+            // Whatever the last step set off is handled before the next one.
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            endIfClosed();
+            if (queue_.empty())
+                idleHook_();
+            continue;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void FormsRuntime::checkWindowMessages()
+{
+    // Looking at the clock costs little; processing messages costs more, so it
+    // happens only every few milliseconds however fast the caller loops.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastMessageCheck_ < std::chrono::milliseconds(8))
+        return;
+    lastMessageCheck_ = now;
+    ++messageChecks_;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    endIfClosed();
+}
+
+Control& FormsRuntime::control(std::string_view name, std::source_location where)
+{
+    Form* form = mainForm();
+    Control* found = form ? form->findControl(name) : nullptr;
+    if (!found)
+        raiseRuntimeError(ErrorNumber::ControlNotFound, where);
+    return *found;
+}
+
+void FormsRuntime::setText(std::string_view name, const Text& text, std::source_location where)
+{
+    Control& c = control(name, where);
+    c.setCaption(text);
+    // Written by the program or typed, an edit box reports the change alike,
+    // even when the new text equals the old.
+    if (c.kind() == ObjectKind::Edit)
+        c.raise(EventKind::Change);
+}
+
+Text FormsRuntime::text(std::string_view name, std::source_location where)
+{
+    return control(name, where).caption();
+}
+
+void FormsRuntime::line(float x1, float y1, float x2, float y2, std::source_location where)
+{
+    const int ix1 = toInteger(x1, where);
+    const int iy1 = toInteger(y1, where);
+    const int ix2 = toInteger(x2, where);
+    const int iy2 = toInteger(y2, where);
+    if (Form* form = mainForm())
+        form->drawLine(ix1, iy1, ix2, iy2);
+}
+
+void FormsRuntime::setTextArea(float firstRow, float rowCount, std::source_location where)
+{
+    const int first = toInteger(firstRow, where);
+    const int count = toInteger(rowCount, where);
+    if (Form* form = mainForm())
+        form->setTextArea(first, count);
+}
+
+void FormsRuntime::beep()
+{
+    ++beeps_;
+    QApplication::beep();
+}
+
+Form& FormsRuntime::createForm(std::uint16_t flags)
+{
+    forms_.push_back(std::make_unique<Form>(*this, flags));
+    return *forms_.back();
+}
+
+void FormsRuntime::raise(FormObject& object, EventKind kind)
+{
+    HandlerEntry handler = nullptr;
+    Text exportName;
+    if (const EventTable* table = object.form().eventTable(object.id())) {
+        for (const BoundHandler& bound : *table) {
+            if (bound.kind == kind) {
+                handler = bound.entry;
+                exportName = bound.exportName;
+                break;
+            }
+        }
+    }
+    if (!handler) {
+        exportName = "FE$" + upperCaseName(object.name()) + Text(eventSuffix(kind));
+        handler = handlers_.find(exportName);
+    }
+    if (handler)
+        queue_.push({handler, std::move(exportName)});
+}
+
+
+}  // namespace minaris

@@ -1,0 +1,75 @@
+#pragma once
+// The forms runtime over Qt: the services that the game's code calls, the
+// event queue that the main program's wait empties, and the forms built from
+// descriptions.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/Clock.h"
+#include "runtime/EventQueue.h"
+#include "runtime/FormObjects.h"
+#include "runtime/HandlerDirectory.h"
+#include "runtime/MessageSink.h"
+#include "runtime/Services.h"
+
+namespace minaris {
+
+class FormsRuntime final : public Services {
+public:
+    FormsRuntime(Clock& clock, MessageSink& messages, const HandlerDirectory& handlers);
+    ~FormsRuntime() override;
+
+    void wait() override;
+    void setText(std::string_view control, const Text& text, std::source_location where) override;
+    Text text(std::string_view control, std::source_location where) override;
+    void line(float x1, float y1, float x2, float y2, std::source_location where) override;
+    void setTextArea(float firstRow, float rowCount, std::source_location where) override;
+    void beep() override;
+    const Text& timeOfDay() override { return clock_.timeOfDay(); }
+
+    // Forms. The first one created is the main window.
+    Form& createForm(std::uint16_t flags);
+    Form* mainForm() { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+    const HandlerDirectory& handlers() const { return handlers_; }
+    MessageSink& messages() { return messages_; }
+
+    // Raising an event: the object's event table first, then the usual name.
+    void raise(FormObject& object, EventKind kind);
+    EventQueue& queue() { return queue_; }
+
+    // The main window was closed: the program ends at the next wait or check.
+    void noteMainWindowClosed() { closed_ = true; }
+    bool mainWindowClosed() const { return closed_; }
+
+    // Called by the wait whenever it finds the queue empty and every pending
+    // window message processed; the script driver runs its next step here.
+    void setIdleHook(std::function<void()> hook) { idleHook_ = std::move(hook); }
+
+    int beepCount() const { return beeps_; }
+    // How often window messages were processed outside the wait.
+    int messageChecks() const { return messageChecks_; }
+
+protected:
+    void checkWindowMessages() override;
+
+private:
+    Control& control(std::string_view name, std::source_location where);
+    void endIfClosed() const;
+
+    Clock& clock_;
+    MessageSink& messages_;
+    const HandlerDirectory& handlers_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    EventQueue queue_;
+    std::function<void()> idleHook_;
+    std::chrono::steady_clock::time_point lastMessageCheck_;
+    bool closed_ = false;
+    int beeps_ = 0;
+    int messageChecks_ = 0;
+};
+
+
+}  // namespace minaris

@@ -1,0 +1,17 @@
+#include "runtime/MessageSink.h"
+
+#include <QMessageBox>
+
+namespace minaris {
+
+void MessageBoxes::showError(const Message& message)
+{
+    QMessageBox::critical(nullptr, message.caption, message.text);
+}
+
+QString programCaption()
+{
+    return QStringLiteral("MINARIS.EXE");
+}
+
+}  // namespace minaris

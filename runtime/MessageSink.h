@@ -1,0 +1,38 @@
+#pragma once
+// Where the runtime's message boxes go: to the screen, or, under the script
+// driver, into a record that is dismissed at once.
+#include <QString>
+#include <vector>
+
+namespace minaris {
+
+struct Message {
+    QString caption;
+    QString text;
+};
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // An error message box; returns when it has been dismissed.
+    virtual void showError(const Message& message) = 0;
+};
+
+class MessageBoxes final : public MessageSink {
+public:
+    void showError(const Message& message) override;
+};
+
+class RecordedMessages final : public MessageSink {
+public:
+    void showError(const Message& message) override { messages_.push_back(message); }
+    const std::vector<Message>& messages() const { return messages_; }
+
+private:
+    std::vector<Message> messages_;
+};
+
+// "MINARIS.EXE": the program's name as message boxes are captioned.
+QString programCaption();
+
+}  // namespace minaris

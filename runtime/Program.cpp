@@ -1,0 +1,60 @@
+#include "runtime/Program.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <memory>
+
+#include "runtime/Cp932.h"
+#include "runtime/Fonts.h"
+#include "runtime/HandlerDirectory.h"
+#include "runtime/RuntimeError.h"
+
+namespace minaris {
+
+namespace {
+// The source module of every run-time error: the game is one module.
+constexpr const char* moduleName = "MAIN";
+}
+
+QString runtimeErrorText(const RuntimeError& error)
+{
+    return QStringLiteral("\n%1 [%2行]:エラー[%3]")
+        .arg(QLatin1String(moduleName))
+        .arg(error.line)
+        .arg(int(error.number));
+}
+
+int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm,
+               const MainProgram& mainProgram)
+{
+    std::unique_ptr<QApplication> application;
+    if (!QApplication::instance())
+        application = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    installFontSubstitutions();
+
+    SystemClock systemClock;
+    MessageBoxes messageBoxes;
+    ExportedHandlers handlers;
+    Clock& clock = setup.clock ? *setup.clock : systemClock;
+    MessageSink& messages = setup.messages ? *setup.messages : messageBoxes;
+    FormsRuntime runtime(clock, messages, handlers);
+
+    if (std::optional<Text> failure = loadForm(runtime)) {
+        messages.showError({programCaption(), fromCp932(*failure)});
+        return 1;
+    }
+    if (setup.beforeMainProgram)
+        setup.beforeMainProgram(runtime);
+    try {
+        mainProgram(runtime);
+    } catch (const ProgramEnd& end) {
+        return end.exitCode;
+    } catch (const RuntimeError& error) {
+        messages.showError({programCaption(), runtimeErrorText(error)});
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace minaris

@@ -1,0 +1,73 @@
+#pragma once
+// What the game's code asks of the forms runtime. The game sees only this
+// interface, so tests can give a game a runtime of their own.
+#include <source_location>
+#include <string_view>
+
+#include "runtime/RandomGenerator.h"
+#include "runtime/Text.h"
+
+namespace minaris {
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Runs the handler of the oldest queued event and returns; with an empty
+    // queue, processes window messages until an event is queued.
+    virtual void wait() = 0;
+
+    // Text (caption or contents) of a control by name, case ignored. Setting an
+    // edit box's text raises its change event as typing does.
+    virtual void setText(std::string_view control, const Text& text,
+                         std::source_location where = std::source_location::current()) = 0;
+    virtual Text text(std::string_view control,
+                      std::source_location where = std::source_location::current()) = 0;
+
+    // A straight segment in the main form's drawing coordinates and colour, end
+    // points included; kept across repaints.
+    virtual void line(float x1, float y1, float x2, float y2,
+                      std::source_location where = std::source_location::current()) = 0;
+
+    // First row and row count of the text area; the text cursor goes to column 0
+    // of the first row. Draws nothing.
+    virtual void setTextArea(float firstRow, float rowCount,
+                             std::source_location where = std::source_location::current()) = 0;
+
+    virtual void beep() = 0;
+
+    // Local time of day as "HH:MM:SS".
+    virtual const Text& timeOfDay() = 0;
+
+    RandomGenerator& random() { return random_; }
+
+    // Called by the game's long loops. Between window-message checks it costs one
+    // decrement, so it may be called on every pass.
+    void keepResponsive()
+    {
+        if (--untilNextCheck_ == 0) {
+            untilNextCheck_ = checkInterval;
+            checkWindowMessages();
+        }
+    }
+
+protected:
+    // Processes pending window messages when it is time to; may end the program
+    // (the window was closed) by throwing ProgramEnd.
+    virtual void checkWindowMessages() {}
+
+    // Calls of keepResponsive between two looks at the clock: small enough that
+    // even slow passes reach the clock well within a few milliseconds.
+    static constexpr int checkInterval = 1024;
+
+private:
+    RandomGenerator random_;
+    int untilNextCheck_ = checkInterval;
+};
+
+// Thrown to end the program: the main window was closed (code 0).
+struct ProgramEnd {
+    int exitCode;
+};
+
+}  // namespace minaris

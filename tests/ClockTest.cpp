@@ -1,0 +1,46 @@
+#include "runtime/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace minaris {
+namespace {
+
+TEST(Clock, TimeOfDayHasTwoDigitsEach)
+{
+    struct Row {
+        int hour, minute, second;
+        const char* expected;
+    };
+    const std::vector<Row> rows = {
+        {0, 0, 0, "00:00:00"},
+        {9, 5, 3, "09:05:03"},
+        {10, 20, 30, "10:20:30"},
+        {23, 59, 59, "23:59:59"},
+        {12, 0, 60, "12:00:60"},  // a leap second
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.expected);
+        std::tm local{};
+        local.tm_hour = row.hour;
+        local.tm_min = row.minute;
+        local.tm_sec = row.second;
+        EXPECT_EQ(formatTimeOfDay(local), row.expected);
+    }
+}
+
+TEST(Clock, SystemClockGivesALocalTimeOfDay)
+{
+    SystemClock clock;
+    const Text& text = clock.timeOfDay();
+    ASSERT_EQ(text.size(), 8u);
+    for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
+        EXPECT_TRUE(text[i] >= '0' && text[i] <= '9') << text;
+    EXPECT_EQ(text[2], ':');
+    EXPECT_EQ(text[5], ':');
+    EXPECT_LE(text.substr(0, 2), "23");
+}
+
+}  // namespace
+}  // namespace minaris

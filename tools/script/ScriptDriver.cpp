@@ -1,0 +1,169 @@
+#include "tools/script/ScriptDriver.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QWidget>
+
+#include "runtime/Cp932.h"
+
+namespace minaris::script {
+
+namespace {
+
+void leftClick(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void keyChord(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(widget, key, modifiers);
+}
+
+// A key press for one character, with the key code a keyboard would give it.
+void typeCharacter(QWidget* widget, QChar c)
+{
+    Qt::Key key = Qt::Key_unknown;
+    if (c.isDigit() && c.unicode() < 128)
+        key = Qt::Key(Qt::Key_0 + (c.unicode() - '0'));
+    else if (c.isLetter() && c.unicode() < 128)
+        key = Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+    else if (c == QLatin1Char(' '))
+        key = Qt::Key_Space;
+    QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
+}
+
+QJsonArray messagesAsJson(const std::vector<Message>& messages)
+{
+    QJsonArray array;
+    for (const Message& m : messages)
+        array.append(QJsonObject{{QStringLiteral("caption"), m.caption}, {QStringLiteral("text"), m.text}});
+    return array;
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(std::vector<Step> steps, ScriptClock& clock, RecordedMessages& messages,
+                           std::FILE* output)
+    : steps_(std::move(steps)), clock_(clock), messages_(messages), output_(output)
+{
+}
+
+void ScriptDriver::applyLeadingClockSteps()
+{
+    while (next_ < steps_.size() && steps_[next_].kind == StepKind::Clock)
+        clock_.fix(toCp932(steps_[next_++].argument));
+}
+
+void ScriptDriver::runNextStep(FormsRuntime& runtime)
+{
+    if (next_ >= steps_.size()) {
+        if (Form* form = runtime.mainForm())
+            form->window()->close();
+        return;
+    }
+    run(steps_[next_++], runtime);
+}
+
+void ScriptDriver::fail(const Step& step, const QString& problem)
+{
+    std::fprintf(stderr, "line %d: %s\n", step.lineNumber, problem.toUtf8().constData());
+    throw ProgramEnd{2};
+}
+
+QWidget* ScriptDriver::widgetFor(const Step& step, const QString& name, FormsRuntime& runtime)
+{
+    Control* control = runtime.mainForm() ? runtime.mainForm()->findControl(toCp932(name)) : nullptr;
+    if (!control)
+        fail(step, QStringLiteral("no control named %1").arg(name));
+    return control->window();
+}
+
+void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
+{
+    switch (step.kind) {
+    case StepKind::Clock:
+        clock_.fix(toCp932(step.argument));
+        break;
+    case StepKind::Press:
+    case StepKind::Click:
+        leftClick(widgetFor(step, step.names[0], runtime));
+        break;
+    case StepKind::Burst:
+        for (const QString& name : step.names)
+            leftClick(widgetFor(step, name, runtime));
+        break;
+    case StepKind::DoubleClick: {
+        QWidget* widget = widgetFor(step, step.names[0], runtime);
+        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+        break;
+    }
+    case StepKind::Type: {
+        QWidget* widget = widgetFor(step, step.names[0], runtime);
+        widget->setFocus(Qt::OtherFocusReason);
+        keyChord(widget, Qt::Key_A, Qt::ControlModifier);
+        for (QChar c : step.argument)
+            typeCharacter(widget, c);
+        break;
+    }
+    case StepKind::Paste: {
+        QWidget* widget = widgetFor(step, step.names[0], runtime);
+        widget->setFocus(Qt::OtherFocusReason);
+        keyChord(widget, Qt::Key_A, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(step.argument);
+        keyChord(widget, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    case StepKind::Clear: {
+        QWidget* widget = widgetFor(step, step.names[0], runtime);
+        widget->setFocus(Qt::OtherFocusReason);
+        keyChord(widget, Qt::Key_A, Qt::ControlModifier);
+        keyChord(widget, Qt::Key_Delete);
+        break;
+    }
+    case StepKind::Dump:
+        dump(runtime);
+        break;
+    case StepKind::Shot:
+        if (!runtime.mainForm()->window()->grab().save(step.argument, "PNG"))
+            fail(step, QStringLiteral("cannot write %1").arg(step.argument));
+        break;
+    case StepKind::Close:
+        runtime.mainForm()->window()->close();
+        break;
+    }
+}
+
+void ScriptDriver::dump(FormsRuntime& runtime)
+{
+    QJsonObject controls;
+    if (Form* form = runtime.mainForm()) {
+        for (const auto& control : form->controls())
+            controls.insert(fromCp932(control->name()), fromCp932(control->caption()));
+    }
+    const QJsonObject line{
+        {QStringLiteral("controls"), controls},
+        {QStringLiteral("beeps"), runtime.beepCount()},
+        {QStringLiteral("messages"), messagesAsJson(messages_.messages())},
+    };
+    std::fprintf(output_, "%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    std::fflush(output_);
+    dumpedMessages_ = messages_.messages().size();
+}
+
+void ScriptDriver::reportUndumpedMessages()
+{
+    if (messages_.messages().size() == dumpedMessages_)
+        return;
+    const QJsonObject line{{QStringLiteral("messages"), messagesAsJson(messages_.messages())}};
+    std::fprintf(output_, "%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    std::fflush(output_);
+    dumpedMessages_ = messages_.messages().size();
+}
+
+}  // namespace minaris::script

@@ -1,0 +1,27 @@
+#pragma once
+// The steps of a driver script, one per line.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace minaris::script {
+
+enum class StepKind { Clock, Press, Burst, Type, Paste, Clear, Click, DoubleClick, Dump, Shot, Close };
+
+struct Step {
+    StepKind kind;
+    int lineNumber;
+    QStringList names;  // the controls it acts on
+    QString argument;   // the time, the text to type or paste, the file name
+};
+
+struct ParsedScript {
+    std::vector<Step> steps;
+    QString error;  // "line N: ..." for the first bad line; empty when all are sound
+};
+
+// Blank lines are skipped.
+ParsedScript parseScript(const QStringList& lines);
+
+}  // namespace minaris::script
