@@ -3,6 +3,8 @@
 // its event handlers. The subroutines take no arguments and share the globals,
 // as the game was first written; keeping them in one object lets tests build a
 // fresh game over a runtime of their own.
+#include <utility>
+
 #include "runtime/GameArray.h"
 #include "runtime/Services.h"
 
@@ -74,15 +76,36 @@ public:
     static constexpr float largestCount = 16777215.0f;
 
 private:
-    void applyOperation(int operation);
     void reseedFromClock();
-    bool drawIsRefused() const;
+    void formSeed(const Text& time);
+    void scramble(float passes);
     bool boardIsSolved() const;
 
     Services& rt_;
     Text seedTime_;       // the time text that seed_ was formed from
     std::int32_t seed_ = 0;
-    Text appliedOrder_;   // the generation's operations, oldest first
 };
+
+// Each operation is two exchanges of four different cells, which reverses a run
+// of four positions; so every operation undoes itself. Operation k is row k - 1;
+// the fifth wraps from the row's end to its start.
+struct Exchanges {
+    int firstA, firstB, secondA, secondB;
+};
+inline constexpr Exchanges operationExchanges[5] = {
+    {3, 2, 4, 1},
+    {4, 3, 5, 2},
+    {7, 6, 8, 5},
+    {8, 7, 9, 6},
+    {8, 2, 9, 1},
+};
+
+// Inline: the generation applies an operation on every pass.
+inline void applyOperation(GameArray& board, int operation)
+{
+    const Exchanges& e = operationExchanges[operation - 1];
+    std::swap(board(e.firstA), board(e.firstB));
+    std::swap(board(e.secondA), board(e.secondB));
+}
 
 }  // namespace minaris

@@ -1,6 +1,8 @@
 // Making a problem from random operations, and showing the operations that
 // solve it.
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "game/MainModule.h"
 #include "runtime/BasicText.h"
@@ -21,27 +23,94 @@ constexpr bool refusedAfterSeparate[5][6] = {
     {false, false, false, false, false, false},  // draw 5
 };
 
+// The digit that the answer keeps for an operation: the last character of its
+// number text (" 3" gives "3"), made once rather than on every pass.
+const std::array<char, 6> operationDigit = [] {
+    std::array<char, 6> digits{};
+    for (int op = 1; op <= 5; ++op)
+        digits[std::size_t(op)] = lastChars(numberText(float(op)), 1).front();
+    return digits;
+}();
+
+inline bool sameTimeText(const Text& a, const Text& b)
+{
+    // Time texts are eight bytes; comparing them as one word keeps the check
+    // inside the generation's loop instead of a call to compare strings.
+    if (a.size() == 8 && b.size() == 8) {
+        std::uint64_t wordA, wordB;
+        std::memcpy(&wordA, a.data(), 8);
+        std::memcpy(&wordB, b.data(), 8);
+        return wordA == wordB;
+    }
+    return a == b;
+}
+
+bool drawIsRefused(int op, int lastOp, int prevOp)
+{
+    if (op == lastOp)
+        return true;
+    return op == prevOp && lastOp >= 1 && lastOp <= 5 && refusedAfterSeparate[op - 1][lastOp];
+}
+
 }  // namespace
 
-void MainModule::reseedFromClock()
+void MainModule::formSeed(const Text& time)
 {
     // The seed is formed from the time text: its seconds, a colon and the tens
-    // of the minutes, read as a number that stops at the colon. It changes at
-    // most once a second, so it is formed again only when the text changes.
+    // of the minutes, read as a number that stops at the colon.
+    seedTime_ = time;
+    seed_ = toInteger(textToNumber(lastChars(time, 2) + middleChars(time, 3, 2)));
+}
+
+inline void MainModule::reseedFromClock()
+{
+    // The seed changes at most once a second, so it is formed again only when
+    // the time text changes.
     const Text& time = rt_.timeOfDay();
-    if (time != seedTime_) {
-        seedTime_ = time;
-        seed_ = toInteger(textToNumber(lastChars(time, 2) + middleChars(time, 3, 2)));
-    }
+    if (!sameTimeText(time, seedTime_))
+        formSeed(time);
     rt_.random().mix(seed_);
 }
 
-bool MainModule::drawIsRefused() const
+void MainModule::scramble(const float count)
 {
-    if (OP == LAST_OP)
-        return true;
-    return OP == PREV_OP && LAST_OP >= 1 && LAST_OP <= 5 &&
-           refusedAfterSeparate[static_cast<int>(OP) - 1][static_cast<int>(LAST_OP)];
+    // The passes work on local copies of the globals that they change, stored
+    // back when they end: nothing else runs meanwhile that could see them.
+    // The copies are integers, which hold the same whole numbers and, unlike
+    // floating-point registers, survive the calls into the runtime. The first
+    // pass always runs; a further one while the pass counter, counting up from
+    // 1, is not greater than the count.
+    const std::int64_t passes = count < 2 ? 1 : static_cast<std::int64_t>(std::min(count, largestCount));
+    GameArray board = BOARD;
+    int op = static_cast<int>(OP);
+    int lastOp = static_cast<int>(LAST_OP);
+    int prevOp = static_cast<int>(PREV_OP);
+    // The answer is newest first; putting each digit in front of a growing
+    // text would be quadratic in the count, so the digits are kept oldest
+    // first and turned round at the end.
+    Text digits;
+    digits.reserve(static_cast<std::size_t>(passes));
+    for (std::int64_t pass = 1; pass <= passes; ++pass) {
+        do {
+            rt_.keepResponsive();
+            reseedFromClock();
+            // The draw times 5 plus 1 lies in [1, 6), where truncation gives
+            // the whole part without the longer way round that a floor takes.
+            op = static_cast<int>(rt_.random().next() * 5 + 1);
+        } while (drawIsRefused(op, lastOp, prevOp));
+        // What OPERATION1 to OPERATION5 do, taken from the table rather than
+        // chosen by a branch, which the random draw would mispredict.
+        applyOperation(board, op);
+        prevOp = lastOp;
+        lastOp = op;
+        digits += operationDigit[static_cast<std::size_t>(op)];
+    }
+    BOARD = board;
+    OP = static_cast<float>(op);
+    LAST_OP = static_cast<float>(lastOp);
+    PREV_OP = static_cast<float>(prevOp);
+    I = static_cast<float>(passes + 1);
+    ANSWER_ORDER.assign(digits.rbegin(), digits.rend());
 }
 
 void MainModule::GENERATE_PROBLEM()
@@ -64,34 +133,8 @@ void MainModule::GENERATE_PROBLEM()
         LAST_OP = 0;
         PREV_OP = 6;
 
-        // The answer is newest first; putting each digit in front of a growing
-        // text would be quadratic in the count, so the digits are kept oldest
-        // first and turned round once the scramble is done.
-        const float passes = SHUFFLES;
-        appliedOrder_.clear();
-        I = 1;
-        do {
-            do {
-                rt_.keepResponsive();
-                reseedFromClock();
-                OP = static_cast<float>(wholePart(rt_.random().next() * 5 + 1));
-            } while (drawIsRefused());
-            switch (static_cast<int>(OP)) {
-            case 1: OPERATION1(); break;
-            case 2: OPERATION2(); break;
-            case 3: OPERATION3(); break;
-            case 4: OPERATION4(); break;
-            default: OPERATION5(); break;
-            }
-            PREV_OP = LAST_OP;
-            LAST_OP = OP;
-            appliedOrder_ += lastChars(numberText(OP), 1);
-            I = I + 1;
-        } while (!(I > passes));
-        ANSWER_ORDER.assign(appliedOrder_.rbegin(), appliedOrder_.rend());
-        appliedOrder_.clear();
-        appliedOrder_.shrink_to_fit();
-
+        // The count is read once, as the passes start.
+        scramble(SHUFFLES);
         MAKE_BOARD_TEXT();
         if (!boardIsSolved())
             break;
