@@ -85,11 +85,10 @@ void MainModule::scramble(const float count)
     int op = static_cast<int>(OP);
     int lastOp = static_cast<int>(LAST_OP);
     int prevOp = static_cast<int>(PREV_OP);
-    // The answer is newest first; putting each digit in front of a growing
-    // text would be quadratic in the count, so the digits are kept oldest
-    // first and turned round at the end.
-    Text digits;
-    digits.reserve(static_cast<std::size_t>(passes));
+    // The answer is newest first. Putting each digit in front of a growing
+    // text would be quadratic in the count; the number of passes is known, so
+    // each digit goes straight to its place, counted from the end.
+    Text answer(static_cast<std::size_t>(passes), ' ');
     for (std::int64_t pass = 1; pass <= passes; ++pass) {
         do {
             rt_.keepResponsive();
@@ -103,14 +102,14 @@ void MainModule::scramble(const float count)
         applyOperation(board, op);
         prevOp = lastOp;
         lastOp = op;
-        digits += operationDigit[static_cast<std::size_t>(op)];
+        answer[static_cast<std::size_t>(passes - pass)] = operationDigit[static_cast<std::size_t>(op)];
     }
     BOARD = board;
     OP = static_cast<float>(op);
     LAST_OP = static_cast<float>(lastOp);
     PREV_OP = static_cast<float>(prevOp);
     I = static_cast<float>(passes + 1);
-    ANSWER_ORDER.assign(digits.rbegin(), digits.rend());
+    ANSWER_ORDER = std::move(answer);
 }
 
 void MainModule::GENERATE_PROBLEM()

@@ -12,10 +12,10 @@ namespace {
 const QString proportionalFace = QStringLiteral("IPAPGothic");
 const QString fixedFace = QStringLiteral("IPAGothic");
 
-QStringList withJapaneseFallbacks(const QString& first)
+QStringList withJapaneseFallbacks(const QString& first, const QStringList& japanese)
 {
     QStringList faces{first};
-    for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
+    for (const QString& family : japanese) {
         if (!faces.contains(family))
             faces << family;
     }
@@ -26,8 +26,9 @@ QStringList withJapaneseFallbacks(const QString& first)
 
 void installFontSubstitutions()
 {
-    const QStringList proportional = withJapaneseFallbacks(proportionalFace);
-    const QStringList fixed = withJapaneseFallbacks(fixedFace);
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    const QStringList proportional = withJapaneseFallbacks(proportionalFace, japanese);
+    const QStringList fixed = withJapaneseFallbacks(fixedFace, japanese);
     for (const char* face : {"ＭＳ Ｐゴシック", "ＤＨＰ平成ゴシックW5", "MS PGothic", "MS UI Gothic"})
         QFont::insertSubstitutions(QString::fromUtf8(face), proportional);
     for (const char* face : {"ＭＳ ゴシック", "FixedSys", "MS Gothic", "Terminal"})

@@ -183,8 +183,9 @@ void Form::showAsDescribed()
 {
     if (!shownAtStart_)
         return;
+    // Shown now and painted by the next round of window messages, once the
+    // main program's start-up has filled it in.
     window_->show();
-    window_->repaint();
 }
 
 void Form::drawLine(int x1, int y1, int x2, int y2)

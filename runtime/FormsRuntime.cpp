@@ -10,7 +10,7 @@
 namespace minaris {
 
 FormsRuntime::FormsRuntime(Clock& clock, MessageSink& messages, const HandlerDirectory& handlers)
-    : clock_(clock), messages_(messages), handlers_(handlers), lastMessageCheck_(std::chrono::steady_clock::now())
+    : Services(clock), messages_(messages), handlers_(handlers), lastMessageCheck_(std::chrono::steady_clock::now())
 {
 }
 

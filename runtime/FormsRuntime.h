@@ -22,12 +22,14 @@ public:
     ~FormsRuntime() override;
 
     void wait() override;
-    void setText(std::string_view control, const Text& text, std::source_location where) override;
-    Text text(std::string_view control, std::source_location where) override;
-    void line(float x1, float y1, float x2, float y2, std::source_location where) override;
-    void setTextArea(float firstRow, float rowCount, std::source_location where) override;
+    void setText(std::string_view control, const Text& text,
+                 std::source_location where = std::source_location::current()) override;
+    Text text(std::string_view control, std::source_location where = std::source_location::current()) override;
+    void line(float x1, float y1, float x2, float y2,
+              std::source_location where = std::source_location::current()) override;
+    void setTextArea(float firstRow, float rowCount,
+                     std::source_location where = std::source_location::current()) override;
     void beep() override;
-    const Text& timeOfDay() override { return clock_.timeOfDay(); }
 
     // Forms. The first one created is the main window.
     Form& createForm(std::uint16_t flags);
@@ -59,7 +61,6 @@ private:
     Control& control(std::string_view name, std::source_location where);
     void endIfClosed() const;
 
-    Clock& clock_;
     MessageSink& messages_;
     const HandlerDirectory& handlers_;
     std::vector<std::unique_ptr<Form>> forms_;

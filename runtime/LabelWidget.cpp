@@ -68,6 +68,12 @@ void LabelWidget::paintEvent(QPaintEvent*)
     painter.drawText(area, flags, shown_);
 }
 
+void LabelWidget::mousePressEvent(QMouseEvent* event)
+{
+    // A click on a label is the label's own: the form beneath sees none of it.
+    event->accept();
+}
+
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)

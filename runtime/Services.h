@@ -4,6 +4,7 @@
 #include <source_location>
 #include <string_view>
 
+#include "runtime/Clock.h"
 #include "runtime/RandomGenerator.h"
 #include "runtime/Text.h"
 
@@ -11,6 +12,7 @@ namespace minaris {
 
 class Services {
 public:
+    explicit Services(Clock& clock) : clock_(&clock) {}
     virtual ~Services() = default;
 
     // Runs the handler of the oldest queued event and returns; with an empty
@@ -36,8 +38,9 @@ public:
 
     virtual void beep() = 0;
 
-    // Local time of day as "HH:MM:SS".
-    virtual const Text& timeOfDay() = 0;
+    // Local time of day as "HH:MM:SS". Not virtual: the generation asks for it
+    // on every pass, and one indirect call to the clock is enough.
+    const Text& timeOfDay() { return clock_->timeOfDay(); }
 
     RandomGenerator& random() { return random_; }
 
@@ -61,6 +64,7 @@ protected:
     static constexpr int checkInterval = 1024;
 
 private:
+    Clock* clock_;
     RandomGenerator random_;
     int untilNextCheck_ = checkInterval;
 };

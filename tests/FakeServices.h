@@ -16,7 +16,7 @@ namespace minaris::test {
 
 class FakeServices final : public Services {
 public:
-    FakeServices()
+    FakeServices() : Services(clock)
     {
         for (const char* name : {"TEXT1", "TEXT2", "BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4", "BUTTON5",
                                  "BUTTON6", "BUTTON7", "EDIT1", "TEXT11", "TEXT12", "TEXT13", "TEXT14",
@@ -55,7 +55,6 @@ public:
     }
 
     void beep() override { ++beeps; }
-    const Text& timeOfDay() override { return clock.timeOfDay(); }
 
     // Removes a control, so that addressing it is an error.
     void forget(const std::string& name) { texts.erase(name); }

@@ -170,14 +170,16 @@ PixelSet diagramPixels()
     return pixels;
 }
 
-// Around the diagrams, and a little beyond them on every side.
+// Around the diagrams, and a little beyond them: one row above (the position
+// numbers' label ends just over it) and three pixels on the other sides.
 QRect diagramArea()
 {
     QRect area;
-    for (const forms::Segment& s : forms::operationDiagramSegments())
+    for (const forms::Segment& s : forms::operationDiagramSegments()) {
         area |= QRect(QPoint(std::min(s.x1, s.x2), std::min(s.y1, s.y2)),
                       QPoint(std::max(s.x1, s.x2), std::max(s.y1, s.y2)));
-    return area.adjusted(-3, -3, 3, 3);
+    }
+    return area.adjusted(-3, -1, 3, 3);
 }
 
 // Every pixel of the area that lies in the image: black on the diagrams,

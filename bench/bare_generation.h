@@ -1,0 +1,17 @@
+#pragma once
+// The yardstick for making a problem: the same work per pass as the game's
+// generation (read the time of day, re-seed, draw, refuse, four exchanges,
+// keep one digit), written as tightly as C++ allows.
+#include <cstdint>
+#include <string>
+
+namespace minaris::bench {
+
+struct BareResult {
+    std::string digits;  // oldest first
+    int board[10];
+};
+
+BareResult bareGeneration(std::int64_t passes);
+
+}  // namespace minaris::bench

@@ -1,0 +1,257 @@
+// minaris-bench: the game's speed and memory figures beside their targets.
+// It drives the real program, widgets and all, on Qt's offscreen platform,
+// and measures its yardsticks in the same run.
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "bench/bare_generation.h"
+#include "forms/MainFormLoader.h"
+#include "game/MainModule.h"
+#include "runtime/Fonts.h"
+#include "runtime/FormsRuntime.h"
+
+namespace minaris::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The game over the real runtime and the main form, started up.
+struct Game {
+    Game()
+    {
+        if (forms::loadMainForm(runtime))
+            std::fprintf(stderr, "the main form could not be read\n");
+        module.startUp();
+    }
+
+    QWidget* widget(const char* name) { return runtime.mainForm()->findControl(name)->window(); }
+    void setCount(const char* count)
+    {
+        runtime.setText("EDIT1", count);
+        module.mainLoopStep();
+    }
+    // A click as a person makes it, handled by the main loop, and the window
+    // painted with what it changed.
+    void press(const char* name, bool paint = true)
+    {
+        QTest::mouseClick(widget(name), Qt::LeftButton);
+        module.mainLoopStep();
+        if (paint)
+            runtime.mainForm()->window()->repaint();
+    }
+
+    SystemClock clock;
+    RecordedMessages messages;
+    ExportedHandlers handlers;
+    FormsRuntime runtime{clock, messages, handlers};
+    MainModule module{runtime};
+};
+
+struct ChildRun {
+    int exitCode;
+    long peakKilobytes;
+    double seconds;
+};
+
+// Runs a program with the given standard input; its peak memory from wait4.
+ChildRun runChild(const char* program, const std::string& input)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {-1, 0, 0};
+    const auto start = Clock::now();
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[0], STDIN_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[0]);
+    if (write(pipeFds[1], input.data(), input.size()) < 0)
+        std::perror("write");
+    close(pipeFds[1]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss, secondsSince(start)};
+}
+
+void report(const char* what, double value, const char* unit, const char* target, bool within)
+{
+    std::printf("%-58s %12.3f %-6s %-16s %s\n", what, value, unit, target, within ? "ok" : "OVER");
+}
+
+constexpr std::int64_t largest = 16777215;
+
+void largestCount()
+{
+    std::printf("\nThe largest count, %lld passes\n", static_cast<long long>(largest));
+    std::vector<double> gameTimes, bareTimes;
+    for (int run = 0; run < 3; ++run) {
+        Game game;
+        game.setCount("16777215");
+        auto start = Clock::now();
+        game.press("BUTTON6");
+        game.press("BUTTON7");
+        gameTimes.push_back(secondsSince(start));
+
+        start = Clock::now();
+        const BareResult bare = bareGeneration(largest);
+        bareTimes.push_back(secondsSince(start));
+        if (bare.digits.size() != std::size_t(largest))
+            std::printf("bare loop lost digits\n");
+    }
+    const double gameSeconds = median(gameTimes);
+    const double bareSeconds = median(bareTimes);
+    report("press of 問題作成 to problem painted, plus 解答 to answer", gameSeconds, "s", "", true);
+    report("bare loop doing the same work per pass", bareSeconds, "s", "", true);
+    report("ratio", gameSeconds / bareSeconds, "x", "<= 1.5", gameSeconds / bareSeconds <= 1.5);
+}
+
+void costPerPass()
+{
+    std::printf("\nCost per pass of 問題作成, window painted\n");
+    Game game;
+    for (const char* count : {"6", "10000", "1000000", "16777215"}) {
+        game.setCount(count);
+        const auto start = Clock::now();
+        game.press("BUTTON6");
+        const double seconds = secondsSince(start);
+        const std::string label = std::string("count ") + count + " (whole press " +
+                                  std::to_string(seconds * 1e3).substr(0, 7) + " ms)";
+        report(label.c_str(), seconds / std::atof(count) * 1e9, "ns", "linear", true);
+    }
+}
+
+void responsiveness()
+{
+    std::printf("\nWindow messages during the largest count\n");
+    Game game;
+    game.setCount("16777215");
+    std::vector<Clock::time_point> ticks;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ticks.push_back(Clock::now()); });
+    timer.start();
+    const auto start = Clock::now();
+    QTest::mouseClick(game.widget("BUTTON6"), Qt::LeftButton);
+    // Clicks made during the work: they queue and are handled afterwards.
+    QTimer::singleShot(50, [&game] {
+        QTest::mouseClick(game.widget("BUTTON1"), Qt::LeftButton);
+        QTest::mouseClick(game.widget("BUTTON2"), Qt::LeftButton);
+    });
+    game.module.mainLoopStep();
+    const auto end = Clock::now();
+    timer.stop();
+    double longestGap = 0;
+    auto previous = start;
+    for (const auto& tick : ticks) {
+        longestGap = std::max(longestGap, std::chrono::duration<double>(tick - previous).count());
+        previous = tick;
+    }
+    longestGap = std::max(longestGap, std::chrono::duration<double>(end - previous).count());
+    report("longest time without processing window messages", longestGap * 1e3, "ms", "<= 20", longestGap <= 0.020);
+    const std::size_t queued = game.runtime.queue().size();
+    report("clicks queued during the work (of 2)", double(queued), "", "2", queued == 2);
+
+    Game closing;
+    closing.setCount("16777215");
+    Clock::time_point closedAt;
+    QTimer::singleShot(100, [&closing, &closedAt] {
+        closedAt = Clock::now();
+        closing.runtime.mainForm()->window()->close();
+    });
+    QTest::mouseClick(closing.widget("BUTTON6"), Qt::LeftButton);
+    double endedAfter = -1;
+    try {
+        closing.module.mainLoopStep();
+    } catch (const ProgramEnd&) {
+        endedAfter = secondsSince(closedAt);
+    }
+    report("from closing the window during the work to the end", endedAfter, "s", "<= 0.2",
+           endedAfter >= 0 && endedAfter <= 0.2);
+}
+
+void operationPress()
+{
+    std::printf("\nOperation buttons\n");
+    Game game;
+    const char* buttons[] = {"BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4", "BUTTON5"};
+    constexpr int presses = 2000;
+    double slowest = 0;
+    const auto start = Clock::now();
+    for (int i = 0; i < presses; ++i) {
+        const auto one = Clock::now();
+        game.press(buttons[i % 5], false);
+        slowest = std::max(slowest, secondsSince(one));
+    }
+    const double mean = secondsSince(start) / presses;
+    report("click to labels updated, mean", mean * 1e3, "ms", "< 1", mean < 0.001);
+    report("click to labels updated, slowest", slowest * 1e3, "ms", "", true);
+}
+
+void wholeRuns()
+{
+    std::printf("\nWhole runs\n");
+    const ChildRun large = runChild(MINARIS_SCRIPT, "paste EDIT1 16777215\npress BUTTON6\npress BUTTON7\n");
+    report("peak memory, making and showing the largest problem", double(large.peakKilobytes) / 1024.0, "MB",
+           "<= 128", large.exitCode == 0 && large.peakKilobytes <= 128 * 1024);
+
+    std::vector<double> game, bare;
+    for (int run = 0; run < 15; ++run) {
+        game.push_back(runChild(MINARIS_SCRIPT, "").seconds);
+        bare.push_back(runChild(MINARIS_BARE_WINDOW, "").seconds);
+    }
+    const double ratio = median(game) / median(bare);
+    report("start-up to the first problem shown, and closing", median(game) * 1e3, "ms", "", true);
+    report("bare Qt window with 22 widgets", median(bare) * 1e3, "ms", "", true);
+    report("ratio", ratio, "x", "<= 1.3", ratio <= 1.3);
+}
+
+}  // namespace
+}  // namespace minaris::bench
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    minaris::installFontSubstitutions();
+    std::printf("%-58s %12s %-6s %-16s\n", "figure", "value", "unit", "target");
+    minaris::bench::largestCount();
+    minaris::bench::costPerPass();
+    minaris::bench::responsiveness();
+    minaris::bench::operationPress();
+    minaris::bench::wholeRuns();
+    return 0;
+}
