@@ -205,7 +205,7 @@ Failure onBackColor(Reader&, Block& block, const Operands& o)
 
 Failure onFontSize(Reader&, Block& block, const Operands& o)
 {
-    block.current->setFontSize(o.numbers[0]);
+    block.current->setFontAttribute(FormObject::FontAttribute::Size, o.numbers[0]);
     return std::nullopt;
 }
 

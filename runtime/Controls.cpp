@@ -32,18 +32,6 @@ public:
         widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
     }
     void setEnabled(bool enabled) override { widget_->setEnabled(enabled); }
-    void setFontSize(int points) override
-    {
-        QFont font = widget_->font();
-        font.setPixelSize(std::max(1, controlFontPixels(points)));
-        widget_->setFont(font);
-    }
-    void setFontFace(const Text& face, int, int) override
-    {
-        QFont font = widget_->font();
-        font.setFamily(fromCp932(face));
-        widget_->setFont(font);
-    }
     void setTextColor(ColorValue value) override
     {
         textColor_ = toQColor(value);

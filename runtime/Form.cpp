@@ -105,21 +105,13 @@ void Form::setEnabled(bool enabled)
     window_->setEnabled(enabled);
 }
 
-void Form::setFontSize(int pixels)
+int Form::fontPixels(int size) const
 {
-    QFont font = window_->font();
-    font.setPixelSize(std::max(1, pixels));
-    window_->setFont(font);
-    setTextScreen(columns_, rows_);
+    return size;
 }
 
-void Form::setFontFace(const Text& face, int, int pitchAndFamily)
+void Form::fontChanged()
 {
-    QFont font = window_->font();
-    font.setFamily(fromCp932(face));
-    // The low two bits of the pitch-and-family byte: 1 asks for a fixed pitch.
-    font.setFixedPitch((pitchAndFamily & 0x03) == 1);
-    window_->setFont(font);
     setTextScreen(columns_, rows_);
 }
 

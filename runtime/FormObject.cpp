@@ -1,4 +1,10 @@
+#include <QFont>
+#include <QWidget>
+#include <algorithm>
 #include <array>
+
+#include "runtime/Cp932.h"
+#include "runtime/Fonts.h"
 
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
@@ -10,6 +16,35 @@ FormObject::~FormObject() = default;
 void FormObject::raise(EventKind kind)
 {
     form_->runtime().raise(*this, kind);
+}
+
+int FormObject::fontPixels(int size) const
+{
+    return controlFontPixels(size);
+}
+
+void FormObject::setFontAttribute(FontAttribute attribute, int value)
+{
+    QFont font = window()->font();
+    switch (attribute) {
+    case FontAttribute::Size: font.setPixelSize(std::max(1, fontPixels(value))); break;
+    case FontAttribute::Bold: font.setWeight(value ? QFont::Bold : QFont::Normal); break;
+    case FontAttribute::Italic: font.setItalic(value != 0); break;
+    case FontAttribute::Underline: font.setUnderline(value != 0); break;
+    case FontAttribute::Strikeout: font.setStrikeOut(value != 0); break;
+    }
+    window()->setFont(font);
+    fontChanged();
+}
+
+void FormObject::setFontFace(const Text& face, int, int pitchAndFamily)
+{
+    QFont font = window()->font();
+    font.setFamily(fromCp932(face));
+    // The low two bits of the pitch-and-family byte: 1 asks for a fixed pitch.
+    font.setFixedPitch((pitchAndFamily & 0x03) == 1);
+    window()->setFont(font);
+    fontChanged();
 }
 
 std::string_view eventSuffix(EventKind kind)

@@ -91,10 +91,21 @@ public:
     virtual void setTextColor(ColorValue) {}
     virtual void setBackColor(ColorValue) {}
 
-    // Font tags: each changes one attribute of the current font and gives the
-    // new font to the object at once.
-    virtual void setFontSize(int size) = 0;
-    virtual void setFontFace(const Text& face, int characterSet, int pitchAndFamily) = 0;
+    // Font tags: each takes the object's current font, changes the one
+    // attribute it names and gives the new font to the object at once, so a
+    // run of them accumulates.
+    enum class FontAttribute { Size, Bold, Italic, Underline, Strikeout };
+    void setFontAttribute(FontAttribute attribute, int value);
+    void setFontFace(const Text& face, int characterSet, int pitchAndFamily);
+
+    // Operands of the tags that only some kinds take; the reader lets only
+    // those kinds have them, and the others ignore them.
+    virtual void setScrollRange(int /*minimum*/, int /*maximum*/) {}
+    virtual void setScrollSteps(int /*small*/, int /*large*/) {}
+    virtual void setTimer(bool /*enabled*/, int /*interval*/) {}
+    virtual void setBitmap(const Text& /*resourceName*/) {}
+    virtual void setKeptValues(int /*tag*/, int /*first*/, int /*second*/) {}
+    virtual void setTip(const Text& /*text*/) {}
 
     // The window behind the object; children are created inside it.
     virtual QWidget* window() = 0;
@@ -104,6 +115,12 @@ public:
 
 protected:
     FormObject(ObjectKind kind, int id, Form* form) : kind_(kind), id_(id), form_(form) {}
+
+    // The pixel height of the glyphs for a FONT_SIZE operand: for controls the
+    // size is in points.
+    virtual int fontPixels(int size) const;
+    // After every font change; a drawing surface measures its cells again.
+    virtual void fontChanged() {}
 
 private:
     ObjectKind kind_;
@@ -139,8 +156,6 @@ public:
     // Outer size and position, title bar and frame included.
     void setBounds(int left, int top, int width, int height) override;
     void setEnabled(bool enabled) override;
-    void setFontSize(int pixels) override;
-    void setFontFace(const Text& face, int characterSet, int pitchAndFamily) override;
     QWidget* window() override;
 
     void setTextScreen(int columns, int rows);
@@ -177,6 +192,10 @@ public:
     int textScreenRows() const { return rows_; }
     int textCursorRow() const { return cursorRow_; }
     int textCursorColumn() const { return cursorColumn_; }
+
+protected:
+    int fontPixels(int size) const override;
+    void fontChanged() override;
 
 private:
     int nextControlId(ObjectKind kind) const;
