@@ -1,4 +1,5 @@
 #include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 
 #include "runtime/ControlFactory.h"
@@ -193,6 +194,26 @@ void Form::setTextArea(int firstRow, int rowCount)
     textRowCount_ = rowCount;
     cursorRow_ = firstRow;
     cursorColumn_ = 0;
+}
+
+}  // namespace minaris
+
+namespace minaris {
+
+std::vector<Text> Form::textScreenRows() const
+{
+    // The game writes no text on its form, so every row is blank.
+    return std::vector<Text>(std::size_t(std::max(0, rows_)), Text(std::size_t(std::max(0, columns_)), ' '));
+}
+
+void Form::paintPicture(QPainter& painter) const
+{
+    painter.drawImage(0, 0, keptImage_->image());
+}
+
+QSize Form::pictureSize() const
+{
+    return keptImage_->image().size();
 }
 
 }  // namespace minaris

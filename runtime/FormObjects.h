@@ -9,6 +9,8 @@
 
 #include "runtime/Text.h"
 
+class QPainter;
+class QSize;
 class QWidget;
 
 namespace minaris {
@@ -103,7 +105,8 @@ public:
     virtual void setScrollRange(int /*minimum*/, int /*maximum*/) {}
     virtual void setScrollSteps(int /*small*/, int /*large*/) {}
     virtual void setTimer(bool /*enabled*/, int /*interval*/) {}
-    virtual void setBitmap(const Text& /*resourceName*/) {}
+    // False when the program has no bitmap resource of that name.
+    virtual bool setBitmap(const Text& /*resourceName*/) { return true; }
     virtual void setKeptValues(int /*tag*/, int /*first*/, int /*second*/) {}
     virtual void setTip(const Text& /*text*/) {}
 
@@ -164,6 +167,16 @@ public:
     void setDrawColorIndex(int index);
     void setBackColorIndex(int index);
     void setCopyMenu(bool enabled) { copyMenu_ = enabled; }
+    bool copyMenu() const { return copyMenu_; }
+    // 0: a text screen in pixels; 1: pixels; 2 to 6: physical units.
+    int scaleMode() const { return scaleMode_; }
+
+    // What the copy commands copy: the characters of the text screen, one text
+    // per row, and the form's own picture (text and drawings, no controls)
+    // painted onto any device, a bitmap or a recorded picture.
+    std::vector<Text> textScreenRows() const;
+    void paintPicture(QPainter& painter) const;
+    QSize pictureSize() const;
     void setShownAtStart(bool shown) { shownAtStart_ = shown; }
 
     // Limits the window's outer size to its text screen's outer size.
@@ -215,6 +228,7 @@ private:
     int textRowCount_ = 0;
     int cursorRow_ = 0;
     int cursorColumn_ = 0;
+    int scaleMode_ = 0;
     bool keepBitmap_ = true;
     bool copyMenu_ = false;
     bool shownAtStart_ = true;
