@@ -200,7 +200,7 @@ void Form::setTextArea(int firstRow, int rowCount)
 
 namespace minaris {
 
-std::vector<Text> Form::textScreenRows() const
+std::vector<Text> Form::textScreenText() const
 {
     // The game writes no text on its form, so every row is blank.
     return std::vector<Text>(std::size_t(std::max(0, rows_)), Text(std::size_t(std::max(0, columns_)), ' '));

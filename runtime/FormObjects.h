@@ -174,7 +174,7 @@ public:
     // What the copy commands copy: the characters of the text screen, one text
     // per row, and the form's own picture (text and drawings, no controls)
     // painted onto any device, a bitmap or a recorded picture.
-    std::vector<Text> textScreenRows() const;
+    std::vector<Text> textScreenText() const;
     void paintPicture(QPainter& painter) const;
     QSize pictureSize() const;
     void setShownAtStart(bool shown) { shownAtStart_ = shown; }
