@@ -2,8 +2,11 @@
 
 #include <array>
 #include <climits>
+#include <map>
 
 #include "forms/EventBinding.h"
+#include "forms/FormMenu.h"
+#include "runtime/DrawingSurface.h"
 #include "forms/RecordCursor.h"
 
 namespace minaris::forms {
@@ -48,6 +51,8 @@ constexpr KindSet captioned = formOnly | kindsFrom(ObjectKind::Button, ObjectKin
 constexpr KindSet textColored = kindsFrom(ObjectKind::Button, ObjectKind::List) | kind(ObjectKind::Combo);
 constexpr KindSet backColored = kindsFrom(ObjectKind::Button, ObjectKind::VScroll);
 constexpr KindSet fonted = formOrPicture | textColored;
+constexpr KindSet cursored = formOrPicture | kind(ObjectKind::BitmapButton);
+constexpr KindSet scrollBars = kind(ObjectKind::HScroll) | kind(ObjectKind::VScroll);
 
 struct Range {
     std::int32_t lowest = INT32_MIN;
@@ -61,7 +66,15 @@ struct TagRule {
     KindSet kinds;
     std::array<Range, 2> ranges;  // of the first two numeric operands
     TagHandler handler;
+    bool (*accepts)(const Operands&) = nullptr;  // a check that no range says
 };
+
+// 0, 1, 4 or 5, with or without the top bit.
+bool isTextAttribute(const Operands& o)
+{
+    const int attribute = o.numbers[0] & 0x7FFF;
+    return attribute == 0 || attribute == 1 || attribute == 4 || attribute == 5;
+}
 
 class Reader {
 public:
@@ -71,7 +84,10 @@ public:
 
     RecordCursor cursor;
     FormsRuntime& runtime;
-    Text className;
+    // Window classes registered so far, by name, with their icon names; the
+    // class of the next form is the one that the last CLASS named.
+    std::map<Text, Text> classes;
+    std::optional<Text> className;
 
 private:
     Failure readItem(Block& block, bool& ended);
@@ -91,6 +107,7 @@ Failure onChildren(Reader& reader, Block& block, const Operands&)
 
 Failure onClass(Reader& reader, Block&, const Operands& o)
 {
+    reader.classes.try_emplace(o.strings[0], o.strings[1]);
     reader.className = o.strings[0];
     return std::nullopt;
 }
@@ -101,7 +118,11 @@ Failure onCreate(Reader& reader, Block& block, const Operands& o)
     const auto flags = std::uint16_t(o.numbers[1]);
     const auto flags2 = std::uint16_t(o.numbers[2]);
     if (objectKind == ObjectKind::Form) {
-        block.current = &reader.runtime.createForm(flags);
+        if (!reader.className)
+            return cannotOpen();  // a form is a window of a class that CLASS names
+        Form& form = reader.runtime.createForm(flags);
+        form.setIcon(reader.classes[*reader.className]);
+        block.current = &form;
         return std::nullopt;
     }
     if (!block.parent)
@@ -116,12 +137,6 @@ Failure onCreate(Reader& reader, Block& block, const Operands& o)
 Failure onCaption(Reader&, Block& block, const Operands& o)
 {
     block.current->setCaption(o.strings[0]);
-    return std::nullopt;
-}
-
-Failure onBounds(Reader&, Block& block, const Operands& o)
-{
-    block.current->setBounds(o.numbers[0], o.numbers[1], o.numbers[2], o.numbers[3]);
     return std::nullopt;
 }
 
@@ -150,38 +165,109 @@ Failure onName(Reader&, Block& block, const Operands& o)
 }
 
 Form& formOf(Block& block) { return static_cast<Form&>(*block.current); }
+DrawingSurface& surfaceOf(Block& block) { return *block.current->surface(); }
+
+// Bounds are read in the units of the surface the object sits on: a form's
+// own, or those of the picture box or form that holds a control.
+DrawingSurface& boundsUnits(Block& block)
+{
+    if (block.current->kind() == ObjectKind::Form)
+        return surfaceOf(block);
+    if (block.parent && block.parent->surface())
+        return *block.parent->surface();
+    return *block.current->form().surface();
+}
+
+Failure onBounds(Reader&, Block& block, const Operands& o)
+{
+    DrawingSurface& units = boundsUnits(block);
+    // A form's client area starts below its menu bar.
+    const bool onForm = block.parent && block.parent->kind() == ObjectKind::Form;
+    const int clientTop = onForm ? static_cast<Form*>(block.parent)->menuBarHeight() : 0;
+    block.current->setBounds(units.toPixels(o.numbers[0], Axis::Horizontal),
+                             clientTop + units.toPixels(o.numbers[1], Axis::Vertical),
+                             units.toPixels(o.numbers[2], Axis::Horizontal), units.toPixels(o.numbers[3], Axis::Vertical));
+    return std::nullopt;
+}
+
+Failure onMinimized(Reader&, Block& block, const Operands& o)
+{
+    if (block.current->kind() == ObjectKind::Form)
+        formOf(block).setMinimizedAtStart(o.numbers[0] != 0);
+    return std::nullopt;
+}
+
+Failure onMaximized(Reader&, Block& block, const Operands& o)
+{
+    if (block.current->kind() == ObjectKind::Form)
+        formOf(block).setMaximizedAtStart(o.numbers[0] != 0);
+    return std::nullopt;
+}
+
+Failure onMenu(Reader&, Block& block, const Operands& o)
+{
+    if (block.current->kind() != ObjectKind::Form)
+        return std::nullopt;
+    return attachMenu(formOf(block), o.strings[0]) ? std::nullopt : Failure(ReadFailure::ResourceMissing);
+}
+
+Failure onBitmap(Reader&, Block& block, const Operands& o)
+{
+    return block.current->setBitmap(o.strings[0]) ? std::nullopt : Failure(ReadFailure::ResourceMissing);
+}
+
+Failure onCursor(Reader&, Block& block, const Operands& o)
+{
+    block.current->setCursorNumber(o.numbers[0]);
+    return std::nullopt;
+}
+
+Failure onCursorName(Reader&, Block& block, const Operands& o)
+{
+    // A cursor that the program lacks leaves the standard one.
+    block.current->setCursorResource(o.strings[0]);
+    return std::nullopt;
+}
 
 Failure onKeepBitmap(Reader&, Block& block, const Operands& o)
 {
-    if (block.current->kind() == ObjectKind::Form)
-        formOf(block).setKeepBitmap(o.numbers[0] != 0);
+    surfaceOf(block).setKeepBitmap(o.numbers[0] != 0);
     return std::nullopt;
 }
 
 Failure onTextScreen(Reader&, Block& block, const Operands& o)
 {
-    formOf(block).setTextScreen(o.numbers[0], o.numbers[1]);
+    surfaceOf(block).setTextScreen(o.numbers[0], o.numbers[1]);
+    return std::nullopt;
+}
+
+Failure onScaleMode(Reader&, Block& block, const Operands& o)
+{
+    surfaceOf(block).setScaleMode(o.numbers[0]);
     return std::nullopt;
 }
 
 Failure onTextColorIndex(Reader&, Block& block, const Operands& o)
 {
-    if (block.current->kind() == ObjectKind::Form)
-        formOf(block).setTextColorIndex(o.numbers[0]);
+    surfaceOf(block).setTextColorIndex(o.numbers[0]);
     return std::nullopt;
 }
 
 Failure onDrawColorIndex(Reader&, Block& block, const Operands& o)
 {
-    if (block.current->kind() == ObjectKind::Form)
-        formOf(block).setDrawColorIndex(o.numbers[0]);
+    surfaceOf(block).setDrawColorIndex(o.numbers[0]);
     return std::nullopt;
 }
 
 Failure onBackColorIndex(Reader&, Block& block, const Operands& o)
 {
-    if (block.current->kind() == ObjectKind::Form)
-        formOf(block).setBackColorIndex(o.numbers[0]);
+    surfaceOf(block).setBackColorIndex(o.numbers[0]);
+    return std::nullopt;
+}
+
+Failure onTextAttribute(Reader&, Block& block, const Operands& o)
+{
+    surfaceOf(block).setTextAttribute(o.numbers[0]);
     return std::nullopt;
 }
 
@@ -203,9 +289,40 @@ Failure onBackColor(Reader&, Block& block, const Operands& o)
     return std::nullopt;
 }
 
-Failure onFontSize(Reader&, Block& block, const Operands& o)
+Failure onScrollRange(Reader&, Block& block, const Operands& o)
 {
-    block.current->setFontAttribute(FormObject::FontAttribute::Size, o.numbers[0]);
+    block.current->setScrollRange(o.numbers[0], o.numbers[1]);
+    return std::nullopt;
+}
+
+Failure onScrollSteps(Reader&, Block& block, const Operands& o)
+{
+    block.current->setScrollSteps(o.numbers[0], o.numbers[1]);
+    return std::nullopt;
+}
+
+Failure onTimerSetting(Reader&, Block& block, const Operands& o)
+{
+    block.current->setTimer(o.numbers[0] != 0, o.numbers[1]);
+    return std::nullopt;
+}
+
+Failure onKeptValues(Reader&, Block& block, const Operands& o)
+{
+    block.current->setKeptValues(0, o.numbers[0], o.numbers[1]);
+    return std::nullopt;
+}
+
+Failure onTip(Reader&, Block& block, const Operands& o)
+{
+    block.current->setTip(o.strings[0]);
+    return std::nullopt;
+}
+
+template <FormObject::FontAttribute attribute>
+Failure onFontAttribute(Reader&, Block& block, const Operands& o)
+{
+    block.current->setFontAttribute(attribute, o.numbers[0]);
     return std::nullopt;
 }
 
@@ -227,31 +344,56 @@ Failure onEvents(Reader& reader, Block& block, const Operands& o)
     return std::nullopt;
 }
 
+using Font = FormObject::FontAttribute;
+constexpr std::array<Range, 2> unranged{anyValue, anyValue};
+constexpr std::array<Range, 2> oneColorIndex{colorIndex, anyValue};
+
 const std::array tagRules = {
-    TagRule{Tag::Nop, noObject, {anyValue, anyValue}, onNothing},
-    TagRule{Tag::Children, anyObject, {anyValue, anyValue}, onChildren},
-    TagRule{Tag::Class, noObject, {anyValue, anyValue}, onClass},
-    TagRule{Tag::Create, noObject, {anyValue, anyValue}, onCreate},
-    TagRule{Tag::Caption, captioned, {anyValue, anyValue}, onCaption},
-    TagRule{Tag::Bounds, anyObject, {anyValue, anyValue}, onBounds},
-    TagRule{Tag::Shown, anyObject, {anyValue, anyValue}, onShown},
-    TagRule{Tag::Disabled, anyObject, {anyValue, anyValue}, onDisabled},
-    TagRule{Tag::Name, anyObject, {anyValue, anyValue}, onName},
-    TagRule{Tag::TextColorIndex, formOrPicture, {colorIndex, anyValue}, onTextColorIndex},
-    TagRule{Tag::DrawColorIndex, formOrPicture, {colorIndex, anyValue}, onDrawColorIndex},
-    TagRule{Tag::BackColorIndex, formOrPicture, {colorIndex, anyValue}, onBackColorIndex},
-    TagRule{Tag::TextColor, textColored, {anyValue, anyValue}, onTextColor},
-    TagRule{Tag::BackColor, backColored, {anyValue, anyValue}, onBackColor},
+    TagRule{Tag::Nop, anyObject, unranged, onNothing},
+    TagRule{Tag::Children, anyObject, unranged, onChildren},
+    TagRule{Tag::Class, noObject, unranged, onClass},
+    TagRule{Tag::Create, noObject, unranged, onCreate},
+    TagRule{Tag::Caption, captioned, unranged, onCaption},
+    TagRule{Tag::Bounds, anyObject, unranged, onBounds},
+    TagRule{Tag::Shown, anyObject, unranged, onShown},
+    TagRule{Tag::Disabled, anyObject, unranged, onDisabled},
+    TagRule{Tag::Minimized, anyObject, unranged, onMinimized},
+    TagRule{Tag::Maximized, anyObject, unranged, onMaximized},
+    TagRule{Tag::Name, anyObject, unranged, onName},
+    TagRule{Tag::Menu, anyObject, unranged, onMenu},
+    TagRule{Tag::Bitmap, kind(ObjectKind::BitmapButton), unranged, onBitmap},
+    TagRule{Tag::Cursor, cursored, unranged, onCursor},
+    TagRule{Tag::CursorName, cursored, unranged, onCursorName},
+    TagRule{Tag::TextColorIndex, formOrPicture, oneColorIndex, onTextColorIndex},
+    TagRule{Tag::DrawColorIndex, formOrPicture, oneColorIndex, onDrawColorIndex},
+    TagRule{Tag::BackColorIndex, formOrPicture, oneColorIndex, onBackColorIndex},
+    TagRule{Tag::TextAttribute, formOrPicture, unranged, onTextAttribute, isTextAttribute},
+    TagRule{Tag::TextColor, textColored, unranged, onTextColor},
+    TagRule{Tag::BackColor, backColored, unranged, onBackColor},
     TagRule{Tag::TextScreen, formOnly, {Range{0, 132}, Range{0, 124}}, onTextScreen},
-    TagRule{Tag::Ignore4A, anyObject, {anyValue, anyValue}, onNothing},
-    TagRule{Tag::KeepBitmap, formOrPicture, {anyValue, anyValue}, onKeepBitmap},
-    TagRule{Tag::Ignore4B, anyObject, {anyValue, anyValue}, onNothing},
-    TagRule{Tag::CopyMenu, anyObject, {anyValue, anyValue}, onCopyMenu},
-    TagRule{Tag::Ignore8, anyObject, {anyValue, anyValue}, onNothing},
-    TagRule{Tag::FontSize, fonted, {anyValue, anyValue}, onFontSize},
-    TagRule{Tag::FontFace, fonted, {anyValue, anyValue}, onFontFace},
-    TagRule{Tag::FontFaceEx, fonted, {anyValue, anyValue}, onFontFaceEx},
-    TagRule{Tag::Events, anyObject, {anyValue, anyValue}, onEvents},
+    TagRule{Tag::ScaleMode, formOrPicture, {Range{lowestScaleMode, highestScaleMode}, anyValue}, onScaleMode},
+    TagRule{Tag::Ignore4A, anyObject, unranged, onNothing},
+    TagRule{Tag::KeepBitmap, formOrPicture, unranged, onKeepBitmap},
+    TagRule{Tag::ScrollRange, scrollBars, unranged, onScrollRange},
+    TagRule{Tag::ScrollSteps, scrollBars, unranged, onScrollSteps},
+    TagRule{Tag::TimerSetting, kind(ObjectKind::Timer), unranged, onTimerSetting},
+    TagRule{Tag::BbValueA, kind(ObjectKind::BitmapButton), unranged, onKeptValues},
+    TagRule{Tag::BbPairA, kind(ObjectKind::BitmapButton), unranged, onKeptValues},
+    TagRule{Tag::BbPairB, kind(ObjectKind::BitmapButton), unranged, onKeptValues},
+    TagRule{Tag::BbValueB, kind(ObjectKind::BitmapButton), unranged, onKeptValues},
+    TagRule{Tag::BbValueC, kind(ObjectKind::BitmapButton), unranged, onKeptValues},
+    TagRule{Tag::BbTip, kind(ObjectKind::BitmapButton), unranged, onTip},
+    TagRule{Tag::Ignore4B, anyObject, unranged, onNothing},
+    TagRule{Tag::CopyMenu, anyObject, unranged, onCopyMenu},
+    TagRule{Tag::Ignore8, anyObject, unranged, onNothing},
+    TagRule{Tag::FontSize, fonted, unranged, onFontAttribute<Font::Size>},
+    TagRule{Tag::FontBold, fonted, unranged, onFontAttribute<Font::Bold>},
+    TagRule{Tag::FontItalic, fonted, unranged, onFontAttribute<Font::Italic>},
+    TagRule{Tag::FontUnderline, fonted, unranged, onFontAttribute<Font::Underline>},
+    TagRule{Tag::FontStrikeout, fonted, unranged, onFontAttribute<Font::Strikeout>},
+    TagRule{Tag::FontFace, fonted, unranged, onFontFace},
+    TagRule{Tag::FontFaceEx, fonted, unranged, onFontFaceEx},
+    TagRule{Tag::Events, anyObject, unranged, onEvents},
 };
 
 const TagRule* findRule(Tag tag)
@@ -319,6 +461,8 @@ Failure Reader::readItem(Block& block, bool& ended)
         if (operands.numbers[i] < range.lowest || operands.numbers[i] > range.highest)
             return cannotOpen();
     }
+    if (rule->accepts && !rule->accepts(operands))
+        return cannotOpen();
     if (rule->tag == Tag::Create) {
         const std::int32_t k = operands.numbers[0];
         if (k < 0 || k == 1 || k == 2 || k > int(ObjectKind::Printer))

@@ -1,17 +1,22 @@
-#include <QFontMetrics>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 
 #include "runtime/ControlFactory.h"
 #include "runtime/Cp932.h"
+#include "runtime/DrawingSurface.h"
 #include "runtime/Fonts.h"
 #include "runtime/FormObjects.h"
 #include "runtime/FormWindow.h"
 #include "runtime/FormsRuntime.h"
-#include "runtime/KeptImage.h"
 #include "runtime/Names.h"
-#include "runtime/Palettes.h"
-#include "runtime/QtColors.h"
+#include "runtime/PictureControl.h"
+#include "runtime/Resources.h"
 
 namespace minaris {
 
@@ -39,11 +44,10 @@ Form::Form(FormsRuntime& runtime, std::uint16_t flags)
     : FormObject(ObjectKind::Form, 0, this),
       runtime_(runtime),
       window_(std::make_unique<FormWindow>(*this, windowFlagsFor(flags))),
-      keptImage_(std::make_unique<KeptImage>(1, 1, Qt::white))
+      fixedFrame_(flags & 0x0003)
 {
     window_->setFont(systemFixedFont());
-    window_->setBackground(toQColor(colorPalette[std::size_t(backColorIndex_)]));
-    setTextScreen(columns_, rows_);
+    surface_ = std::make_unique<DrawingSurface>(*window_);
 }
 
 Form::~Form() = default;
@@ -51,6 +55,11 @@ Form::~Form() = default;
 QWidget* Form::window()
 {
     return window_.get();
+}
+
+int Form::scaleMode() const
+{
+    return surface_->scaleMode();
 }
 
 int Form::nextControlId(ObjectKind kind) const
@@ -63,7 +72,10 @@ int Form::nextControlId(ObjectKind kind) const
 
 Control* Form::createControl(ObjectKind kind, std::uint16_t flags, std::uint16_t flags2, FormObject& parent)
 {
-    std::unique_ptr<Control> control = makeControl(*this, nextControlId(kind), kind, flags, flags2, parent.window());
+    const int id = nextControlId(kind);
+    std::unique_ptr<Control> control = kind == ObjectKind::Picture
+                                           ? makePictureControl(*this, id, flags, parent.window())
+                                           : makeControl(*this, id, kind, flags, flags2, parent.window());
     if (!control)
         return nullptr;
     controls_.push_back(std::move(control));
@@ -95,10 +107,115 @@ Text Form::caption() const
     return toCp932(window_->windowTitle());
 }
 
+void Form::resizeClient(QSize size)
+{
+    if (fixedFrame_)
+        window_->setFixedSize(size);
+    else
+        window_->resize(size);
+    layOutMenuBar();
+}
+
 void Form::setBounds(int left, int top, int width, int height)
 {
     window_->move(left, top);
-    window_->resize(std::max(0, width - outerWidthFor(0)), std::max(0, height - outerHeightFor(0)));
+    resizeClient(QSize(std::max(0, width - outerWidthFor(0)), std::max(0, height - outerHeightFor(0))));
+}
+
+void Form::setIcon(const Text& iconName)
+{
+    QPixmap pixmap;
+    const Resource* resource = iconName.empty() ? nullptr : findResource("ICON", iconName);
+    if (resource && pixmap.loadFromData(resource->data, uint(resource->size)))
+        window_->setWindowIcon(QIcon(pixmap));
+    else
+        window_->setWindowIcon(QIcon());  // the desktop's default application icon
+}
+
+namespace {
+
+void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const std::function<void(int)>& onCommand)
+{
+    for (const MenuItem& item : items) {
+        if (item.separator) {
+            menu.addSeparator();
+        } else if (!item.items.empty()) {
+            QMenu* submenu = menu.addMenu(fromCp932(item.text));
+            submenu->setEnabled(!item.disabled);
+            addMenuItems(*submenu, item.items, onCommand);
+        } else {
+            QAction* action = menu.addAction(fromCp932(item.text));
+            action->setEnabled(!item.disabled);
+            action->setData(item.command);
+            const int command = item.command;
+            QObject::connect(action, &QAction::triggered, [onCommand, command] { onCommand(command); });
+        }
+    }
+}
+
+}  // namespace
+
+void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Accelerator>& accelerators,
+                      std::function<void(int command)> onCommand)
+{
+    // A later menu replaces an earlier one, accelerators and all.
+    delete menuBar_;
+    for (QShortcut* shortcut : menuShortcuts_)
+        delete shortcut;
+    menuShortcuts_.clear();
+
+    menuBar_ = new QMenuBar(window_.get());
+    for (const MenuItem& item : items) {
+        if (item.items.empty() && !item.separator) {
+            QAction* action = menuBar_->addAction(fromCp932(item.text));
+            action->setEnabled(!item.disabled);
+            action->setData(item.command);
+            const int command = item.command;
+            QObject::connect(action, &QAction::triggered, [onCommand, command] { onCommand(command); });
+            continue;
+        }
+        QMenu* menu = menuBar_->addMenu(fromCp932(item.text));
+        menu->setEnabled(!item.disabled);
+        // The form hears of a menu about to open, as its _INITMENU event.
+        QObject::connect(menu, &QMenu::aboutToShow, [this] { raise(EventKind::InitMenu); });
+        addMenuItems(*menu, item.items, onCommand);
+    }
+    for (const Accelerator& accelerator : accelerators) {
+        auto* shortcut = new QShortcut(QKeySequence(fromCp932(accelerator.keys)), window_.get());
+        const int command = accelerator.command;
+        // A key does what its menu command does, and nothing while that is disabled.
+        QObject::connect(shortcut, &QShortcut::activated, [this, onCommand, command] {
+            if (commandEnabled(command))
+                onCommand(command);
+        });
+        menuShortcuts_.push_back(shortcut);
+    }
+    // The bar sits within the window's outer size, above the client area.
+    surface_->setOrigin(QPoint(0, menuBarHeight()));
+    layOutMenuBar();
+    menuBar_->show();
+}
+
+bool Form::commandEnabled(int command) const
+{
+    if (!menuBar_)
+        return false;
+    for (QAction* action : menuBar_->findChildren<QAction*>()) {
+        if (action->data().toInt() == command)
+            return action->isEnabled();
+    }
+    return true;
+}
+
+int Form::menuBarHeight() const
+{
+    return menuBar_ ? menuBar_->sizeHint().height() : 0;
+}
+
+void Form::layOutMenuBar()
+{
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, window_->width(), menuBarHeight());
 }
 
 void Form::setEnabled(bool enabled)
@@ -108,112 +225,53 @@ void Form::setEnabled(bool enabled)
 
 int Form::fontPixels(int size) const
 {
-    return size;
+    return surface_->fontPixels(size);
 }
 
 void Form::fontChanged()
 {
-    setTextScreen(columns_, rows_);
-}
-
-Form::CellSize Form::cellSize() const
-{
-    QFontMetrics metrics(window_->font());
-    return {std::max(1, metrics.horizontalAdvance(QLatin1Char('.'))), std::max(1, metrics.height())};
-}
-
-void Form::setTextScreen(int columns, int rows)
-{
-    // A new grid starts empty: its kept image is cleared to the background.
-    columns_ = columns;
-    rows_ = rows;
-    const CellSize cell = cellSize();
-    keptImage_->reset(std::max(1, columns * cell.width), std::max(1, rows * cell.height),
-                      toQColor(colorPalette[std::size_t(backColorIndex_)]));
-    window_->update();
-}
-
-void Form::setTextColorIndex(int index)
-{
-    // With attribute 4 or 5 the indexes 0 to 7 select the bright half of the
-    // text palette; with 0 or 1 an index of the bright half is stored as one of
-    // the dark half and the attribute becomes 1.
-    if (textAttribute_ & 0x4) {
-        textColorIndex_ = index < 8 ? index + 8 : index;
-    } else if (index >= 8) {
-        textColorIndex_ = index - 8;
-        textAttribute_ = 1;
-    } else {
-        textColorIndex_ = index;
-    }
-}
-
-void Form::setDrawColorIndex(int index)
-{
-    drawColorIndex_ = index;
-}
-
-void Form::setBackColorIndex(int index)
-{
-    backColorIndex_ = index;
-    const QColor background = toQColor(colorPalette[std::size_t(index)]);
-    window_->setBackground(background);
-    keptImage_->reset(keptImage_->image().width(), keptImage_->image().height(), background);
+    surface_->fontChanged();
 }
 
 void Form::limitToTextScreen()
 {
-    if (window_->isMinimized() || window_->isMaximized())
+    if (scaleMode() != 0 || minimizedAtStart_ || maximizedAtStart_ || window_->isMinimized() ||
+        window_->isMaximized())
         return;
-    const CellSize cell = cellSize();
-    const int limitWidth = outerWidthFor(columns_ * cell.width);
-    const int limitHeight = outerHeightFor(rows_ * cell.height);
-    if (outerWidthFor(window_->width()) > limitWidth || outerHeightFor(window_->height()) > limitHeight)
-        window_->resize(columns_ * cell.width, rows_ * cell.height);
+    // The window's height holds its menu bar, as the outer size does.
+    const QSize screen = surface_->textScreenPixels() + QSize(0, menuBarHeight());
+    if (outerWidthFor(window_->width()) > outerWidthFor(screen.width()) ||
+        outerHeightFor(window_->height()) > outerHeightFor(screen.height()))
+        resizeClient(screen);
 }
 
 void Form::showAsDescribed()
 {
-    if (!shownAtStart_)
-        return;
     // Shown now and painted by the next round of window messages, once the
     // main program's start-up has filled it in.
-    window_->show();
+    if (!shownAtStart_)
+        return;
+    if (minimizedAtStart_)
+        window_->showMinimized();
+    else if (maximizedAtStart_)
+        window_->showMaximized();
+    else
+        window_->show();
 }
-
-void Form::drawLine(int x1, int y1, int x2, int y2)
-{
-    const QRect changed =
-        keptImage_->drawLine(x1, y1, x2, y2, toQColor(colorPalette[std::size_t(drawColorIndex_)]));
-    window_->update(changed);
-}
-
-void Form::setTextArea(int firstRow, int rowCount)
-{
-    firstTextRow_ = firstRow;
-    textRowCount_ = rowCount;
-    cursorRow_ = firstRow;
-    cursorColumn_ = 0;
-}
-
-}  // namespace minaris
-
-namespace minaris {
 
 std::vector<Text> Form::textScreenText() const
 {
-    // The game writes no text on its form, so every row is blank.
-    return std::vector<Text>(std::size_t(std::max(0, rows_)), Text(std::size_t(std::max(0, columns_)), ' '));
+    return surface_->text();
 }
 
 void Form::paintPicture(QPainter& painter) const
 {
-    painter.drawImage(0, 0, keptImage_->image());
+    surface_->paintPicture(painter);
 }
 
 QSize Form::pictureSize() const
 {
-    return keptImage_->image().size();
+    return surface_->pictureSize();
 }
 
 }  // namespace minaris

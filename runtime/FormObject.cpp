@@ -5,6 +5,9 @@
 
 #include "runtime/Cp932.h"
 #include "runtime/Fonts.h"
+#include "runtime/Resources.h"
+#include <QCursor>
+#include <QPixmap>
 
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
@@ -45,6 +48,34 @@ void FormObject::setFontFace(const Text& face, int, int pitchAndFamily)
     font.setFixedPitch((pitchAndFamily & 0x03) == 1);
     window()->setFont(font);
     fontChanged();
+}
+
+void FormObject::setCursorNumber(std::int32_t number)
+{
+    // The system's standard cursors by the numbers that descriptions use.
+    static const std::pair<std::int32_t, Qt::CursorShape> shapes[] = {
+        {32512, Qt::ArrowCursor},     {32513, Qt::IBeamCursor},   {32514, Qt::WaitCursor},
+        {32515, Qt::CrossCursor},     {32516, Qt::UpArrowCursor}, {32642, Qt::SizeFDiagCursor},
+        {32643, Qt::SizeBDiagCursor}, {32644, Qt::SizeHorCursor}, {32645, Qt::SizeVerCursor},
+        {32646, Qt::SizeAllCursor},   {32648, Qt::ForbiddenCursor}, {32649, Qt::PointingHandCursor},
+        {32650, Qt::BusyCursor},      {32651, Qt::WhatsThisCursor},
+    };
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    for (const auto& [value, s] : shapes) {
+        if (value == number)
+            shape = s;
+    }
+    window()->setCursor(shape);
+}
+
+bool FormObject::setCursorResource(const Text& name)
+{
+    const Resource* resource = findResource("CURSOR", name);
+    QPixmap pixmap;
+    if (!resource || !pixmap.loadFromData(resource->data, uint(resource->size)))
+        return false;
+    window()->setCursor(QCursor(pixmap));
+    return true;
 }
 
 std::string_view eventSuffix(EventKind kind)

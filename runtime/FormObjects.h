@@ -2,13 +2,17 @@
 // Forms and their controls as the description reader and the game see them.
 // The Qt widgets behind them stay inside the runtime.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "runtime/MenuModel.h"
 #include "runtime/Text.h"
 
+class QMenuBar;
+class QShortcut;
 class QPainter;
 class QSize;
 class QWidget;
@@ -17,6 +21,7 @@ namespace minaris {
 
 class FormsRuntime;
 class Form;
+class DrawingSurface;
 
 enum class ObjectKind : std::int16_t {
     Form = 0,
@@ -100,6 +105,11 @@ public:
     void setFontAttribute(FontAttribute attribute, int value);
     void setFontFace(const Text& face, int characterSet, int pitchAndFamily);
 
+    // The mouse cursor over the object: one of the system's standard cursors by
+    // its number, or a cursor resource of the program (false when missing).
+    void setCursorNumber(std::int32_t number);
+    bool setCursorResource(const Text& name);
+
     // Operands of the tags that only some kinds take; the reader lets only
     // those kinds have them, and the others ignore them.
     virtual void setScrollRange(int /*minimum*/, int /*maximum*/) {}
@@ -112,6 +122,8 @@ public:
 
     // The window behind the object; children are created inside it.
     virtual QWidget* window() = 0;
+    // What a form or a picture box draws on; nullptr for other kinds.
+    virtual DrawingSurface* surface() { return nullptr; }
 
     // Raises an event of this object; queued when a handler is found.
     void raise(EventKind kind);
@@ -138,7 +150,7 @@ public:
 };
 
 class FormWindow;
-class KeptImage;
+class DrawingSurface;
 
 class Form final : public FormObject {
 public:
@@ -156,20 +168,27 @@ public:
 
     void setCaption(const Text& text) override;
     Text caption() const override;
-    // Outer size and position, title bar and frame included.
+    // Outer size and position in pixels, title bar and frame included.
     void setBounds(int left, int top, int width, int height) override;
     void setEnabled(bool enabled) override;
     QWidget* window() override;
+    DrawingSurface* surface() override { return surface_.get(); }
 
-    void setTextScreen(int columns, int rows);
-    void setKeepBitmap(bool keep) { keepBitmap_ = keep; }
-    void setTextColorIndex(int index);
-    void setDrawColorIndex(int index);
-    void setBackColorIndex(int index);
+    // The window's icon: the program's icon resource of that name, or the
+    // system's default application icon when there is none.
+    void setIcon(const Text& iconName);
+
+    // A menu bar at the top of the window, above the client area; choosing a
+    // command, from the menu or by its accelerator, calls onCommand with it.
+    void setMenuBar(const std::vector<MenuItem>& items, const std::vector<Accelerator>& accelerators,
+                    std::function<void(int command)> onCommand);
+    int menuBarHeight() const;
+    void layOutMenuBar();
+
     void setCopyMenu(bool enabled) { copyMenu_ = enabled; }
     bool copyMenu() const { return copyMenu_; }
     // 0: a text screen in pixels; 1: pixels; 2 to 6: physical units.
-    int scaleMode() const { return scaleMode_; }
+    int scaleMode() const;
 
     // What the copy commands copy: the characters of the text screen, one text
     // per row, and the form's own picture (text and drawings, no controls)
@@ -177,19 +196,20 @@ public:
     std::vector<Text> textScreenText() const;
     void paintPicture(QPainter& painter) const;
     QSize pictureSize() const;
-    void setShownAtStart(bool shown) { shownAtStart_ = shown; }
 
-    // Limits the window's outer size to its text screen's outer size.
+    // How the window is first shown.
+    void setShownAtStart(bool shown) { shownAtStart_ = shown; }
+    void setMinimizedAtStart(bool minimized) { minimizedAtStart_ = minimized; }
+    void setMaximizedAtStart(bool maximized) { maximizedAtStart_ = maximized; }
+
+    // In scale mode 0, unless minimised or maximised: a window larger than its
+    // text screen's outer size in either dimension is given exactly that size.
     void limitToTextScreen();
-    // Shows the window as the description left it, and paints it once.
+    // Shows the window as the description left it.
     void showAsDescribed();
 
     void setEventTable(int objectId, EventTable table) { eventTables_[objectId] = std::move(table); }
     const EventTable* eventTable(int objectId) const;
-
-    void drawLine(int x1, int y1, int x2, int y2);
-    void setTextArea(int firstRow, int rowCount);
-    KeptImage& keptImage() { return *keptImage_; }
 
     // The frame that the runtime gives every form, whatever the desktop draws.
     static constexpr int borderWidth = 4;
@@ -197,41 +217,27 @@ public:
     static int outerWidthFor(int clientWidth) { return clientWidth + 2 * borderWidth; }
     static int outerHeightFor(int clientHeight) { return clientHeight + titleBarHeight + 2 * borderWidth; }
 
-    struct CellSize {
-        int width, height;
-    };
-    CellSize cellSize() const;
-    int textScreenColumns() const { return columns_; }
-    int textScreenRows() const { return rows_; }
-    int textCursorRow() const { return cursorRow_; }
-    int textCursorColumn() const { return cursorColumn_; }
-
 protected:
     int fontPixels(int size) const override;
     void fontChanged() override;
 
 private:
     int nextControlId(ObjectKind kind) const;
+    void resizeClient(QSize size);
+    bool commandEnabled(int command) const;
 
     FormsRuntime& runtime_;
     std::unique_ptr<FormWindow> window_;
-    std::unique_ptr<KeptImage> keptImage_;
+    std::unique_ptr<DrawingSurface> surface_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<int, EventTable> eventTables_;
-    int columns_ = 80;
-    int rows_ = 24;
-    int textColorIndex_ = 7;
-    int drawColorIndex_ = 15;
-    int backColorIndex_ = 0;
-    int textAttribute_ = 4;
-    int firstTextRow_ = 0;
-    int textRowCount_ = 0;
-    int cursorRow_ = 0;
-    int cursorColumn_ = 0;
-    int scaleMode_ = 0;
-    bool keepBitmap_ = true;
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<QShortcut*> menuShortcuts_;
+    bool fixedFrame_;  // a thin fixed border or a dialog frame: no sizing
     bool copyMenu_ = false;
     bool shownAtStart_ = true;
+    bool minimizedAtStart_ = false;
+    bool maximizedAtStart_ = false;
 };
 
 }  // namespace minaris

@@ -6,7 +6,7 @@
 
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
-#include "runtime/KeptImage.h"
+#include "runtime/DrawingSurface.h"
 
 namespace minaris {
 
@@ -17,23 +17,20 @@ FormWindow::FormWindow(Form& form, Qt::WindowFlags flags) : QWidget(nullptr, fla
     setFocusPolicy(Qt::ClickFocus);
 }
 
-void FormWindow::setBackground(QColor color)
-{
-    background_ = color;
-    update();
-}
-
 void FormWindow::paintEvent(QPaintEvent* event)
 {
+    // The client area starts below the menu bar, when the form has one.
+    const int top = form_.menuBarHeight();
     QPainter painter(this);
-    painter.fillRect(event->rect(), background_);
-    painter.drawImage(event->rect().topLeft(), form_.keptImage().image(), event->rect());
+    painter.translate(0, top);
+    form_.surface()->paint(painter, event->rect().translated(0, -top));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     form_.raise(EventKind::QueryClose);
     form_.raise(EventKind::End);
+    ended_ = true;
     if (&form_ == form_.runtime().mainForm())
         form_.runtime().noteMainWindowClosed();
     event->accept();
@@ -42,31 +39,47 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    form_.layOutMenuBar();
     form_.raise(EventKind::Resize);
+}
+
+bool FormWindow::onOwnArea(const QMouseEvent* event) const
+{
+    // A control's clicks that it does not take come up to the form; they are
+    // still the control's, not the form's.
+    return !childAt(event->position().toPoint());
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
 {
+    if (!onOwnArea(event))
+        return;
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
         form_.raise(EventKind::MouseDown);
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!onOwnArea(event))
+        return;
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
         form_.raise(EventKind::MouseUp);
         form_.raise(EventKind::Click);
     }
+    if (event->button() == Qt::RightButton)
+        systemMenu_.popup(event->globalPosition().toPoint());
 }
 
-void FormWindow::mouseDoubleClickEvent(QMouseEvent*)
+void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    form_.raise(EventKind::DblClick);
+    if (onOwnArea(event))
+        form_.raise(EventKind::DblClick);
 }
 
-void FormWindow::mouseMoveEvent(QMouseEvent*)
+void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    form_.raise(EventKind::MouseMove);
+    if (onOwnArea(event))
+        form_.raise(EventKind::MouseMove);
 }
 
 void FormWindow::focusInEvent(QFocusEvent* event)
@@ -78,7 +91,9 @@ void FormWindow::focusInEvent(QFocusEvent* event)
 void FormWindow::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    form_.raise(EventKind::KillFocus);
+    // A form that has ended raises nothing more, though closing takes its focus.
+    if (!ended_)
+        form_.raise(EventKind::KillFocus);
 }
 
 }  // namespace minaris

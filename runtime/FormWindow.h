@@ -3,6 +3,8 @@
 // reporting the form's mouse, size and close events.
 #include <QWidget>
 
+#include "runtime/SystemMenu.h"
+
 namespace minaris {
 
 class Form;
@@ -11,7 +13,7 @@ class FormWindow final : public QWidget {
 public:
     FormWindow(Form& form, Qt::WindowFlags flags);
 
-    void setBackground(QColor color);
+    SystemMenu& systemMenu() { return systemMenu_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,8 +27,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool onOwnArea(const QMouseEvent* event) const;
+
     Form& form_;
-    QColor background_ = Qt::white;
+    bool ended_ = false;
+    SystemMenu systemMenu_{form_, *this};
 };
 
 }  // namespace minaris

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 
 #include "runtime/BasicText.h"
+#include "runtime/DrawingSurface.h"
 #include "runtime/Names.h"
 #include "runtime/RuntimeError.h"
 
@@ -81,12 +82,11 @@ Text FormsRuntime::text(std::string_view name, std::source_location where)
 
 void FormsRuntime::line(float x1, float y1, float x2, float y2, std::source_location where)
 {
-    const int ix1 = toInteger(x1, where);
-    const int iy1 = toInteger(y1, where);
-    const int ix2 = toInteger(x2, where);
-    const int iy2 = toInteger(y2, where);
+    // Coordinates that no integer can hold are an overflow, as everywhere.
+    for (float coordinate : {x1, y1, x2, y2})
+        toInteger(coordinate, where);
     if (Form* form = mainForm())
-        form->drawLine(ix1, iy1, ix2, iy2);
+        form->surface()->drawLine(x1, y1, x2, y2);
 }
 
 void FormsRuntime::setTextArea(float firstRow, float rowCount, std::source_location where)
@@ -94,7 +94,7 @@ void FormsRuntime::setTextArea(float firstRow, float rowCount, std::source_locat
     const int first = toInteger(firstRow, where);
     const int count = toInteger(rowCount, where);
     if (Form* form = mainForm())
-        form->setTextArea(first, count);
+        form->surface()->setTextArea(first, count);
 }
 
 void FormsRuntime::beep()

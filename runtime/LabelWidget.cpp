@@ -70,14 +70,17 @@ void LabelWidget::paintEvent(QPaintEvent*)
 
 void LabelWidget::mousePressEvent(QMouseEvent* event)
 {
-    // A click on a label is the label's own: the form beneath sees none of it.
+    // A label reports a click as the button goes down, and the second press of
+    // a double click as the double click alone. The click is the label's own:
+    // the form beneath sees none of it.
     event->accept();
+    if (event->button() == Qt::LeftButton && onClick)
+        onClick();
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-        onClick();
+    event->accept();
 }
 
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event)

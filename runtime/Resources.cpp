@@ -1,6 +1,9 @@
 #include "runtime/Resources.h"
 
+#include "runtime/Names.h"
+
 #include <algorithm>
+#include <vector>
 
 namespace minaris {
 
@@ -8,25 +11,17 @@ namespace {
 
 constexpr int japanese = 1041;
 
-char asciiUpper(char c)
+std::vector<std::span<const Resource>>& addedTables()
 {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    static std::vector<std::span<const Resource>> tables;
+    return tables;
 }
 
-// Only ASCII letters fold: resource names may hold code page 932 bytes, whose
-// trail bytes must not be changed by a locale's idea of case.
-bool sameName(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) { return asciiUpper(x) == asciiUpper(y); });
-}
-
-}  // namespace
-
-const Resource* findResource(std::string_view type, std::string_view name)
+const Resource* findIn(std::span<const Resource> table, std::string_view type, std::string_view name)
 {
     const Resource* found = nullptr;
-    for (const Resource& resource : programResources()) {
-        if (resource.type != type || !sameName(resource.name, name))
+    for (const Resource& resource : table) {
+        if (resource.type != type || !namesMatch(resource.name, name))
             continue;
         if (resource.language == japanese)
             return &resource;
@@ -34,6 +29,32 @@ const Resource* findResource(std::string_view type, std::string_view name)
             found = &resource;
     }
     return found;
+}
+
+}  // namespace
+
+const Resource* findResource(std::string_view type, std::string_view name)
+{
+    if (const Resource* own = findIn(programResources(), type, name))
+        return own;
+    for (std::span<const Resource> table : addedTables()) {
+        if (const Resource* added = findIn(table, type, name))
+            return added;
+    }
+    return nullptr;
+}
+
+AddedResources::AddedResources(std::span<const Resource> resources) : resources_(resources)
+{
+    addedTables().push_back(resources_);
+}
+
+AddedResources::~AddedResources()
+{
+    auto& tables = addedTables();
+    tables.erase(std::remove_if(tables.begin(), tables.end(),
+                                [this](std::span<const Resource> t) { return t.data() == resources_.data(); }),
+                 tables.end());
 }
 
 }  // namespace minaris

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
+#include "forms/MenuResource.h"
 #include "forms/RecordCursor.h"
 #include "forms/RecordFormat.h"
+#include "runtime/Cp932.h"
 #include "runtime/Resources.h"
 #include "tools/FormSource.h"
 
@@ -399,6 +405,283 @@ TEST(FormSource, NamesTheItemAtFault)
         SCOPED_TRACE(row.label);
         const FormRecord form = convertFormSource(row.json);
         ASSERT_FALSE(form.ok());
+        for (const std::string& fragment : row.fragments)
+            EXPECT_NE(form.error.find(fragment), std::string::npos) << form.error << "\nlacks: " << fragment;
+    }
+}
+
+// Resources beside the record. The form's items are the same in every source
+// here; only "resources" differs.
+QByteArray withResources(const QByteArray& resources)
+{
+    return QByteArray(R"({"record": "T", "language": 1041, "items": [], "resources": )") + resources + "}";
+}
+
+// The pictures that the sources name, in a folder of their own.
+class ResourceFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir(folder.path()).mkpath("pics"));
+        QImage image(3, 2, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(path("pics/red.png"), "PNG"));
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(path("blue.png"), "PNG"));
+        QFile text(path("pics/note.png"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("not a picture\n");
+    }
+
+    QString path(const char* relative) const { return folder.filePath(QString::fromUtf8(relative)); }
+
+    Bytes fileBytes(const char* relative) const
+    {
+        QFile file(path(relative));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray content = file.readAll();
+        return Bytes(content.begin(), content.end());
+    }
+
+    QTemporaryDir folder;
+};
+
+struct Expected {
+    std::string type;
+    Text name;
+    Bytes bytes;
+};
+
+MenuItem command(const char* text, int number, bool disabled = false)
+{
+    MenuItem item;
+    item.text = toCp932(QString::fromUtf8(text));
+    item.command = number;
+    item.disabled = disabled;
+    return item;
+}
+
+MenuItem submenu(const char* text, std::vector<MenuItem> items, bool disabled = false)
+{
+    MenuItem item;
+    item.text = toCp932(QString::fromUtf8(text));
+    item.items = std::move(items);
+    item.disabled = disabled;
+    return item;
+}
+
+MenuItem separator()
+{
+    MenuItem item;
+    item.separator = true;
+    return item;
+}
+
+// A chain of submenus, each holding the next; the innermost holds one command.
+std::string nestedItems(int submenus)
+{
+    std::string json = R"([{"text": "X", "command": 1}])";
+    for (int i = 0; i < submenus; ++i)
+        json = R"([{"text": "S", "items": )" + json + "}]";
+    return json;
+}
+
+std::vector<MenuItem> nestedMenu(int submenus)
+{
+    std::vector<MenuItem> items{command("X", 1)};
+    for (int i = 0; i < submenus; ++i)
+        items = {submenu("S", std::move(items))};
+    return items;
+}
+
+TEST_F(ResourceFolder, WritesTheResourcesBesideTheRecord)
+{
+    const Text menuName = toCp932(QString::fromUtf8("メニュー"));
+    struct Row {
+        const char* label;
+        std::string resources;
+        std::vector<Expected> expected;
+    };
+    const Row rows[] = {
+        {"none", "{}", {}},
+        {"a submenu with a command, a separator and a disabled command",
+         R"json({"menus": {"MAIN": {"items": [{"text": "ファイル(&F)", "items": [
+                {"text": "開く(&O)", "command": 1, "disabled": false}, "-",
+                {"text": "終了(&X)", "command": 2, "disabled": true}]}]}}})json",
+         {{"MENU", "MAIN",
+           writeMenu({submenu("ファイル(&F)", {command("開く(&O)", 1), separator(), command("終了(&X)", 2, true)})})}}},
+        {"commands on the bar, a disabled submenu holding another, a hex command",
+         R"({"menus": {"M": {"items": [{"text": "A", "command": 7},
+                {"text": "B", "disabled": true, "items": [{"text": "C", "items": [{"text": "D", "command": "0xFFFF"}]}]},
+                {"text": "E", "command": -3}]}}})",
+         {{"MENU", "M",
+           writeMenu({command("A", 7), submenu("B", {submenu("C", {command("D", -1)})}, true), command("E", -3)})}}},
+        {"accelerators and bindings under the menu's name",
+         R"({"menus": {"M": {"items": [{"text": "A", "command": 1}],
+                "accelerators": [["Ctrl+N", 1], ["F5", 2], ["Ctrl+K, Ctrl+C", 3]],
+                "bindings": [[1, "MENU_NEW"], [3, "メニュー_COPY"]]}}})",
+         {{"MENU", "M", writeMenu({command("A", 1)})},
+          {"ACCELERATORS", "M", writeAccelerators({{"Ctrl+N", 1}, {"F5", 2}, {"Ctrl+K, Ctrl+C", 3}})},
+          {"RCDATA", "M", writeMenuBindings({{1, "MENU_NEW"}, {3, toCp932(QString::fromUtf8("メニュー_COPY"))}})}}},
+        {"empty tables are still written",
+         R"({"menus": {"M": {"items": [{"text": "A", "command": 1}], "accelerators": [], "bindings": []}}})",
+         {{"MENU", "M", writeMenu({command("A", 1)})},
+          {"ACCELERATORS", "M", writeAccelerators({})},
+          {"RCDATA", "M", writeMenuBindings({})}}},
+        {"a name in code page 932, at its limit of 31 bytes",
+         R"({"menus": {"メニュー": {"items": [{"text": "A", "command": 1}]},
+                       "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234": {"items": [{"text": "B", "command": 2}]}}})",
+         {{"MENU", "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", writeMenu({command("B", 2)})},
+          {"MENU", menuName, writeMenu({command("A", 1)})}}},
+        {"submenus sixteen deep, as deep as the program reads",
+         R"({"menus": {"M": {"items": )" + nestedItems(16) + "}}}",
+         {{"MENU", "M", writeMenu(nestedMenu(16))}}},
+        {"pictures copied as they are, from the folder",
+         R"({"bitmaps": {"B": "pics/red.png"}, "cursors": {"C": "blue.png"}, "icons": {"I": "pics/../pics/red.png"}})",
+         {{"BITMAP", "B", fileBytes("pics/red.png")},
+          {"CURSOR", "C", fileBytes("blue.png")},
+          {"ICON", "I", fileBytes("pics/red.png")}}},
+        {"menus first, then bitmaps, cursors and icons, whatever the order written",
+         R"({"icons": {"X": "blue.png"}, "cursors": {"X": "blue.png"}, "bitmaps": {"X": "blue.png"},
+             "menus": {"X": {"items": [{"text": "A", "command": 1}]}}})",
+         {{"MENU", "X", writeMenu({command("A", 1)})},
+          {"BITMAP", "X", fileBytes("blue.png")},
+          {"CURSOR", "X", fileBytes("blue.png")},
+          {"ICON", "X", fileBytes("blue.png")}}},
+        {"the longest names a record can give a bitmap, a cursor and an icon",
+         R"({"bitmaps": {"ABCDEFGHIJKLMNOP": "blue.png"}, "cursors": {"ABCDEFGHIJKLMNOP": "blue.png"},
+             "icons": {"ABCDEFGHIJKLMNO": "blue.png"}})",
+         {{"BITMAP", "ABCDEFGHIJKLMNOP", fileBytes("blue.png")},
+          {"CURSOR", "ABCDEFGHIJKLMNOP", fileBytes("blue.png")},
+          {"ICON", "ABCDEFGHIJKLMNO", fileBytes("blue.png")}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const FormRecord form = convertFormSource(withResources(QByteArray::fromStdString(row.resources)), folder.path());
+        ASSERT_TRUE(form.ok()) << form.error;
+        EXPECT_EQ(form.bytes, (Bytes{'Q', 'Z', 1, 0, 1, 0, 2, 0}));
+        ASSERT_EQ(form.resources.size(), row.expected.size());
+        for (std::size_t i = 0; i < row.expected.size(); ++i) {
+            SCOPED_TRACE("resource " + std::to_string(i + 1));
+            EXPECT_EQ(form.resources[i].type, row.expected[i].type);
+            EXPECT_EQ(form.resources[i].name, row.expected[i].name);
+            EXPECT_EQ(form.resources[i].bytes, row.expected[i].bytes);
+        }
+    }
+}
+
+TEST_F(ResourceFolder, NamesEachPictureFileReadOnce)
+{
+    const FormRecord form = convertFormSource(
+        withResources(R"({"bitmaps": {"A": "pics/red.png", "B": "blue.png"}, "icons": {"I": "pics/red.png"}})"),
+        folder.path());
+    ASSERT_TRUE(form.ok()) << form.error;
+    Names files;
+    for (const QString& file : form.files)
+        files.push_back(file.toStdString());
+    EXPECT_EQ(files, (Names{path("pics/red.png").toStdString(), path("blue.png").toStdString()}));
+}
+
+TEST_F(ResourceFolder, ReadingASourceFileTakesPicturesFromItsFolder)
+{
+    QFile source(path("pics/form.json"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(withResources(R"({"bitmaps": {"B": "red.png"}})"));
+    source.close();
+    const FormRecord form = readFormSource(source.fileName());
+    ASSERT_TRUE(form.ok()) << form.error;
+    ASSERT_EQ(form.resources.size(), 1u);
+    EXPECT_EQ(form.resources[0].bytes, fileBytes("pics/red.png"));
+}
+
+TEST_F(ResourceFolder, NamesTheKeyAtFault)
+{
+    const std::string menu = R"({"menus": {"M": )";
+    const std::string oneItem = R"("items": [{"text": "A", "command": 1}])";
+    struct Row {
+        const char* label;
+        std::string resources;
+        std::vector<std::string> fragments;
+    };
+    const Row rows[] = {
+        {"resources not an object", "[]", {"resources"}},
+        {"unknown kind", R"({"menu": {}})", {"resources", "\"menu\""}},
+        {"menus not an object", R"({"menus": []})", {"resources.menus"}},
+        {"menu not an object", menu + "[]}}", {"resources.menus.M"}},
+        {"unknown key of a menu", menu + "{" + oneItem + R"(, "accelerator": []}}})", {"resources.menus.M", "accelerator"}},
+        {"menu without items", menu + "{}}}", {"resources.menus.M.items"}},
+        {"menu with no item", menu + R"({"items": []}}})", {"resources.menus.M.items"}},
+        {"item neither separator nor object", menu + R"({"items": ["="]}}})", {"resources.menus.M.items[0]"}},
+        {"separator on the bar", menu + R"({"items": ["-"]}}})", {"resources.menus.M.items[0]", "separator"}},
+        {"item without text", menu + R"({"items": [{"command": 1}]}}})", {"resources.menus.M.items[0].text"}},
+        {"text not in code page 932", menu + R"({"items": [{"text": "AĀ", "command": 1}]}}})",
+         {"resources.menus.M.items[0].text", "932"}},
+        {"item with neither items nor command", menu + R"({"items": [{"text": "A"}]}}})",
+         {"resources.menus.M.items[0]", "command"}},
+        {"item with both", menu + R"({"items": [{"text": "A", "command": 1, "items": [{"text": "B", "command": 2}]}]}}})",
+         {"resources.menus.M.items[0]"}},
+        {"empty submenu", menu + R"({"items": [{"text": "A", "items": []}]}}})", {"resources.menus.M.items[0].items"}},
+        {"command out of range, in a submenu",
+         menu + R"({"items": [{"text": "A", "items": [{"text": "B", "command": 1}, {"text": "C", "command": 40000}]}]}}})",
+         {"resources.menus.M.items[0].items[1].command", "40000"}},
+        {"command not a number", menu + R"({"items": [{"text": "A", "command": "one"}]}}})",
+         {"resources.menus.M.items[0].command"}},
+        {"disabled not true or false", menu + R"({"items": [{"text": "A", "command": 1, "disabled": 1}]}}})",
+         {"resources.menus.M.items[0].disabled"}},
+        {"unknown key of an item", menu + R"({"items": [{"text": "A", "command": 1, "enabled": true}]}}})",
+         {"resources.menus.M.items[0]", "enabled"}},
+        {"submenus seventeen deep", menu + R"({"items": )" + nestedItems(17) + "}}}", {"resources.menus.M.items", "16"}},
+        {"accelerators not an array", menu + "{" + oneItem + R"(, "accelerators": {}}}})", {"resources.menus.M.accelerators"}},
+        {"accelerator not a pair", menu + "{" + oneItem + R"(, "accelerators": [["Ctrl+N"]]}}})",
+         {"resources.menus.M.accelerators[0]"}},
+        {"accelerator without keys", menu + "{" + oneItem + R"(, "accelerators": [["", 1]]}}})",
+         {"resources.menus.M.accelerators[0]"}},
+        {"accelerator of no key", menu + "{" + oneItem + R"(, "accelerators": [["Ctrl+N", 1], ["Ctrl+Bogus", 2]]}}})",
+         {"resources.menus.M.accelerators[1]", "Ctrl+Bogus"}},
+        {"accelerator given twice", menu + "{" + oneItem + R"(, "accelerators": [["Ctrl+N", 1], ["ctrl+n", 2]]}}})",
+         {"resources.menus.M.accelerators[1]", "twice"}},
+        {"accelerator command out of range", menu + "{" + oneItem + R"(, "accelerators": [["F2", -32769]]}}})",
+         {"resources.menus.M.accelerators[0]", "-32769"}},
+        {"bindings not an array", menu + "{" + oneItem + R"(, "bindings": 1}}})", {"resources.menus.M.bindings"}},
+        {"binding the wrong way round", menu + "{" + oneItem + R"(, "bindings": [["OPEN", 1]]}}})",
+         {"resources.menus.M.bindings[0]"}},
+        {"binding without a handler name", menu + "{" + oneItem + R"(, "bindings": [[1, ""]]}}})",
+         {"resources.menus.M.bindings[0]"}},
+        {"handler name over its limit", menu + "{" + oneItem + R"(, "bindings": [[1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ123"]]}}})",
+         {"resources.menus.M.bindings[0]", "28"}},
+        {"command bound twice", menu + "{" + oneItem + R"(, "bindings": [[1, "A"], [2, "B"], [1, "C"]]}}})",
+         {"resources.menus.M.bindings[2]", "twice"}},
+        {"bindings under the record's own name", R"({"menus": {"t": {)" + oneItem + R"(, "bindings": []}}})",
+         {"resources.menus.t.bindings"}},
+        {"bindings under the version information's name", R"({"menus": {"qz$versioninfo": {)" + oneItem + R"(, "bindings": []}}})",
+         {"resources.menus.qz$versioninfo.bindings"}},
+        {"menu without a name", R"({"menus": {"": {)" + oneItem + "}}}", {"resources.menus"}},
+        {"menu name over its limit", R"({"menus": {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345": {)" + oneItem + "}}}",
+         {"resources.menus.ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "31"}},
+        {"two menu names that differ in case", R"({"menus": {"Main": {)" + oneItem + R"(}, "MAIN": {)" + oneItem + "}}}",
+         {"resources.menus.M", "case"}},
+        {"bitmap name over its limit", R"({"bitmaps": {"ABCDEFGHIJKLMNOPQ": "blue.png"}})",
+         {"resources.bitmaps.ABCDEFGHIJKLMNOPQ", "16"}},
+        {"cursor name over its limit", R"({"cursors": {"ABCDEFGHIJKLMNOPQ": "blue.png"}})",
+         {"resources.cursors.ABCDEFGHIJKLMNOPQ", "16"}},
+        {"icon name over its limit", R"({"icons": {"ABCDEFGHIJKLMNOP": "blue.png"}})",
+         {"resources.icons.ABCDEFGHIJKLMNOP", "15"}},
+        {"two icon names that differ in case", R"({"icons": {"app": "blue.png", "APP": "blue.png"}})",
+         {"resources.icons.", "case"}},
+        {"bitmaps not an object", R"({"bitmaps": ["blue.png"]})", {"resources.bitmaps"}},
+        {"path not a string", R"({"cursors": {"C": 1}})", {"resources.cursors.C"}},
+        {"empty path", R"({"icons": {"I": ""}})", {"resources.icons.I"}},
+        {"absolute path", R"({"bitmaps": {"B": "/etc/hostname"}})", {"resources.bitmaps.B", "/etc/hostname"}},
+        {"missing file", R"({"bitmaps": {"B": "pics/missing.png"}})", {"resources.bitmaps.B", "pics/missing.png"}},
+        {"file that is no PNG", R"({"cursors": {"C": "pics/note.png"}})", {"resources.cursors.C", "note.png", "PNG"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const FormRecord form = convertFormSource(withResources(QByteArray::fromStdString(row.resources)), folder.path());
+        ASSERT_FALSE(form.ok());
+        EXPECT_TRUE(form.resources.empty());
         for (const std::string& fragment : row.fragments)
             EXPECT_NE(form.error.find(fragment), std::string::npos) << form.error << "\nlacks: " << fragment;
     }

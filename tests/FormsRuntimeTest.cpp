@@ -33,7 +33,7 @@ RecordWriter& bounds(RecordWriter& w, int left, int top, int width, int height)
 std::vector<std::uint8_t> smallFormRecord()
 {
     RecordWriter w;
-    w.create(0, 0x01C4, 0).tag(Tag::Name).string("SMALL");
+    w.tag(Tag::Class).string("SMALL").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("SMALL");
     bounds(w, 20, 20, Form::outerWidthFor(300), Form::outerHeightFor(200));
     w.tag(Tag::Children);
     w.create(7, 0x0800, 0).tag(Tag::Name).string("EDIT1");

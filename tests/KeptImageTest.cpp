@@ -12,6 +12,7 @@
 
 #include "RuntimeFixture.h"
 #include "forms/OperationDiagrams.h"
+#include "runtime/DrawingSurface.h"
 #include "runtime/KeptImage.h"
 
 namespace minaris::test {
@@ -222,7 +223,7 @@ protected:
 
 TEST_F(KeptImageDiagrams, TheSegmentsAreKeptInBlackOnWhite)
 {
-    const QImage& kept = form().keptImage().image();
+    const QImage& kept = *form().surface()->keptBitmap();
     ASSERT_TRUE(kept.rect().contains(diagramArea()));
     EXPECT_TRUE(showsTheDiagrams(kept));
 }
@@ -279,7 +280,7 @@ TEST_F(KeptImageDiagrams, PlacesBetweenTheBracketsStayWhite)
         {"just below the deepest bracket", {positionX(5), bandTop(5) + 36}},
     };
     const QImage window = grabbed();
-    const QImage& kept = form().keptImage().image();
+    const QImage& kept = *form().surface()->keptBitmap();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         EXPECT_EQ(kept.pixelColor(row.point), white);

@@ -347,7 +347,9 @@ TEST_F(MainForm, ControlNamesIgnoreCase)
 TEST_F(MainForm, FaultyRecordsCannotOpenTheWindow)
 {
     using Write = std::function<void(RecordWriter&)>;
-    const Write form = [](RecordWriter& w) { w.create(0, 0x01C4, 0).tag(Tag::Name).string("F"); };
+    const Write form = [](RecordWriter& w) {
+        w.tag(Tag::Class).string("F").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("F");
+    };
     struct Row {
         const char* label;
         Write write;
@@ -361,11 +363,12 @@ TEST_F(MainForm, FaultyRecordsCannotOpenTheWindow)
          }},
         {"a number that is no tag", [&](RecordWriter& w) { form(w); w.rawTag(999).end(); }},
         {"a control with no form to live in", [](RecordWriter& w) { w.create(8, 0x0800, 0).end(); }},
-        {"a kind the runtime cannot make",
+        {"a kind that CREATE refuses",
          [&](RecordWriter& w) {
              form(w);
-             w.tag(Tag::Children).create(9, 0x0800, 0).end().end();
+             w.tag(Tag::Children).create(1, 0x0800, 0).end().end();
          }},
+        {"a form without a window class", [](RecordWriter& w) { w.create(0, 0x01C4, 0).end(); }},
         {"a colour index beyond the palette",
          [&](RecordWriter& w) {
              form(w);

@@ -1,15 +1,21 @@
 #include "tools/FormSource.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QKeySequence>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <utility>
 
+#include "forms/MenuResource.h"
 #include "forms/RecordFormat.h"
 #include "forms/RecordWriter.h"
 #include "runtime/Cp932.h"
@@ -334,15 +340,328 @@ std::string checkRecordName(const QJsonValue& value, std::string& out)
 std::string checkKeys(const QJsonObject& root)
 {
     for (const QString& key : root.keys()) {
-        if (key != QLatin1String("record") && key != QLatin1String("language") && key != QLatin1String("items"))
+        if (key != QLatin1String("record") && key != QLatin1String("language") && key != QLatin1String("items") &&
+            key != QLatin1String("resources"))
             return "unknown key \"" + key.toStdString() + "\"";
     }
     return {};
 }
 
+// The string operand's limit of a tag in the table: how long a name of a
+// resource may be for a record to name it.
+int nameLimit(std::string_view tag, int operand)
+{
+    const TagLayout* layout = findTag(tag);
+    return layout ? layout->operands[std::size_t(operand)].limit : 0;
+}
+
+// Resource names are looked up with ASCII letters folded, so two names that
+// differ only so are one resource. Folded on the characters, not on code page
+// 932 bytes, whose trail bytes may look like ASCII letters.
+QString foldedName(const QString& name)
+{
+    QString folded = name;
+    for (QChar& c : folded) {
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    }
+    return folded;
+}
+
+std::string unknownKey(const QJsonObject& object, std::initializer_list<const char*> known)
+{
+    for (const QString& key : object.keys()) {
+        if (std::ranges::none_of(known, [&key](const char* k) { return key == QLatin1String(k); }))
+            return key.toStdString();
+    }
+    return {};
+}
+
+// The "resources" object: each menu, bitmap, cursor and icon read into the
+// bytes of its resource.
+class ResourceConverter {
+public:
+    ResourceConverter(const QString& folder, const std::string& recordName)
+        : folder_(folder.isEmpty() ? QDir::current() : QDir(folder)), recordName_(recordName)
+    {
+    }
+
+    bool convert(const QJsonValue& value)
+    {
+        if (!value.isObject())
+            return fail("resources", "expected an object of \"menus\", \"bitmaps\", \"cursors\" and \"icons\"");
+        const QJsonObject kinds = value.toObject();
+        if (const std::string key = unknownKey(kinds, {"menus", "bitmaps", "cursors", "icons"}); !key.empty())
+            return fail("resources", "unknown key \"" + key + "\"");
+        return menus(kinds.value(QLatin1String("menus"))) &&
+               images(kinds.value(QLatin1String("bitmaps")), "bitmaps", "BITMAP", nameLimit("BITMAP", 0)) &&
+               images(kinds.value(QLatin1String("cursors")), "cursors", "CURSOR", nameLimit("CURSOR_NAME", 0)) &&
+               images(kinds.value(QLatin1String("icons")), "icons", "ICON", nameLimit("CLASS", 1));
+    }
+
+    std::vector<ProgramResource>& resources() { return resources_; }
+    std::vector<QString>& files() { return files_; }
+    const std::string& error() const { return error_; }
+
+private:
+    // Submenus deeper than the menu reader takes would make the program refuse
+    // the whole menu.
+    static constexpr int deepestSubmenu = 16;
+
+    bool fail(const std::string& where, const std::string& message)
+    {
+        error_ = where + ": " + message;
+        return false;
+    }
+
+    bool check(const std::string& where, const std::string& problem)
+    {
+        return problem.empty() || fail(where, problem);
+    }
+
+    static std::string index(const std::string& path, qsizetype i)
+    {
+        return path + "[" + std::to_string(i) + "]";
+    }
+
+    // The kind's object of named entries; absent is none.
+    bool entries(const QJsonValue& value, const std::string& path, QJsonObject& out)
+    {
+        if (value.isUndefined())
+            return true;
+        if (!value.isObject())
+            return fail(path, "expected an object of resources by name");
+        out = value.toObject();
+        return true;
+    }
+
+    bool resourceName(const std::string& kind, const QString& key, const std::string& path, int limit, Text& out)
+    {
+        if (key.isEmpty())
+            return fail(path, "a resource needs a name");
+        if (!check(path, readCp932(QJsonValue(key), limit, out)))
+            return false;
+        const QString folded = foldedName(key);
+        if (!seen_.insert({kind, folded}).second)
+            return fail(path, "names the same resource as another name of this kind, as names are "
+                              "compared without regard to case");
+        return true;
+    }
+
+    bool menus(const QJsonValue& value)
+    {
+        QJsonObject named;
+        if (!entries(value, "resources.menus", named))
+            return false;
+        for (auto it = named.begin(); it != named.end(); ++it) {
+            const std::string path = "resources.menus." + it.key().toStdString();
+            Text name;
+            if (!resourceName("menus", it.key(), path, nameLimit("MENU", 0), name) || !menu(it.value(), path, it.key(), name))
+                return false;
+        }
+        return true;
+    }
+
+    bool menu(const QJsonValue& value, const std::string& path, const QString& key, const Text& name)
+    {
+        if (!value.isObject())
+            return fail(path, "expected an object with \"items\"");
+        const QJsonObject object = value.toObject();
+        if (const std::string unknown = unknownKey(object, {"items", "accelerators", "bindings"}); !unknown.empty())
+            return fail(path, "unknown key \"" + unknown + "\"");
+        std::vector<MenuItem> items;
+        if (!level(object.value(QLatin1String("items")), path + ".items", 0, items))
+            return false;
+        resources_.push_back({"MENU", name, writeMenu(items)});
+
+        const QJsonValue accelerators = object.value(QLatin1String("accelerators"));
+        if (!accelerators.isUndefined()) {
+            std::vector<Accelerator> table;
+            if (!acceleratorTable(accelerators, path + ".accelerators", table))
+                return false;
+            resources_.push_back({"ACCELERATORS", name, writeAccelerators(table)});
+        }
+        const QJsonValue bindings = object.value(QLatin1String("bindings"));
+        if (!bindings.isUndefined()) {
+            // The bindings are raw data, the type that the record and the
+            // version information are stored as too.
+            const QString folded = foldedName(key);
+            if (folded == foldedName(QString::fromStdString(recordName_)) ||
+                folded == QLatin1String("QZ$VERSIONINFO"))
+                return fail(path + ".bindings", "the bindings of this menu would take the name of the form's "
+                                                "own raw data; give the menu another name");
+            std::vector<MenuBinding> table;
+            if (!bindingTable(bindings, path + ".bindings", table))
+                return false;
+            resources_.push_back({"RCDATA", name, writeMenuBindings(table)});
+        }
+        return true;
+    }
+
+    // One level of a menu: the bar itself at depth 0, then each submenu's items.
+    bool level(const QJsonValue& value, const std::string& path, int depth, std::vector<MenuItem>& items)
+    {
+        if (!value.isArray() || value.toArray().isEmpty())
+            return fail(path, depth == 0 ? "expected an array of at least one menu item"
+                                         : "a submenu needs an array of at least one item");
+        if (depth > deepestSubmenu)
+            return fail(path, "submenus are nested deeper than " + std::to_string(deepestSubmenu));
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            MenuItem item;
+            if (!menuItem(array.at(i), index(path, i), depth, item))
+                return false;
+            items.push_back(std::move(item));
+        }
+        return true;
+    }
+
+    bool menuItem(const QJsonValue& value, const std::string& path, int depth, MenuItem& item)
+    {
+        if (value.isString() && value.toString() == QLatin1String("-")) {
+            if (depth == 0)
+                return fail(path, "a separator goes inside a submenu, not on the menu bar");
+            item.separator = true;
+            return true;
+        }
+        if (!value.isObject())
+            return fail(path, "a menu item is \"-\" or an object with \"text\"");
+        const QJsonObject object = value.toObject();
+        if (const std::string unknown = unknownKey(object, {"text", "items", "command", "disabled"});
+            !unknown.empty())
+            return fail(path, "unknown key \"" + unknown + "\"");
+        if (!check(path + ".text", readCp932(object.value(QLatin1String("text")), 0, item.text)))
+            return false;
+        const QJsonValue disabled = object.value(QLatin1String("disabled"));
+        if (!disabled.isUndefined() && !disabled.isBool())
+            return fail(path + ".disabled", "expected true or false");
+        item.disabled = disabled.toBool(false);
+
+        const bool submenu = object.contains(QLatin1String("items"));
+        if (submenu == object.contains(QLatin1String("command")))
+            return fail(path, "an item has either \"items\" (a submenu) or \"command\"");
+        if (submenu)
+            return level(object.value(QLatin1String("items")), path + ".items", depth + 1, item.items);
+        std::int64_t command = 0;
+        if (!check(path + ".command", readNumber(object.value(QLatin1String("command")), int16Range, command)))
+            return false;
+        item.command = int(command);
+        return true;
+    }
+
+    bool pairAt(const QJsonValue& value, const std::string& path, const char* shape, QJsonArray& out)
+    {
+        out = value.toArray();
+        return (value.isArray() && out.size() == 2) || fail(path, std::string("expected a ") + shape + " pair");
+    }
+
+    bool acceleratorTable(const QJsonValue& value, const std::string& path, std::vector<Accelerator>& table)
+    {
+        if (!value.isArray())
+            return fail(path, "expected an array of [keys, command] pairs");
+        const QJsonArray array = value.toArray();
+        std::vector<QKeySequence> sequences;
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const std::string here = index(path, i);
+            QJsonArray pair;
+            Accelerator accelerator{{}, 0};
+            std::int64_t command = 0;
+            if (!pairAt(array.at(i), here, "[keys, command]", pair) ||
+                !check(here, readCp932(pair.at(0), 0, accelerator.keys)) ||
+                !check(here, readNumber(pair.at(1), int16Range, command)))
+                return false;
+            // An empty text would end the table; a sequence the menu bar
+            // cannot read would never be pressed.
+            const QString keys = pair.at(0).toString();
+            const QKeySequence sequence(keys);
+            bool readable = !sequence.isEmpty();
+            for (int k = 0; k < sequence.count(); ++k)
+                readable = readable && sequence[uint(k)].key() != Qt::Key_unknown;
+            if (!readable)
+                return fail(here, "\"" + keys.toStdString() + "\" is not a key sequence like \"Ctrl+N\"");
+            // Two shortcuts of one sequence on a window are ambiguous, and neither fires.
+            if (std::ranges::find(sequences, sequence) != sequences.end())
+                return fail(here, "\"" + keys.toStdString() + "\" is given twice");
+            sequences.push_back(sequence);
+            accelerator.command = int(command);
+            table.push_back(std::move(accelerator));
+        }
+        return true;
+    }
+
+    bool bindingTable(const QJsonValue& value, const std::string& path, std::vector<MenuBinding>& table)
+    {
+        if (!value.isArray())
+            return fail(path, "expected an array of [command, handler name] pairs");
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            const std::string here = index(path, i);
+            QJsonArray pair;
+            MenuBinding binding{0, {}};
+            std::int64_t command = 0;
+            if (!pairAt(array.at(i), here, "[command, handler name]", pair) ||
+                !check(here, readNumber(pair.at(0), int16Range, command)) ||
+                !check(here, readCp932(pair.at(1), eventNameLimit, binding.handlerName)))
+                return false;
+            if (binding.handlerName.empty())
+                return fail(here, "a handler needs a name");
+            // Only the first binding of a command is ever called.
+            if (std::ranges::any_of(table, [command](const MenuBinding& b) { return b.command == command; }))
+                return fail(here, "command " + std::to_string(command) + " is bound twice");
+            binding.command = int(command);
+            table.push_back(std::move(binding));
+        }
+        return true;
+    }
+
+    bool images(const QJsonValue& value, const std::string& key, const char* type, int limit)
+    {
+        QJsonObject named;
+        if (!entries(value, "resources." + key, named))
+            return false;
+        for (auto it = named.begin(); it != named.end(); ++it) {
+            const std::string path = "resources." + key + "." + it.key().toStdString();
+            Text name;
+            std::vector<std::uint8_t> bytes;
+            if (!resourceName(key, it.key(), path, limit, name) || !imageFile(it.value(), path, bytes))
+                return false;
+            resources_.push_back({type, name, std::move(bytes)});
+        }
+        return true;
+    }
+
+    bool imageFile(const QJsonValue& value, const std::string& path, std::vector<std::uint8_t>& bytes)
+    {
+        const QString relative = value.toString();
+        if (!value.isString() || relative.isEmpty())
+            return fail(path, "expected the path of a PNG file, relative to the form source's folder");
+        if (QDir::isAbsolutePath(relative))
+            return fail(path, "\"" + relative.toStdString() + "\" is not relative to the form source's folder");
+        const QString file = QDir::cleanPath(folder_.absoluteFilePath(relative));
+        QFile input(file);
+        if (!input.open(QIODevice::ReadOnly))
+            return fail(path, file.toStdString() + ": " + input.errorString().toStdString());
+        const QByteArray content = input.readAll();
+        static const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+        if (!content.startsWith(pngSignature))
+            return fail(path, file.toStdString() + " is not a PNG file");
+        bytes.assign(content.begin(), content.end());
+        if (std::ranges::find(files_, file) == files_.end())
+            files_.push_back(file);
+        return true;
+    }
+
+    QDir folder_;
+    std::string recordName_;
+    std::set<std::pair<std::string, QString>> seen_;  // (kind, folded name)
+    std::vector<ProgramResource> resources_;
+    std::vector<QString> files_;
+    std::string error_;
+};
+
 }  // namespace
 
-FormRecord convertFormSource(const QByteArray& json)
+FormRecord convertFormSource(const QByteArray& json, const QString& folder)
 {
     FormRecord result;
     QJsonParseError parseError{};
@@ -377,6 +696,18 @@ FormRecord convertFormSource(const QByteArray& json)
         return result;
     }
     result.bytes = converter.record();
+
+    const QJsonValue resources = root.value(QLatin1String("resources"));
+    if (!resources.isUndefined()) {
+        ResourceConverter resourceConverter(folder, result.name);
+        if (!resourceConverter.convert(resources)) {
+            result.error = resourceConverter.error();
+            result.bytes.clear();
+            return result;
+        }
+        result.resources = std::move(resourceConverter.resources());
+        result.files = std::move(resourceConverter.files());
+    }
     return result;
 }
 
@@ -388,7 +719,7 @@ FormRecord readFormSource(const QString& path)
         result.error = path.toStdString() + ": " + file.errorString().toStdString();
         return result;
     }
-    FormRecord result = convertFormSource(file.readAll());
+    FormRecord result = convertFormSource(file.readAll(), QFileInfo(path).absolutePath());
     if (!result.ok())
         result.error = path.toStdString() + ": " + result.error;
     return result;

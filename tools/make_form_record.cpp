@@ -1,8 +1,10 @@
-// minaris-make-form --source FILE.json --record OUT.bin --resources OUT.cpp
+// minaris-make-form --source FILE.json --record OUT.bin --resources OUT.cpp [--depfile OUT.d]
 //
 // Turns a form source into its record and writes the resource table that
-// carries the record inside the program. Outputs are rewritten only when their
-// content changes, so an unchanged form costs no rebuild.
+// carries the record, and the menus and images the source gives, inside the
+// program. Outputs are rewritten only when their content changes, so an
+// unchanged form costs no rebuild. The depfile, when asked for, names the
+// image files read, so that a changed picture rebuilds the table too.
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -24,9 +26,11 @@ struct Options {
     QString source;
     QString record;
     QString resources;
+    QString depfile;
 };
 
-constexpr const char* usage = "usage: minaris-make-form --source FILE.json --record OUT.bin --resources OUT.cpp";
+constexpr const char* usage =
+    "usage: minaris-make-form --source FILE.json --record OUT.bin --resources OUT.cpp [--depfile OUT.d]";
 
 bool parseOptions(int argc, char** argv, Options& options)
 {
@@ -39,6 +43,8 @@ bool parseOptions(int argc, char** argv, Options& options)
             options.record = value;
         else if (flag == "--resources")
             options.resources = value;
+        else if (flag == "--depfile")
+            options.depfile = value;
         else
             return false;
     }
@@ -65,10 +71,28 @@ std::string byteArray(const std::string& name, const std::vector<std::uint8_t>& 
     return text + "};\n";
 }
 
-std::string resourceEntry(const std::string& name, int language, const std::string& array)
+// A C++ string literal of the bytes: code page 932 names may hold any byte but
+// zero. Octal escapes, as a hex escape would swallow a hex digit after it.
+std::string stringLiteral(const std::string& bytes)
 {
-    return "    {\"RCDATA\", \"" + name + "\", " + std::to_string(language) + ", " + array + ", sizeof " +
-           array + "},\n";
+    std::string text = "\"";
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
+            text += c;
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\%03o", byte);
+            text += escape;
+        }
+    }
+    return text + "\"";
+}
+
+std::string resourceEntry(const std::string& type, const std::string& name, int language, const std::string& array)
+{
+    return "    {\"" + type + "\", " + stringLiteral(name) + ", " + std::to_string(language) + ", " + array +
+           ", sizeof " + array + "},\n";
 }
 
 std::string resourceSource(const FormRecord& form, const QString& sourcePath)
@@ -79,11 +103,40 @@ std::string resourceSource(const FormRecord& form, const QString& sourcePath)
                        "#include \"runtime/Resources.h\"\n\n";
     text += byteArray("formRecord", form.bytes);
     text += byteArray("versionInfo", versionInfo());
+    for (std::size_t i = 0; i < form.resources.size(); ++i)
+        text += byteArray("resource" + std::to_string(i + 1), form.resources[i].bytes);
     text += "\nstatic const minaris::Resource resources[] = {\n";
-    text += resourceEntry(form.name, form.language, "formRecord");
-    text += resourceEntry("QZ$VERSIONINFO", 1041, "versionInfo");
+    text += resourceEntry("RCDATA", form.name, form.language, "formRecord");
+    text += resourceEntry("RCDATA", "QZ$VERSIONINFO", 1041, "versionInfo");
+    for (std::size_t i = 0; i < form.resources.size(); ++i) {
+        const minaris::forms::ProgramResource& resource = form.resources[i];
+        text += resourceEntry(resource.type, resource.name, form.language, "resource" + std::to_string(i + 1));
+    }
     text += "};\n\nstd::span<const minaris::Resource> minaris::programResources()\n{\n    return resources;\n}\n";
     return text;
+}
+
+// Make's rule syntax: blanks and '#' escaped, '$' doubled.
+std::string makeName(const QString& path)
+{
+    std::string text;
+    for (const char c : QFile::encodeName(path).toStdString()) {
+        if (c == ' ' || c == '#')
+            text += '\\';
+        if (c == '$')
+            text += '$';
+        text += c;
+    }
+    return text;
+}
+
+std::string dependencies(const FormRecord& form, const Options& options)
+{
+    std::string text = makeName(options.record) + " " + makeName(options.resources) + ":";
+    text += " " + makeName(QFileInfo(options.source).absoluteFilePath());
+    for (const QString& file : form.files)
+        text += " \\\n  " + makeName(file);
+    return text + "\n";
 }
 
 bool sameContent(const QString& path, const QByteArray& content)
@@ -122,6 +175,9 @@ int main(int argc, char** argv)
                             static_cast<qsizetype>(form.bytes.size()));
     const QByteArray table = QByteArray::fromStdString(resourceSource(form, options.source));
     if (!writeIfChanged(options.record, record) || !writeIfChanged(options.resources, table))
+        return 1;
+    if (!options.depfile.isEmpty() &&
+        !writeIfChanged(options.depfile, QByteArray::fromStdString(dependencies(form, options))))
         return 1;
     return 0;
 }

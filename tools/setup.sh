@@ -2,7 +2,10 @@
 # Ubuntu), then configures and builds into build/.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic)
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-ipafont-gothic
+          # ./check's fuzzing build: clang with libFuzzer and the sanitizers'
+          # run-time libraries, and llvm-symbolizer to name the frames of reports.
+          clang-14 libclang-rt-14-dev llvm-14)
 
 missing=()
 for package in "${packages[@]}"; do

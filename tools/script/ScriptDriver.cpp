@@ -5,10 +5,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 #include "runtime/Cp932.h"
+#include "runtime/SystemMenu.h"
 
 namespace minaris::script {
 
@@ -44,6 +47,41 @@ QJsonArray messagesAsJson(const std::vector<Message>& messages)
     for (const Message& m : messages)
         array.append(QJsonObject{{QStringLiteral("caption"), m.caption}, {QStringLiteral("text"), m.text}});
     return array;
+}
+
+QJsonArray menuAsJson(const std::vector<SystemMenuItem>& items)
+{
+    QJsonArray array;
+    for (const SystemMenuItem& item : items) {
+        switch (item.kind) {
+        case SystemMenuItem::Kind::Command: array.append(item.text); break;
+        case SystemMenuItem::Kind::Separator: array.append(QStringLiteral("-")); break;
+        case SystemMenuItem::Kind::Submenu:
+            array.append(QJsonObject{{QStringLiteral("text"), item.text},
+                                     {QStringLiteral("items"), menuAsJson(item.items)}});
+            break;
+        }
+    }
+    return array;
+}
+
+QJsonObject clipboardAsJson()
+{
+    QJsonValue text = QJsonValue::Null;
+    QJsonArray formats;
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
+        if (data->hasText())
+            text = data->text();
+        for (const QString& format : data->formats())
+            formats.append(format);
+    }
+    return {{QStringLiteral("text"), text}, {QStringLiteral("formats"), formats}};
+}
+
+void printLine(std::FILE* output, const QJsonObject& line)
+{
+    std::fprintf(output, "%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    std::fflush(output);
 }
 
 }  // namespace
@@ -136,6 +174,33 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     case StepKind::Close:
         runtime.mainForm()->window()->close();
         break;
+    case StepKind::Menu:
+        printLine(output_, {{QStringLiteral("menu"), menuAsJson(systemMenuOf(*runtime.mainForm()).items())}});
+        break;
+    case StepKind::Choose:
+        switch (systemMenuOf(*runtime.mainForm()).choose(step.argument)) {
+        case SystemMenu::Choice::Done: break;
+        case SystemMenu::Choice::Unknown: fail(step, QStringLiteral("no menu command %1").arg(step.argument));
+        case SystemMenu::Choice::Disabled: fail(step, QStringLiteral("menu command %1 is disabled").arg(step.argument));
+        }
+        break;
+    case StepKind::Clipboard:
+        printLine(output_, clipboardAsJson());
+        break;
+    case StepKind::Resize:
+        runtime.mainForm()->window()->resize(std::max(0, step.width - Form::outerWidthFor(0)),
+                                             std::max(0, step.height - Form::outerHeightFor(0)));
+        break;
+    case StepKind::Hide:
+        runtime.mainForm()->window()->showMinimized();
+        break;
+    case StepKind::Show: {
+        // Back as it was before: a maximised window comes back maximised.
+        QWidget* window = runtime.mainForm()->window();
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        break;
+    }
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 struct StepSyntax {
     const char* word;
     StepKind kind;
-    enum { NoOperand, OneName, Names, NameAndText, Time, File } operands;
+    enum { NoOperand, OneName, Names, NameAndText, Time, File, Text, Size } operands;
 };
 
 constexpr StepSyntax syntax[] = {
@@ -24,6 +24,12 @@ constexpr StepSyntax syntax[] = {
     {"dump", StepKind::Dump, StepSyntax::NoOperand},
     {"shot", StepKind::Shot, StepSyntax::File},
     {"close", StepKind::Close, StepSyntax::NoOperand},
+    {"menu", StepKind::Menu, StepSyntax::NoOperand},
+    {"choose", StepKind::Choose, StepSyntax::Text},
+    {"clipboard", StepKind::Clipboard, StepSyntax::NoOperand},
+    {"resize", StepKind::Resize, StepSyntax::Size},
+    {"hide", StepKind::Hide, StepSyntax::NoOperand},
+    {"show", StepKind::Show, StepSyntax::NoOperand},
 };
 
 std::optional<QString> parseOperands(const StepSyntax& s, const QString& rest, Step& step)
@@ -66,6 +72,22 @@ std::optional<QString> parseOperands(const StepSyntax& s, const QString& rest, S
             return QStringLiteral("takes a file name");
         step.argument = rest.trimmed();
         return std::nullopt;
+    case StepSyntax::Text:
+        if (rest.isEmpty())
+            return QStringLiteral("takes a text");
+        step.argument = rest;
+        return std::nullopt;
+    case StepSyntax::Size: {
+        bool widthRead = false;
+        bool heightRead = false;
+        if (words.size() == 2) {
+            step.width = words[0].toInt(&widthRead);
+            step.height = words[1].toInt(&heightRead);
+        }
+        if (!widthRead || !heightRead || step.width <= 0 || step.height <= 0)
+            return QStringLiteral("takes a width and a height in pixels");
+        return std::nullopt;
+    }
     }
     return std::nullopt;
 }

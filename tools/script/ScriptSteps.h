@@ -7,13 +7,17 @@
 
 namespace minaris::script {
 
-enum class StepKind { Clock, Press, Burst, Type, Paste, Clear, Click, DoubleClick, Dump, Shot, Close };
+enum class StepKind {
+    Clock, Press, Burst, Type, Paste, Clear, Click, DoubleClick, Dump, Shot, Close,
+    Menu, Choose, Clipboard, Resize, Hide, Show,
+};
 
 struct Step {
     StepKind kind;
     int lineNumber;
     QStringList names;  // the controls it acts on
-    QString argument;   // the time, the text to type or paste, the file name
+    QString argument;   // the time, the text to type or paste, the file name, the menu command
+    int width = 0, height = 0;  // a window's outer size
 };
 
 struct ParsedScript {

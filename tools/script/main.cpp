@@ -1,6 +1,9 @@
 // minaris-script: the game with its input taken from a script on standard
 // input instead of a person, and what it shows written to standard output.
 #include <QApplication>
+#include <QFile>
+#include <cstring>
+#include <optional>
 #include <QTextStream>
 #include <cstdio>
 
@@ -14,6 +17,22 @@ int main(int argc, char** argv)
     // Scripts run headless unless a platform is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // --form FILE: that record in place of the program's own main form.
+    std::optional<QByteArray> formRecord;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--form") == 0 && i + 1 < argc) {
+            QFile file(QString::fromLocal8Bit(argv[++i]));
+            if (!file.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "cannot read the form record %s\n", argv[i]);
+                return 2;
+            }
+            formRecord = file.readAll();
+        } else {
+            std::fprintf(stderr, "usage: minaris-script [--form FILE] < script\n");
+            return 2;
+        }
+    }
 
     QTextStream input(stdin);
     input.setEncoding(QStringConverter::Utf8);
@@ -38,7 +57,15 @@ int main(int argc, char** argv)
     setup.beforeMainProgram = [&driver](minaris::FormsRuntime& runtime) {
         runtime.setIdleHook([&driver, &runtime] { driver.runNextStep(runtime); });
     };
-    const int exitCode = minaris::runProgram(argc, argv, setup, minaris::forms::loadMainForm,
+    minaris::FormLoader loadForm = minaris::forms::loadMainForm;
+    if (formRecord) {
+        loadForm = [&formRecord](minaris::FormsRuntime& runtime) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(formRecord->constData());
+            return minaris::forms::loadFormRecord(std::span(bytes, std::size_t(formRecord->size())), runtime);
+        };
+    }
+    int programArgc = 1;
+    const int exitCode = minaris::runProgram(programArgc, argv, setup, loadForm,
                                              [](minaris::Services& services) {
                                                  minaris::MainModule module(services);
                                                  module.run();

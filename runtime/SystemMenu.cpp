@@ -1,0 +1,182 @@
+#include "runtime/SystemMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QShortcut>
+#include <QWidget>
+#include <QWindow>
+
+#include "runtime/FormCopy.h"
+#include "runtime/FormObjects.h"
+#include "runtime/FormWindow.h"
+
+namespace minaris {
+
+namespace {
+
+SystemMenuItem command(const QString& text, SystemCommand command, bool enabled = true)
+{
+    return {SystemMenuItem::Kind::Command, text, enabled, command, {}};
+}
+
+SystemMenuItem separator()
+{
+    return {SystemMenuItem::Kind::Separator, {}, true, SystemCommand::Close, {}};
+}
+
+void addItems(QMenu& menu, const std::vector<SystemMenuItem>& items, SystemMenu& owner)
+{
+    for (const SystemMenuItem& item : items) {
+        switch (item.kind) {
+        case SystemMenuItem::Kind::Separator:
+            menu.addSeparator();
+            break;
+        case SystemMenuItem::Kind::Submenu: {
+            QMenu* submenu = menu.addMenu(item.text);
+            submenu->setEnabled(item.enabled);
+            addItems(*submenu, item.items, owner);
+            break;
+        }
+        case SystemMenuItem::Kind::Command: {
+            QAction* action = menu.addAction(item.text);
+            action->setEnabled(item.enabled);
+            const SystemCommand chosen = item.command;
+            QObject::connect(action, &QAction::triggered, &menu, [&owner, chosen] { owner.run(chosen); });
+            break;
+        }
+        }
+    }
+}
+
+// Commands only: a submenu's own entry runs nothing.
+QAction* findCommand(const QMenu& menu, const QString& text)
+{
+    for (QAction* action : menu.actions()) {
+        if (QMenu* submenu = action->menu()) {
+            if (QAction* found = findCommand(*submenu, text))
+                return found;
+        } else if (!action->isSeparator() && action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::WindowStates state)
+{
+    const bool normal = !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    const bool maximized = state.testFlag(Qt::WindowMaximized);
+    std::vector<SystemMenuItem> items{
+        command(QStringLiteral("元のサイズに戻す(&R)"), SystemCommand::Restore, !normal),
+        command(QStringLiteral("移動(&M)"), SystemCommand::Move),
+        command(QStringLiteral("サイズ変更(&S)"), SystemCommand::Size),
+        command(QStringLiteral("最小化(&N)"), SystemCommand::Minimize),
+        command(QStringLiteral("最大化(&X)"), SystemCommand::Maximize, !maximized),
+        separator(),
+        command(QStringLiteral("閉じる(&C)"), SystemCommand::Close),
+    };
+    if (!copyMenu)
+        return items;
+    items.push_back(separator());
+    const QString copy = QStringLiteral("コピー(&Y)");
+    if (scaleMode == 0) {
+        // A text screen has characters worth copying on their own.
+        items.push_back({SystemMenuItem::Kind::Submenu, copy, true, SystemCommand::Close,
+                         {command(QStringLiteral("テキスト(&T)"), SystemCommand::CopyText),
+                          command(QStringLiteral("テキスト/グラフィック(&M)"), SystemCommand::CopyPicture)}});
+    } else {
+        items.push_back(command(copy, SystemCommand::CopyPicture));
+    }
+    return items;
+}
+
+SystemMenu::SystemMenu(Form& form, QWidget& window) : form_(form), window_(window), menu_(new QMenu(&window))
+{
+    // A window shortcut fires from whichever of the window's widgets has the
+    // focus, and before that widget sees the key.
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, menu_, [this] { popupAtWindow(); });
+}
+
+std::vector<SystemMenuItem> SystemMenu::items() const
+{
+    return systemMenuItems(form_.copyMenu(), form_.scaleMode(), window_.windowState());
+}
+
+void SystemMenu::rebuild()
+{
+    // The submenus that addMenu made are children of the menu, which clear()
+    // leaves behind.
+    menu_->hide();
+    qDeleteAll(menu_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    menu_->clear();
+    addItems(*menu_, items(), *this);
+}
+
+void SystemMenu::popup(QPoint globalPosition)
+{
+    rebuild();
+    menu_->popup(globalPosition);
+}
+
+void SystemMenu::popupAtWindow()
+{
+    popup(window_.mapToGlobal(QPoint(0, 0)));
+}
+
+SystemMenu::Choice SystemMenu::choose(const QString& text)
+{
+    rebuild();
+    QAction* action = findCommand(*menu_, text);
+    if (!action)
+        return Choice::Unknown;
+    if (!action->isEnabled())
+        return Choice::Disabled;
+    action->trigger();
+    return Choice::Done;
+}
+
+void SystemMenu::run(SystemCommand command)
+{
+    QWindow* handle = window_.windowHandle();
+    switch (command) {
+    case SystemCommand::Restore:
+        window_.showNormal();
+        break;
+    case SystemCommand::Move:
+        // Window managers that cannot move a window for the program leave it
+        // where it is.
+        if (handle)
+            handle->startSystemMove();
+        break;
+    case SystemCommand::Size:
+        if (handle)
+            handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+        break;
+    case SystemCommand::Minimize:
+        window_.showMinimized();
+        break;
+    case SystemCommand::Maximize:
+        window_.showMaximized();
+        break;
+    case SystemCommand::Close:
+        window_.close();
+        break;
+    case SystemCommand::CopyText:
+        copyTextScreen(form_);
+        break;
+    case SystemCommand::CopyPicture:
+        copyPicture(form_);
+        break;
+    }
+}
+
+SystemMenu& systemMenuOf(Form& form)
+{
+    return dynamic_cast<FormWindow&>(*form.window()).systemMenu();
+}
+
+}  // namespace minaris

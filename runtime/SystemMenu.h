@@ -1,0 +1,72 @@
+#pragma once
+// A form's own system menu. The desktop's window manager keeps the real one of
+// a Linux window to itself, so every form carries this copy of it: the window
+// commands worded as on a Japanese desktop and, when the description asks for
+// it, the copy commands. A right click on the form's own area opens it, and so
+// does Alt+Space while the window has the key focus.
+#include <QPoint>
+#include <QString>
+#include <QtCore/qnamespace.h>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace minaris {
+
+class Form;
+
+enum class SystemCommand { Restore, Move, Size, Minimize, Maximize, Close, CopyText, CopyPicture };
+
+struct SystemMenuItem {
+    enum class Kind { Command, Submenu, Separator };
+    Kind kind = Kind::Command;
+    QString text;  // with its "&" mnemonic
+    bool enabled = true;
+    SystemCommand command = SystemCommand::Close;  // for a command
+    std::vector<SystemMenuItem> items;              // for a submenu
+};
+
+// The menu of a form whose description gives it these settings, its window
+// being in this state.
+std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::WindowStates state);
+
+class SystemMenu {
+public:
+    // window is the form's own; the menu and its shortcut live as its children.
+    SystemMenu(Form& form, QWidget& window);
+    SystemMenu(const SystemMenu&) = delete;
+    SystemMenu& operator=(const SystemMenu&) = delete;
+
+    // As it would open now.
+    std::vector<SystemMenuItem> items() const;
+
+    // Opens the menu at a point of the screen and returns at once; a
+    // command runs when the player picks it.
+    void popup(QPoint globalPosition);
+    // Where the keyboard opens it: at the client area's top left corner.
+    void popupAtWindow();
+
+    enum class Choice { Done, Unknown, Disabled };
+    // Picks the command with this text, searching the submenus too, as the
+    // player would from the open menu.
+    Choice choose(const QString& text);
+
+    void run(SystemCommand command);
+
+    // The Qt menu, rebuilt from items() each time it opens or a command is
+    // chosen by its text.
+    QMenu& menu() { return *menu_; }
+
+private:
+    void rebuild();
+
+    Form& form_;
+    QWidget& window_;
+    QMenu* menu_;  // owned by window_
+};
+
+// The system menu of a form's window.
+SystemMenu& systemMenuOf(Form& form);
+
+}  // namespace minaris
