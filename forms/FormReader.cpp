@@ -468,7 +468,13 @@ Failure Reader::readItem(Block& block, bool& ended)
         if (k < 0 || k == 1 || k == 2 || k > int(ObjectKind::Printer))
             return cannotOpen();
     }
-    return rule->handler(*this, block, operands);
+    if (Failure failure = rule->handler(*this, block, operands))
+        return failure;
+    // Memory for a text screen's bitmap that cannot be had.
+    const DrawingSurface* surface = block.current ? block.current->surface() : nullptr;
+    if (surface && surface->keptBitmapTooLarge())
+        return ReadFailure::SystemError;
+    return std::nullopt;
 }
 
 Failure Reader::readBlock(FormObject* parent, int depth)

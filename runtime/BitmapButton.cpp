@@ -25,12 +25,6 @@ std::optional<std::pair<int, int>> BitmapButton::keptValues(int tag) const
     return found->second;
 }
 
-QSize BitmapButton::sizeHint() const
-{
-    const int edge = border_ ? 2 : 0;
-    return bitmap_.size().expandedTo(QSize(16, 16)) + QSize(edge, edge);
-}
-
 void BitmapButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

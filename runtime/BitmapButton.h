@@ -22,8 +22,6 @@ public:
     void keepValues(int tag, int first, int second) { kept_[tag] = {first, second}; }
     std::optional<std::pair<int, int>> keptValues(int tag) const;
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

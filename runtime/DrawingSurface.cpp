@@ -142,6 +142,9 @@ void DrawingSurface::startAfresh()
         const QScreen* screen = QGuiApplication::primaryScreen();
         size = screen ? screen->geometry().size() : QSize(1024, 768);
     }
+    tooLarge_ = (long long)size.width() * size.height() > largestKeptPixels;
+    if (tooLarge_)
+        size = QSize(1, 1);
     kept_.reset(std::max(1, size.width()), std::max(1, size.height()), backColor());
     widget_.update();
 }

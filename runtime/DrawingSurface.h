@@ -78,6 +78,11 @@ public:
     // points included.
     void drawLine(double x1, double y1, double x2, double y2);
 
+    // The kept bitmap would be larger than the runtime allows: a text screen of
+    // a huge font, say. Nothing is kept then, and the reader refuses the form.
+    static constexpr long long largestKeptPixels = 1LL << 24;
+    bool keptBitmapTooLarge() const { return tooLarge_; }
+
     // Where the surface's origin lies in its widget: below a form's menu bar.
     void setOrigin(QPoint origin) { origin_ = origin; }
 
@@ -109,6 +114,7 @@ private:
     int cursorRow_ = 0;
     int cursorColumn_ = 0;
     bool keepBitmap_ = true;
+    bool tooLarge_ = false;
     std::vector<Text> text_;
     KeptImage kept_;
     std::vector<DrawnLine> drawnLines_;

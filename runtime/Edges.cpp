@@ -10,16 +10,6 @@ namespace minaris {
 
 namespace {
 
-int edgeWidth(Edge edge)
-{
-    switch (edge) {
-    case Edge::None: return 0;
-    case Edge::Thin: return 1;
-    case Edge::Sunken: return 2;
-    }
-    return 0;
-}
-
 // The program's style for everything but a line edit's panel, which it fills
 // with the base colour and edges itself.
 class LineEditEdgeStyle final : public QProxyStyle {
@@ -35,21 +25,16 @@ public:
         }
         if (element == PE_PanelLineEdit)
             painter->fillRect(option->rect, option->palette.brush(QPalette::Base));
-        if (edge_ == Edge::Thin) {
-            painter->save();
-            painter->setPen(Qt::black);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-            painter->restore();
-        } else if (edge_ == Edge::Sunken) {
+        if (edge_ == Edge::Thin)
+            qDrawPlainRect(painter, option->rect, Qt::black);
+        else
             qDrawWinPanel(painter, option->rect, option->palette, true);
-        }
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit*>(widget))
-            return edgeWidth(edge_);
+            return edge_ == Edge::Thin ? 1 : 2;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
@@ -57,42 +42,36 @@ private:
     Edge edge_;
 };
 
+LineEditEdgeStyle* makeStyle(Edge edge)
+{
+    auto* style = new LineEditEdgeStyle(edge);
+    style->setParent(qApp);
+    return style;
+}
+
+// One style for each edge, shared by all line edits and made at the first
+// one, when the program has set its own style.
 QStyle* lineEditStyle(Edge edge)
 {
-    // One style per edge for all line edits, made once the program's style is set.
-    static LineEditEdgeStyle* const thin = [] {
-        auto* style = new LineEditEdgeStyle(Edge::Thin);
-        style->setParent(qApp);
-        return style;
-    }();
-    static LineEditEdgeStyle* const sunken = [] {
-        auto* style = new LineEditEdgeStyle(Edge::Sunken);
-        style->setParent(qApp);
-        return style;
-    }();
-    return edge == Edge::Sunken ? sunken : thin;
+    static LineEditEdgeStyle* const thin = makeStyle(Edge::Thin);
+    static LineEditEdgeStyle* const sunken = makeStyle(Edge::Sunken);
+    return edge == Edge::Thin ? thin : sunken;
 }
 
 }  // namespace
 
 void giveEdge(QFrame* frame, Edge edge)
 {
-    switch (edge) {
-    case Edge::None: frame->setFrameStyle(QFrame::NoFrame); break;
-    case Edge::Thin:
+    if (edge == Edge::Thin) {
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         frame->setLineWidth(1);
-        break;
-    case Edge::Sunken: frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken); break;
+    } else {
+        frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     }
 }
 
 void giveEdge(QLineEdit* edit, Edge edge)
 {
-    if (edge == Edge::None) {
-        edit->setFrame(false);
-        return;
-    }
     edit->setFrame(true);
     edit->setStyle(lineEditStyle(edge));
 }

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "runtime/TypingRules.h"
+
 namespace minaris {
 
 EditBox::EditBox(QWidget* parent, bool digitsOnly, Case letterCase)
@@ -11,27 +13,16 @@ EditBox::EditBox(QWidget* parent, bool digitsOnly, Case letterCase)
 
 void EditBox::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (!printable) {
+    const std::optional<QString> typed = typedText(*event, {digitsOnly_, case_});
+    if (!typed) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (digitsOnly_) {
-        for (QChar c : typed) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return;
-        }
-    }
-    if (case_ == Case::AsTyped) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const QString converted = case_ == Case::Upper ? typed.toUpper() : typed.toLower();
-    QKeyEvent convertedEvent(event->type(), event->key(), event->modifiers(), converted,
-                             event->isAutoRepeat(), ushort(event->count()));
-    QLineEdit::keyPressEvent(&convertedEvent);
+    if (typed->isEmpty())
+        return;  // refused
+    QKeyEvent typedEvent(event->type(), event->key(), event->modifiers(), *typed, event->isAutoRepeat(),
+                         ushort(event->count()));
+    QLineEdit::keyPressEvent(&typedEvent);
 }
 
 }  // namespace minaris

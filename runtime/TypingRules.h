@@ -1,7 +1,6 @@
 #pragma once
-// Rules of the edit boxes beyond what EditBox does itself: its typing rules
-// again for the multi-line box, and the width limit of a box that does not
-// scroll sideways.
+// The edit boxes' typing rules, shared by the single-line and the multi-line
+// box, and the width limit of a box that does not scroll sideways.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <optional>
@@ -15,7 +14,7 @@ struct TypingRules {
     EditBox::Case letterCase = EditBox::Case::AsTyped;
 };
 
-// What a key puts in under the rules, as EditBox decides it: nothing (nullopt)
+// What a key puts in under the rules: nothing (nullopt)
 // for a key that types no text, which goes its usual way; an empty text for a
 // refused key; else the text, case converted.
 std::optional<QString> typedText(const QKeyEvent& event, const TypingRules& rules);

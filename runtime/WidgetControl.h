@@ -76,11 +76,11 @@ private:
 // control with the group-start flag closes the open group of its parent.
 QButtonGroup* optionGroupToJoin(QWidget* parent);
 
-// Sets colour roles of a widget's palette, in every colour group.
 struct RoleColor {
     QPalette::ColorRole role;
     QColor color;
 };
+// Sets colour roles of a widget's palette, in every colour group.
 void setPaletteColors(QWidget* widget, std::initializer_list<RoleColor> colors);
 
 std::unique_ptr<Control> makeButtonControl(const ControlRequest& request);

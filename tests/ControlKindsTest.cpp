@@ -11,15 +11,17 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
-#include <functional>
+#include <climits>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "RuntimeFixture.h"
 #include "forms/RecordWriter.h"
@@ -759,6 +761,19 @@ TEST_F(ControlKinds, ComboBoxesReportThePicksTheUserMakes)
             EXPECT_EQ(takeQueued().size(), key.picks ? 1u : 0u);
         }
 
+        if (QComboBox* dropDown = combo.dropDown()) {
+            // From the pop-up list: the item already shown is no new pick.
+            for (const auto& [pickedRow, caption, picks] : {std::tuple{1, "two", false}, std::tuple{0, "one", true}}) {
+                dropDown->showPopup();
+                QAbstractItemView* view = dropDown->view();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                  view->visualRect(view->model()->index(pickedRow, 0)).center());
+                EXPECT_FALSE(view->isVisible());
+                EXPECT_EQ(c.caption(), caption);
+                EXPECT_EQ(takeQueued().size(), picks ? 1u : 0u);
+            }
+        }
+
         if (row.editable) {
             auto* line = combo.dropDown() ? combo.dropDown()->lineEdit() : combo.simple()->edit();
             line->selectAll();
@@ -858,6 +873,14 @@ TEST_F(ControlKinds, EditListAndComboBoxesReportTheFocus)
         takeQueued();
         widget("X1")->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(takeQueued(), std::vector<Text>{"FE$X1_SETFOCUS"});
+        {
+            // A pop-up, such as a context menu, takes the focus only for a while.
+            QMenu menu(form().window());
+            menu.addAction(QStringLiteral("item"));
+            menu.popup(form().window()->mapToGlobal(QPoint(10, 10)));
+            menu.close();
+            EXPECT_TRUE(takeQueued().empty());
+        }
         widget("B1")->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(takeQueued(), std::vector<Text>{"FE$X1_KILLFOCUS"});
     }

@@ -11,6 +11,7 @@
 #include "RuntimeFixture.h"
 #include "forms/RecordWriter.h"
 #include "runtime/DrawingSurface.h"
+#include "runtime/Utf8Text.h"
 #include "runtime/Fonts.h"
 #include "runtime/Palettes.h"
 #include "runtime/QtColors.h"
@@ -323,6 +324,20 @@ TEST_F(DrawingModelTest, AFormOfModeZeroIsNoLargerThanItsTextScreen)
         const QSize shown(Form::outerWidthFor(size.width()), Form::outerHeightFor(size.height()));
         EXPECT_EQ(shown, row.limited ? outer : row.declared);
     }
+}
+
+TEST_F(DrawingModelTest, ATextScreenTooLargeToKeepStopsTheReading)
+{
+    // A text screen of a huge font would need gigabytes for its bitmap.
+    for (int pixels : {800, 2760}) {
+        SCOPED_TRACE(pixels);
+        const Record record = recordOf(withOperand({{Tag::FontSize, pixels}}));
+        const ReadResult result = load(record);
+        ASSERT_TRUE(result.failure.has_value());
+        EXPECT_EQ(*result.failure, forms::ReadFailure::SystemError);
+        EXPECT_EQ(forms::failureMessage(*result.failure), textFromUtf8("システムに異常があります"));
+    }
+    ASSERT_NO_FATAL_FAILURE(read(recordOf(withOperand({{Tag::FontSize, 40}}))));
 }
 
 // What the window shows, before and after being hidden, shown, made smaller

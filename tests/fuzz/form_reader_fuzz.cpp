@@ -15,6 +15,9 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "FuzzResources.h"
 
 #include "forms/FormReader.h"
 #include "forms/RecordFormat.h"
@@ -29,17 +32,21 @@ namespace {
 void handledNothing() {}
 
 // Handlers under the usual names of the main form's objects and of the objects
-// that the seeds name, so that event binding and raising are reached: the
-// reader raises a form's start event when it is named.
+// that the seeds name (OBJECT and the kind's number), so that event binding and
+// raising are reached: the reader raises a form's start event when it is named.
 const minaris::HandlerTable& handlerTable()
 {
     static const minaris::HandlerTable table = [] {
+        std::vector<std::string> objects = {"MAINFORM", "FORM1", "EDIT1"};
+        for (int n = 1; n <= 18; ++n) {
+            objects.push_back("BUTTON" + std::to_string(n));
+            objects.push_back("TEXT" + std::to_string(n));
+            objects.push_back("OBJECT" + std::to_string(n));
+        }
         minaris::HandlerTable handlers;
-        for (const char* object : {"MAINFORM", "FORM1", "TEXT1", "EDIT1", "BUTTON1"}) {
-            for (int kind = 0; kind < minaris::eventKindCount; ++kind) {
-                const auto suffix = minaris::eventSuffix(minaris::EventKind(kind));
-                handlers.add("FE$" + std::string(object) + std::string(suffix), handledNothing);
-            }
+        for (const std::string& object : objects) {
+            for (int kind = 0; kind < minaris::eventKindCount; ++kind)
+                handlers.add("FE$" + object + std::string(minaris::eventSuffix(minaris::EventKind(kind))), handledNothing);
         }
         return handlers;
     }();
@@ -68,6 +75,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     // As the program sets itself up before it reads its main form.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     minaris::installFontSubstitutions();
+    minaris::fuzz::addFuzzResources();
     handlerTable();
     return 0;
 }

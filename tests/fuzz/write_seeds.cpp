@@ -5,8 +5,10 @@
 // the format's own tag table, so a tag added to the table gets its seeds
 // without a change here:
 //   main-form               the main form's record as the build made it;
-//   tag-NAME-on-KIND        a form (and, for controls, a control in its
-//                           children) carrying the one tag with sensible operands;
+//   tag-NAME-on-KIND        a form (and, for each kind of control, a control of
+//                           it in the form's children) carrying the one tag with
+//                           sensible operands; names are those of the resources
+//                           that FuzzResources adds;
 //   tag-NAME-first          the tag before any object exists;
 //   every-tag-on-KIND       all the tags that one object takes, in one record, for
 //                           the fuzzer to splice (the reader says which it takes);
@@ -14,10 +16,10 @@
 //                           and over their limits, nesting at and over the deepest
 //                           block, unknown tags, kinds that cannot be created.
 // The dictionary holds every tag, event code and object kind as the int16 that
-// a record spells, and the header.
+// a record spells, and the header. The writer prints which tags each kind
+// took, a quick look at how much of the reader the seeds reach.
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,6 +28,7 @@
 
 #include <QApplication>
 
+#include "FuzzResources.h"
 #include "forms/FormReader.h"
 #include "forms/RecordFormat.h"
 #include "forms/RecordWriter.h"
@@ -50,8 +53,8 @@ using Bytes = std::vector<std::uint8_t>;
 // Object kinds as CREATE spells them.
 constexpr std::int16_t formKind = 0;
 constexpr std::int16_t buttonKind = 3;
-constexpr std::int16_t editKind = 7;
 constexpr std::int16_t labelKind = 8;
+constexpr std::int16_t lastKind = 18;
 
 constexpr std::uint16_t mainFormFlags = 0x01C4;  // titled, with the system menu and both boxes
 constexpr std::uint16_t visibleControl = 0x0800;
@@ -60,17 +63,23 @@ constexpr std::uint16_t visibleControl = 0x0800;
 const Text japanese = "\x83\x7E\x83\x69\x83\x8A\x83\x58";
 
 struct Target {
-    const char* label;
+    std::string label;
     std::int16_t kind;
-    const char* name;  // one that the fuzz target has handlers for
+    std::string name;  // one that the fuzz target has handlers for
 };
 
-const Target targets[] = {
-    {"form", formKind, "FORM1"},
-    {"button", buttonKind, "BUTTON1"},
-    {"edit", editKind, "EDIT1"},
-    {"label", labelKind, "TEXT1"},
-};
+// The form, then a control of every kind, each inside a form's children.
+std::vector<Target> makeTargets()
+{
+    static const char* const labels[] = {"form",  "",      "",       "button", "option", "check",
+                                         "frame", "edit",  "label",  "list",   "hscroll", "vscroll",
+                                         "combo", "picture", "item", "bitmap-button", "timer", "media",
+                                         "printer"};
+    std::vector<Target> targets = {{"form", formKind, "FORM1"}};
+    for (std::int16_t kind = buttonKind; kind <= lastKind; ++kind)
+        targets.push_back({labels[kind], kind, "OBJECT" + std::to_string(kind)});
+    return targets;
+}
 
 EventList eventsOf(const std::string& name)
 {
@@ -103,10 +112,13 @@ std::int32_t numberFor(Tag tag, int index, const Target& target)
         const std::int32_t bounds[] = {12, 24, 320, 200};
         return bounds[index];
     }
+    case Tag::Cursor: return 32649;  // the pointing hand
     case Tag::TextScreen: return index == 0 ? 40 : 12;
     case Tag::TextColorIndex:
     case Tag::DrawColorIndex: return 12;
     case Tag::BackColorIndex: return 1;
+    case Tag::TextAttribute: return 5;
+    case Tag::ScaleMode: return 3;
     case Tag::TextColor: return 0x0000FF;
     case Tag::BackColor: return 0x00FFFF;
     case Tag::FontSize: return 14;
@@ -118,11 +130,17 @@ std::int32_t numberFor(Tag tag, int index, const Target& target)
     }
 }
 
-Text stringFor(Tag tag, int limit)
+// Strings that name what exists: the fuzz target's added resources, a face
+// that the runtime substitutes.
+Text stringFor(Tag tag, int index, int limit)
 {
     switch (tag) {
+    case Tag::Class: return index == 0 ? Text("FORMCLASS") : Text(minaris::fuzz::pictureName);
     case Tag::Caption: return "Caption " + japanese;
     case Tag::BbTip: return "Tip " + japanese;
+    case Tag::Menu: return minaris::fuzz::menuName;
+    case Tag::Bitmap:
+    case Tag::CursorName: return minaris::fuzz::pictureName;
     case Tag::FontFace:
     case Tag::FontFaceEx: return "MS Gothic";
     default: return lettersUpTo(limit);
@@ -134,13 +152,14 @@ void writeTag(RecordWriter& record, const TagLayout& layout, const Target& targe
 {
     record.tag(layout.tag);
     int number = 0;
+    int string = 0;
     for (int i = 0; i < layout.operandCount; ++i) {
         const auto& operand = layout.operands[std::size_t(i)];
         switch (operand.type) {
         case OperandType::Int16: record.int16(std::int16_t(numberFor(layout.tag, number++, target))); break;
         case OperandType::Flags16: record.uint16(std::uint16_t(numberFor(layout.tag, number++, target))); break;
         case OperandType::Int32: record.int32(numberFor(layout.tag, number++, target)); break;
-        case OperandType::String: record.string(stringFor(layout.tag, operand.limit)); break;
+        case OperandType::String: record.string(stringFor(layout.tag, string++, operand.limit)); break;
         case OperandType::Bytes: record.bytes(Bytes(std::size_t(operand.limit), 0x5A)); break;
         case OperandType::EventList: record.eventList(eventsOf(target.name)); break;
         case OperandType::Block:
@@ -150,9 +169,15 @@ void writeTag(RecordWriter& record, const TagLayout& layout, const Target& targe
     }
 }
 
+// A form is a window of the class that the last CLASS named.
 RecordWriter& openForm(RecordWriter& record, const char* name = "FORM1")
 {
-    return record.create(formKind, mainFormFlags, 0).tag(Tag::Name).string(name);
+    return record.tag(Tag::Class)
+        .string("FORMCLASS")
+        .string(minaris::fuzz::pictureName)
+        .create(formKind, mainFormFlags, 0)
+        .tag(Tag::Name)
+        .string(name);
 }
 
 // A new record with its header and a named form.
@@ -212,7 +237,9 @@ Bytes withEventName(std::size_t length)
 
 Bytes withName(std::size_t length)
 {
-    return RecordWriter().create(formKind, mainFormFlags, 0).tag(Tag::Name).string(Text(length, 'N')).end().record();
+    RecordWriter record;
+    openForm(record, "");
+    return record.tag(Tag::Name).string(Text(length, 'N')).end().record();
 }
 
 Bytes withCreateKind(std::int16_t kind)
@@ -223,6 +250,7 @@ Bytes withCreateKind(std::int16_t kind)
 std::map<std::string, Bytes> makeSeeds(const Bytes& mainForm, std::vector<std::string>& notes)
 {
     const auto& layouts = minaris::forms::tagLayouts();
+    const std::vector<Target> targets = makeTargets();
     std::map<std::string, Bytes> seeds;
     seeds["main-form"] = mainForm;
     notes.push_back(std::string("main form record read ") + (readsSoundly(mainForm) ? "soundly" : "WITH A FAILURE"));
@@ -252,8 +280,8 @@ std::map<std::string, Bytes> makeSeeds(const Bytes& mainForm, std::vector<std::s
             else
                 items.pop_back();
         }
-        seeds[std::string("every-tag-on-") + target.label] = onTarget(target, items);
-        std::string note = std::string(target.label) + " takes " + std::to_string(taken.size()) + " tags:";
+        seeds["every-tag-on-" + target.label] = onTarget(target, items);
+        std::string note = target.label + " takes " + std::to_string(taken.size()) + " tags:";
         for (const std::string& tag : taken)
             note += " " + tag;
         notes.push_back(note);
@@ -273,6 +301,8 @@ std::map<std::string, Bytes> makeSeeds(const Bytes& mainForm, std::vector<std::s
         seeds["edge-two-forms"] = openForm(record, "FORM2").end().record();
     }
     seeds["edge-control-without-form"] = RecordWriter().create(buttonKind, visibleControl, 0).end().record();
+    seeds["edge-form-without-class"] =
+        RecordWriter().create(formKind, mainFormFlags, 0).tag(Tag::Name).string("FORM1").end().record();
     seeds["edge-name-at-limit"] = withName(21);
     seeds["edge-name-over-limit"] = withName(22);
     seeds["edge-event-name-at-limit"] = withEventName(std::size_t(minaris::forms::eventNameLimit));
@@ -363,6 +393,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     minaris::installFontSubstitutions();
+    minaris::fuzz::addFuzzResources();
 
     std::vector<std::string> notes;
     const std::map<std::string, Bytes> seeds = makeSeeds(mainForm, notes);
