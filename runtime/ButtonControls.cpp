@@ -2,8 +2,11 @@
 // bitmap buttons. Each press raises the control's On event.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
 
 #include "runtime/BitmapButton.h"
 #include "runtime/Cp932.h"
@@ -18,10 +21,39 @@ constexpr std::uint16_t defaultButtonFlag2 = 0x0001;
 constexpr std::uint16_t threeStateFlag2 = 0x0001;
 constexpr std::uint16_t thinBorderFlag = 0x0001;
 
+// A push button drawn as the classic desktop draws one, its face filled with
+// the control's background colour and its caption in its text colour, whatever
+// the desktop's own style would make of them.
+class ClassicPushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QBrush face = palette().brush(QPalette::Button);
+        qDrawWinButton(&painter, rect(), palette(), isDown() || isChecked(), &face);
+        QRect area = rect().adjusted(2, 2, -2, -2);
+        if (isDown())
+            area.translate(1, 1);
+        painter.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                                   : palette().color(QPalette::Disabled, QPalette::ButtonText));
+        painter.setFont(font());
+        painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(4, 4, -4, -4);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+};
+
 class ButtonControl final : public WidgetControl {
 public:
     explicit ButtonControl(const ControlRequest& request)
-        : WidgetControl(request, new QPushButton(request.parent)), button_(static_cast<QPushButton*>(widget_))
+        : WidgetControl(request, new ClassicPushButton(request.parent)), button_(static_cast<QPushButton*>(widget_))
     {
         button_->setDefault(request.flags2 & defaultButtonFlag2);
         button_->setAutoDefault(false);
