@@ -3,6 +3,8 @@
 // resizing, minimising and restoring the window.
 #include <gtest/gtest.h>
 
+#include "tests/ScriptRunner.h"
+
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,42 +16,9 @@
 namespace minaris::test {
 namespace {
 
-struct DriverRun {
-    int exitCode = -1;
-    QList<QJsonObject> lines;
-    QString errors;
-};
-
 DriverRun runScript(const QStringList& steps)
 {
-    DriverRun run;
-    QProcess process;
-    process.start(QStringLiteral(MINARIS_SCRIPT), QStringList{});
-    if (!process.waitForStarted(30000)) {
-        ADD_FAILURE() << "minaris-script did not start";
-        return run;
-    }
-    process.write((QStringList{QStringLiteral("clock 12:34:56")} + steps).join(QLatin1Char('\n')).toUtf8() + '\n');
-    process.closeWriteChannel();
-    // A safety net only: these scripts take well under a second.
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "minaris-script did not finish";
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        const QJsonDocument document = QJsonDocument::fromJson(line);
-        if (!document.isObject())
-            ADD_FAILURE() << "not a JSON object: " << line.toStdString();
-        else
-            run.lines << document.object();
-    }
-    return run;
+    return runDriverSteps(steps);
 }
 
 QJsonArray strings(const QStringList& list)

@@ -3,6 +3,8 @@
 // exit code and screenshots show.
 #include <gtest/gtest.h>
 
+#include "tests/ScriptRunner.h"
+
 #include <QColor>
 #include <QImage>
 #include <QJsonArray>
@@ -49,34 +51,11 @@ struct ScriptRun {
 
 ScriptRun runInput(const QByteArray& input)
 {
+    const DriverRun driver = runDriver(input);
     ScriptRun run;
-    QProcess process;
-    process.start(QStringLiteral(MINARIS_SCRIPT), QStringList{});
-    if (!process.waitForStarted(30000)) {
-        ADD_FAILURE() << "minaris-script did not start: " << process.errorString().toStdString();
-        return run;
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    // A safety net only: a script here finishes in well under a second.
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "minaris-script did not finish";
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject()) {
-            ADD_FAILURE() << "not a JSON object: " << line.toStdString();
-            continue;
-        }
-        const QJsonObject object = document.object();
+    run.exitCode = driver.exitCode;
+    run.errors = driver.errors;
+    for (const QJsonObject& object : driver.lines) {
         if (object.contains(QStringLiteral("controls")))
             run.dumps << object;
         else
