@@ -468,13 +468,7 @@ Failure Reader::readItem(Block& block, bool& ended)
         if (k < 0 || k == 1 || k == 2 || k > int(ObjectKind::Printer))
             return cannotOpen();
     }
-    if (Failure failure = rule->handler(*this, block, operands))
-        return failure;
-    // Memory for a text screen's bitmap that cannot be had.
-    const DrawingSurface* surface = block.current ? block.current->surface() : nullptr;
-    if (surface && surface->keptBitmapTooLarge())
-        return ReadFailure::SystemError;
-    return std::nullopt;
+    return rule->handler(*this, block, operands);
 }
 
 Failure Reader::readBlock(FormObject* parent, int depth)
@@ -499,6 +493,8 @@ ReadResult readFormDescription(std::span<const std::uint8_t> record, FormsRuntim
     ReadResult result;
     result.failure = reader.readBlock(nullptr, 0);
     result.endOffset = reader.cursor.offset();
+    if (!result.failure && !runtime.allSurfacesCanBeKept())
+        result.failure = ReadFailure::SystemError;  // memory for a text screen that cannot be had
     if (!result.failure && !runtime.mainForm())
         result.failure = ReadFailure::CannotOpenWindow;
     if (!result.failure)

@@ -133,24 +133,52 @@ void DrawingSurface::setKeepBitmap(bool keep)
 
 void DrawingSurface::startAfresh()
 {
+    stale_ = true;
+    widget_.update();
+}
+
+QSize DrawingSurface::keptSize() const
+{
+    if (scaleMode_ == 0)
+        return textScreenPixels();
+    if (!keepBitmap_)
+        return QSize(1, 1);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+bool DrawingSurface::keptBitmapTooLarge() const
+{
+    const QSize size = keptSize();
+    return (long long)size.width() * size.height() > largestKeptPixels;
+}
+
+void DrawingSurface::clearIfStale() const
+{
+    if (!stale_)
+        return;
+    stale_ = false;
     text_.assign(std::size_t(std::max(0, rows_)), Text(std::size_t(std::max(0, columns_)), ' '));
     drawnLines_.clear();
-    QSize size;
-    if (scaleMode_ == 0) {
-        size = textScreenPixels();
-    } else if (keepBitmap_) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        size = screen ? screen->geometry().size() : QSize(1024, 768);
-    }
-    tooLarge_ = (long long)size.width() * size.height() > largestKeptPixels;
-    if (tooLarge_)
-        size = QSize(1, 1);
+    const QSize size = keptBitmapTooLarge() ? QSize(1, 1) : keptSize();
     kept_.reset(std::max(1, size.width()), std::max(1, size.height()), backColor());
-    widget_.update();
+}
+
+const std::vector<Text>& DrawingSurface::text() const
+{
+    clearIfStale();
+    return text_;
+}
+
+const QImage* DrawingSurface::keptBitmap() const
+{
+    clearIfStale();
+    return keepsBitmap() ? &kept_.image() : nullptr;
 }
 
 void DrawingSurface::drawLine(double x1, double y1, double x2, double y2)
 {
+    clearIfStale();
     const QLine line(toPixels(x1, Axis::Horizontal), toPixels(y1, Axis::Vertical), toPixels(x2, Axis::Horizontal),
                      toPixels(y2, Axis::Vertical));
     QRect changed;
@@ -165,6 +193,7 @@ void DrawingSurface::drawLine(double x1, double y1, double x2, double y2)
 
 void DrawingSurface::paint(QPainter& painter, const QRect& area) const
 {
+    clearIfStale();
     painter.fillRect(area, backColor());
     if (keepsBitmap()) {
         // In scale mode 0 drawing stops at the text screen's edge.

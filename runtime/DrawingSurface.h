@@ -63,7 +63,7 @@ public:
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     QSize textScreenPixels() const;
-    const std::vector<Text>& text() const { return text_; }
+    const std::vector<Text>& text() const;
     void setTextArea(int firstRow, int rowCount);
     int cursorRow() const { return cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
@@ -81,7 +81,7 @@ public:
     // The kept bitmap would be larger than the runtime allows: a text screen of
     // a huge font, say. Nothing is kept then, and the reader refuses the form.
     static constexpr long long largestKeptPixels = 1LL << 24;
-    bool keptBitmapTooLarge() const { return tooLarge_; }
+    bool keptBitmapTooLarge() const;
 
     // Where the surface's origin lies in its widget: below a form's menu bar.
     void setOrigin(QPoint origin) { origin_ = origin; }
@@ -91,7 +91,7 @@ public:
     // The surface's own picture, text and drawings, for the copy commands.
     QSize pictureSize() const;
     void paintPicture(QPainter& painter) const;
-    const QImage* keptBitmap() const { return keepsBitmap() ? &kept_.image() : nullptr; }
+    const QImage* keptBitmap() const;
 
 private:
     struct DrawnLine {
@@ -99,8 +99,12 @@ private:
         QColor color;
     };
 
-    // Clears the text and what has been drawn, at the size the mode gives.
+    // Clears the text and what has been drawn. Reading a description changes
+    // fonts, grids and colours many times over before anything is drawn, so
+    // the clearing waits until the surface is next used.
     void startAfresh();
+    void clearIfStale() const;
+    QSize keptSize() const;
 
     QWidget& widget_;
     QPoint origin_;
@@ -114,10 +118,10 @@ private:
     int cursorRow_ = 0;
     int cursorColumn_ = 0;
     bool keepBitmap_ = true;
-    bool tooLarge_ = false;
-    std::vector<Text> text_;
-    KeptImage kept_;
-    std::vector<DrawnLine> drawnLines_;
+    mutable bool stale_ = true;
+    mutable std::vector<Text> text_;
+    mutable KeptImage kept_;
+    mutable std::vector<DrawnLine> drawnLines_;
 };
 
 // A palette colour as the display shows it: the nearest colour that its depth

@@ -109,6 +109,19 @@ Form& FormsRuntime::createForm(std::uint16_t flags)
     return *forms_.back();
 }
 
+bool FormsRuntime::allSurfacesCanBeKept() const
+{
+    for (const auto& form : forms_) {
+        if (form->surface()->keptBitmapTooLarge())
+            return false;
+        for (const auto& control : form->controls()) {
+            if (control->surface() && control->surface()->keptBitmapTooLarge())
+                return false;
+        }
+    }
+    return true;
+}
+
 void FormsRuntime::raise(FormObject& object, EventKind kind)
 {
     HandlerEntry handler = nullptr;

@@ -34,6 +34,9 @@ public:
     // Forms. The first one created is the main window.
     Form& createForm(std::uint16_t flags);
     Form* mainForm() { return forms_.empty() ? nullptr : forms_.front().get(); }
+    // False when the drawings of some form or picture box would need a bitmap
+    // larger than the runtime allows.
+    bool allSurfacesCanBeKept() const;
 
     const HandlerDirectory& handlers() const { return handlers_; }
     MessageSink& messages() { return messages_; }
