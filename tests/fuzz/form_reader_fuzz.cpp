@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "FuzzResources.h"
-
 #include "forms/FormReader.h"
 #include "forms/RecordFormat.h"
 #include "runtime/Clock.h"
@@ -98,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // by an END (the int16 2) just before where reading ended.
         if (!runtime->mainForm())
             fault("a record read without a failure built no main form", size, result.endOffset);
-        if (result.endOffset < minaris::forms::headerSize + 2 || data[result.endOffset - 2] != 2 ||
-            data[result.endOffset - 1] != 0)
+        if (result.endOffset < minaris::forms::headerSize + 2 || result.endOffset > size ||
+            data[result.endOffset - 2] != 2 || data[result.endOffset - 1] != 0)
             fault("a record read without a failure does not end with END", size, result.endOffset);
     }
 
