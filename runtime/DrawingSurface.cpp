@@ -120,7 +120,8 @@ QSize DrawingSurface::textScreenPixels() const
 
 void DrawingSurface::setTextArea(int firstRow, int rowCount)
 {
-    (void)rowCount;
+    firstTextRow_ = firstRow;
+    textRowCount_ = rowCount;
     cursorRow_ = firstRow;
     cursorColumn_ = 0;
 }

@@ -65,6 +65,8 @@ public:
     QSize textScreenPixels() const;
     const std::vector<Text>& text() const;
     void setTextArea(int firstRow, int rowCount);
+    int firstTextRow() const { return firstTextRow_; }
+    int textRowCount() const { return textRowCount_; }
     int cursorRow() const { return cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
 
@@ -115,6 +117,8 @@ private:
     int textAttribute_ = 4;
     int columns_ = 80;
     int rows_ = 24;
+    int firstTextRow_ = 0;
+    int textRowCount_ = 0;
     int cursorRow_ = 0;
     int cursorColumn_ = 0;
     bool keepBitmap_ = true;
