@@ -1,6 +1,7 @@
 #include "runtime/Fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -33,6 +34,25 @@ void installFontSubstitutions()
         QFont::insertSubstitutions(QString::fromUtf8(face), proportional);
     for (const char* face : {"ＭＳ ゴシック", "FixedSys", "MS Gothic", "Terminal"})
         QFont::insertSubstitutions(QString::fromUtf8(face), fixed);
+}
+
+QString installedFace(const QString& face)
+{
+    static QHash<QString, QString> known;
+    auto it = known.constFind(face);
+    if (it != known.constEnd())
+        return *it;
+    QString installed = face;
+    if (!QFontDatabase::hasFamily(face)) {
+        for (const QString& substitute : QFont::substitutes(face)) {
+            if (QFontDatabase::hasFamily(substitute)) {
+                installed = substitute;
+                break;
+            }
+        }
+    }
+    known.insert(face, installed);
+    return installed;
 }
 
 int controlFontPixels(int points)

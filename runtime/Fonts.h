@@ -9,6 +9,12 @@ namespace minaris {
 // Registers the face mapping with Qt; once, before any control is made.
 void installFontSubstitutions();
 
+// The installed face that stands for a face a description names: the face
+// itself when it is installed, else the first installed face of its mapping.
+// Asking Qt for the installed face directly spares it a failed search for the
+// named one in every font that uses it.
+QString installedFace(const QString& face);
+
 // A control's font size in points as pixels: size × R × 254 / (S × 720), R the
 // display's height in pixels and S its height in millimetres.
 int controlFontPixels(int points);

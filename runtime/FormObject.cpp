@@ -43,7 +43,7 @@ void FormObject::setFontAttribute(FontAttribute attribute, int value)
 void FormObject::setFontFace(const Text& face, int, int pitchAndFamily)
 {
     QFont font = window()->font();
-    font.setFamily(fromCp932(face));
+    font.setFamily(installedFace(fromCp932(face)));
     // The low two bits of the pitch-and-family byte: 1 asks for a fixed pitch.
     font.setFixedPitch((pitchAndFamily & 0x03) == 1);
     window()->setFont(font);
