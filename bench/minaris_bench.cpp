@@ -25,11 +25,11 @@
 namespace minaris::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Stopwatch = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start)
+double secondsSince(Stopwatch::time_point start)
 {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return std::chrono::duration<double>(Stopwatch::now() - start).count();
 }
 
 double median(std::vector<double> values)
@@ -63,7 +63,7 @@ struct Game {
             runtime.mainForm()->window()->repaint();
     }
 
-    SystemClock clock;
+    minaris::Clock clock;
     RecordedMessages messages;
     ExportedHandlers handlers;
     FormsRuntime runtime{clock, messages, handlers};
@@ -82,7 +82,7 @@ ChildRun runChild(const char* program, const std::string& input)
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return {-1, 0, 0};
-    const auto start = Clock::now();
+    const auto start = Stopwatch::now();
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -119,12 +119,12 @@ void largestCount()
     for (int run = 0; run < 3; ++run) {
         Game game;
         game.setCount("16777215");
-        auto start = Clock::now();
+        auto start = Stopwatch::now();
         game.press("BUTTON6");
         game.press("BUTTON7");
         gameTimes.push_back(secondsSince(start));
 
-        start = Clock::now();
+        start = Stopwatch::now();
         const BareResult bare = bareGeneration(largest);
         bareTimes.push_back(secondsSince(start));
         if (bare.digits.size() != std::size_t(largest))
@@ -143,7 +143,7 @@ void costPerPass()
     Game game;
     for (const char* count : {"6", "10000", "1000000", "16777215"}) {
         game.setCount(count);
-        const auto start = Clock::now();
+        const auto start = Stopwatch::now();
         game.press("BUTTON6");
         const double seconds = secondsSince(start);
         const std::string label = std::string("count ") + count + " (whole press " +
@@ -157,12 +157,12 @@ void responsiveness()
     std::printf("\nWindow messages during the largest count\n");
     Game game;
     game.setCount("16777215");
-    std::vector<Clock::time_point> ticks;
+    std::vector<Stopwatch::time_point> ticks;
     QTimer timer;
     timer.setInterval(1);
-    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ticks.push_back(Clock::now()); });
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ticks.push_back(Stopwatch::now()); });
     timer.start();
-    const auto start = Clock::now();
+    const auto start = Stopwatch::now();
     QTest::mouseClick(game.widget("BUTTON6"), Qt::LeftButton);
     // Clicks made during the work: they queue and are handled afterwards.
     QTimer::singleShot(50, [&game] {
@@ -170,7 +170,7 @@ void responsiveness()
         QTest::mouseClick(game.widget("BUTTON2"), Qt::LeftButton);
     });
     game.module.mainLoopStep();
-    const auto end = Clock::now();
+    const auto end = Stopwatch::now();
     timer.stop();
     double longestGap = 0;
     auto previous = start;
@@ -185,9 +185,9 @@ void responsiveness()
 
     Game closing;
     closing.setCount("16777215");
-    Clock::time_point closedAt;
+    Stopwatch::time_point closedAt;
     QTimer::singleShot(100, [&closing, &closedAt] {
-        closedAt = Clock::now();
+        closedAt = Stopwatch::now();
         closing.runtime.mainForm()->window()->close();
     });
     QTest::mouseClick(closing.widget("BUTTON6"), Qt::LeftButton);
@@ -208,9 +208,9 @@ void operationPress()
     const char* buttons[] = {"BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4", "BUTTON5"};
     constexpr int presses = 2000;
     double slowest = 0;
-    const auto start = Clock::now();
+    const auto start = Stopwatch::now();
     for (int i = 0; i < presses; ++i) {
-        const auto one = Clock::now();
+        const auto one = Stopwatch::now();
         game.press(buttons[i % 5], false);
         slowest = std::max(slowest, secondsSince(one));
     }

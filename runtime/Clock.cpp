@@ -12,16 +12,12 @@ void appendTwoDigits(Text& text, int value)
 
 }  // namespace
 
-const Text& SystemClock::timeOfDay()
+void Clock::readSecond(std::time_t now)
 {
-    const std::time_t now = std::time(nullptr);
-    if (now != second_) {
-        std::tm local{};
-        localtime_r(&now, &local);
-        text_ = formatTimeOfDay(local);
-        second_ = now;
-    }
-    return text_;
+    std::tm local{};
+    localtime_r(&now, &local);
+    text_ = formatTimeOfDay(local);
+    second_ = now;
 }
 
 Text formatTimeOfDay(const std::tm& local)

@@ -1,8 +1,9 @@
 #pragma once
 // The time-of-day service: local time as "HH:MM:SS". The game reads it on every
-// pass of a long generation, so the system clock formats a new text only when
-// the second changes. Tests and the script driver put a fixed clock in its place.
+// pass of a long generation, so it is inline and formats a new text only when
+// the second changes. Tests and the script driver fix it at a time of their own.
 #include <ctime>
+#include <optional>
 
 #include "runtime/Text.h"
 
@@ -10,26 +11,28 @@ namespace minaris {
 
 class Clock {
 public:
-    virtual ~Clock() = default;
-    virtual const Text& timeOfDay() = 0;
-};
+    Clock() = default;
+    // A clock that always answers this time.
+    explicit Clock(Text fixedTime) : fixed_(std::move(fixedTime)) {}
 
-class SystemClock final : public Clock {
-public:
-    const Text& timeOfDay() override;
+    // From now on the clock answers this time.
+    void fix(Text time) { fixed_ = std::move(time); }
+
+    const Text& timeOfDay()
+    {
+        if (fixed_)
+            return *fixed_;
+        const std::time_t now = std::time(nullptr);
+        if (now != second_)
+            readSecond(now);
+        return text_;
+    }
 
 private:
+    void readSecond(std::time_t now);
+
+    std::optional<Text> fixed_;
     std::time_t second_ = -1;
-    Text text_;
-};
-
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(Text text) : text_(std::move(text)) {}
-    const Text& timeOfDay() override { return text_; }
-    void set(Text text) { text_ = std::move(text); }
-
-private:
     Text text_;
 };
 

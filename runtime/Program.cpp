@@ -33,7 +33,7 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutions();
 
-    SystemClock systemClock;
+    Clock systemClock;
     MessageBoxes messageBoxes;
     ExportedHandlers handlers;
     Clock& clock = setup.clock ? *setup.clock : systemClock;

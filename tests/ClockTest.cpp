@@ -30,9 +30,17 @@ TEST(Clock, TimeOfDayHasTwoDigitsEach)
     }
 }
 
-TEST(Clock, SystemClockGivesALocalTimeOfDay)
+TEST(Clock, AFixedClockAnswersItsTimeUntilFixedAgain)
 {
-    SystemClock clock;
+    Clock clock("01:02:03");
+    EXPECT_EQ(clock.timeOfDay(), "01:02:03");
+    clock.fix("23:59:59");
+    EXPECT_EQ(clock.timeOfDay(), "23:59:59");
+}
+
+TEST(Clock, ClockGivesALocalTimeOfDay)
+{
+    Clock clock;
     const Text& text = clock.timeOfDay();
     ASSERT_EQ(text.size(), 8u);
     for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u})

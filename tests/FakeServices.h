@@ -64,7 +64,7 @@ public:
     std::function<void()> onEditChange;
     std::vector<std::array<float, 4>> lines;
     std::pair<float, float> textArea{0, 0};
-    FixedClock clock{"12:34:56"};
+    Clock clock{"12:34:56"};
     int beeps = 0;
     int waits = 0;
 

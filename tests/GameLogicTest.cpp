@@ -242,7 +242,7 @@ TEST_F(GameTest, GenerationsKeepTheRefusalRulesAndTheirAnswerSolves)
     for (int generation = 0; generation < 400; ++generation) {
         SCOPED_TRACE(generation);
         const int passes = 1 + generation % 12;
-        rt.clock.set(generation % 2 ? "08:15:07" : "23:59:59");
+        rt.clock.fix(generation % 2 ? "08:15:07" : "23:59:59");
         game.SHUFFLES = float(passes);
         game.GENERATE_PROBLEM();
 

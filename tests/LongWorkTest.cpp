@@ -30,7 +30,7 @@ protected:
         module.mainLoopStep();
     }
 
-    FixedClock clock{"10:20:30"};
+    Clock clock{"10:20:30"};
     RecordedMessages messages;
     ExportedHandlers handlers;
     FormsRuntime runtime{clock, messages, handlers};

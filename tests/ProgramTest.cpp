@@ -17,7 +17,7 @@ struct Ending {
 // Runs a program whose form is a plain window, unless the loader says otherwise.
 Ending run(const FormLoader& loadForm, const MainProgram& mainProgram)
 {
-    FixedClock clock("12:00:00");
+    Clock clock("12:00:00");
     RecordedMessages messages;
     ProgramSetup setup;
     setup.clock = &clock;

@@ -81,7 +81,7 @@ protected:
         return control->window();
     }
 
-    FixedClock clock{"12:34:56"};
+    Clock clock{"12:34:56"};
     RecordedMessages messages;
     HandlerTable handlers;
 

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const std::uint8_t> record(data, size);
-    minaris::FixedClock clock("12:34:56");
+    minaris::Clock clock("12:34:56");
     minaris::RecordedMessages messages;
     auto runtime = std::make_unique<minaris::FormsRuntime>(clock, messages, handlerTable());
 

@@ -211,7 +211,7 @@ Bytes onTarget(const Target& target, const std::vector<Bytes>& items)
 
 bool readsSoundly(const Bytes& record)
 {
-    minaris::FixedClock clock("12:34:56");
+    minaris::Clock clock("12:34:56");
     minaris::RecordedMessages messages;
     minaris::HandlerTable handlers;
     minaris::FormsRuntime runtime(clock, messages, handlers);

@@ -86,7 +86,7 @@ void printLine(std::FILE* output, const QJsonObject& line)
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(std::vector<Step> steps, ScriptClock& clock, RecordedMessages& messages,
+ScriptDriver::ScriptDriver(std::vector<Step> steps, Clock& clock, RecordedMessages& messages,
                            std::FILE* output)
     : steps_(std::move(steps)), clock_(clock), messages_(messages), output_(output)
 {

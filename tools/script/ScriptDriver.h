@@ -13,20 +13,10 @@
 
 namespace minaris::script {
 
-// The system clock until a clock step fixes the time.
-class ScriptClock final : public Clock {
-public:
-    const Text& timeOfDay() override { return fixed_ ? *fixed_ : system_.timeOfDay(); }
-    void fix(Text time) { fixed_ = std::move(time); }
-
-private:
-    SystemClock system_;
-    std::optional<Text> fixed_;
-};
-
 class ScriptDriver {
 public:
-    ScriptDriver(std::vector<Step> steps, ScriptClock& clock, RecordedMessages& messages, std::FILE* output);
+    // The clock is the system's until a clock step fixes the time.
+    ScriptDriver(std::vector<Step> steps, Clock& clock, RecordedMessages& messages, std::FILE* output);
 
     // Applies the clock steps that stand before any other step.
     void applyLeadingClockSteps();
@@ -43,7 +33,7 @@ private:
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;
-    ScriptClock& clock_;
+    Clock& clock_;
     RecordedMessages& messages_;
     std::FILE* output_;
     std::size_t dumpedMessages_ = 0;

@@ -46,7 +46,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    minaris::script::ScriptClock clock;
+    minaris::Clock clock;
     minaris::RecordedMessages messages;
     minaris::script::ScriptDriver driver(std::move(script.steps), clock, messages, stdout);
     driver.applyLeadingClockSteps();
