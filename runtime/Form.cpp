@@ -2,6 +2,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
 #include <QShortcut>
 #include <QPainter>
 #include <QPixmap>
@@ -48,6 +50,11 @@ Form::Form(FormsRuntime& runtime, std::uint16_t flags)
 {
     window_->setFont(systemFixedFont());
     surface_ = std::make_unique<DrawingSurface>(*window_);
+    if (flags & 0x0010)
+        verticalScrollBar_ = new QScrollBar(Qt::Vertical, window_.get());
+    if (flags & 0x0020)
+        horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, window_.get());
+    layOutFrameParts();
 }
 
 Form::~Form() = default;
@@ -113,7 +120,7 @@ void Form::resizeClient(QSize size)
         window_->setFixedSize(size);
     else
         window_->resize(size);
-    layOutMenuBar();
+    layOutFrameParts();
 }
 
 void Form::setBounds(int left, int top, int width, int height)
@@ -192,7 +199,7 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
     }
     // The bar sits within the window's outer size, above the client area.
     surface_->setOrigin(QPoint(0, menuBarHeight()));
-    layOutMenuBar();
+    layOutFrameParts();
     menuBar_->show();
 }
 
@@ -212,10 +219,24 @@ int Form::menuBarHeight() const
     return menuBar_ ? menuBar_->sizeHint().height() : 0;
 }
 
-void Form::layOutMenuBar()
+void Form::layOutFrameParts()
 {
+    const int top = menuBarHeight();
     if (menuBar_)
-        menuBar_->setGeometry(0, 0, window_->width(), menuBarHeight());
+        menuBar_->setGeometry(0, 0, window_->width(), top);
+    // The window's own scroll bars lie along its right and bottom edges, over
+    // the client area, as a frame's scroll bars do.
+    const int thickness = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int right = verticalScrollBar_ ? thickness : 0;
+    const int bottom = horizontalScrollBar_ ? thickness : 0;
+    if (verticalScrollBar_) {
+        verticalScrollBar_->setGeometry(window_->width() - right, top, right, window_->height() - top - bottom);
+        verticalScrollBar_->raise();
+    }
+    if (horizontalScrollBar_) {
+        horizontalScrollBar_->setGeometry(0, window_->height() - bottom, window_->width() - right, bottom);
+        horizontalScrollBar_->raise();
+    }
 }
 
 void Form::setEnabled(bool enabled)
@@ -251,6 +272,7 @@ void Form::showAsDescribed()
     // main program's start-up has filled it in.
     if (!shownAtStart_)
         return;
+    layOutFrameParts();
     if (minimizedAtStart_)
         window_->showMinimized();
     else if (maximizedAtStart_)

@@ -12,6 +12,7 @@
 #include "runtime/Text.h"
 
 class QMenuBar;
+class QScrollBar;
 class QShortcut;
 class QPainter;
 class QSize;
@@ -183,7 +184,8 @@ public:
     void setMenuBar(const std::vector<MenuItem>& items, const std::vector<Accelerator>& accelerators,
                     std::function<void(int command)> onCommand);
     int menuBarHeight() const;
-    void layOutMenuBar();
+    // Keeps the menu bar and the window's own scroll bars along its edges.
+    void layOutFrameParts();
 
     void setCopyMenu(bool enabled) { copyMenu_ = enabled; }
     bool copyMenu() const { return copyMenu_; }
@@ -232,6 +234,8 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<int, EventTable> eventTables_;
     QMenuBar* menuBar_ = nullptr;
+    QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
+    QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one
     std::vector<QShortcut*> menuShortcuts_;
     bool fixedFrame_;  // a thin fixed border or a dialog frame: no sizing
     bool copyMenu_ = false;

@@ -39,7 +39,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    form_.layOutMenuBar();
+    form_.layOutFrameParts();
     form_.raise(EventKind::Resize);
 }
 
