@@ -3,6 +3,8 @@
 // button's picture. The tests add their own resources beside the program's.
 #include <gtest/gtest.h>
 
+#include "tests/MenuItems.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QCursor>
@@ -59,31 +61,6 @@ std::string failureName(std::optional<ReadFailure> failure)
     case ReadFailure::CannotMakePicture: return "CannotMakePicture";
     }
     return "failure " + std::to_string(int(*failure));
-}
-
-MenuItem command(const char* text, int number, bool disabled = false)
-{
-    MenuItem item;
-    item.text = textFromUtf8(text);
-    item.command = number;
-    item.disabled = disabled;
-    return item;
-}
-
-MenuItem submenu(const char* text, std::vector<MenuItem> items, bool disabled = false)
-{
-    MenuItem item;
-    item.text = textFromUtf8(text);
-    item.items = std::move(items);
-    item.disabled = disabled;
-    return item;
-}
-
-MenuItem separator()
-{
-    MenuItem item;
-    item.separator = true;
-    return item;
 }
 
 // The menu bar of the tests' form, and where each command leads: 1, 3, 5 and 6

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/MenuItems.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Names = std::vector<std::string>;
+using test::command;
+using test::separator;
+using test::submenu;
 
 const FormRecord& mainFormSource()
 {
@@ -453,31 +458,6 @@ struct Expected {
     Text name;
     Bytes bytes;
 };
-
-MenuItem command(const char* text, int number, bool disabled = false)
-{
-    MenuItem item;
-    item.text = toCp932(QString::fromUtf8(text));
-    item.command = number;
-    item.disabled = disabled;
-    return item;
-}
-
-MenuItem submenu(const char* text, std::vector<MenuItem> items, bool disabled = false)
-{
-    MenuItem item;
-    item.text = toCp932(QString::fromUtf8(text));
-    item.items = std::move(items);
-    item.disabled = disabled;
-    return item;
-}
-
-MenuItem separator()
-{
-    MenuItem item;
-    item.separator = true;
-    return item;
-}
 
 // A chain of submenus, each holding the next; the innermost holds one command.
 std::string nestedItems(int submenus)
