@@ -19,7 +19,7 @@
 #include "bench/bare_generation.h"
 #include "forms/MainFormLoader.h"
 #include "game/MainModule.h"
-#include "runtime/Fonts.h"
+#include "runtime/drawing/Fonts.h"
 #include "runtime/FormsRuntime.h"
 
 namespace minaris::bench {

@@ -1,6 +1,6 @@
 #include "forms/EventBinding.h"
 
-#include "runtime/Names.h"
+#include "runtime/text/Names.h"
 
 namespace minaris::forms {
 

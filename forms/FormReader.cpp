@@ -6,7 +6,7 @@
 
 #include "forms/EventBinding.h"
 #include "forms/FormMenu.h"
-#include "runtime/DrawingSurface.h"
+#include "runtime/drawing/DrawingSurface.h"
 #include "forms/RecordCursor.h"
 
 namespace minaris::forms {

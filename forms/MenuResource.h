@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "runtime/MenuModel.h"
-#include "runtime/Text.h"
+#include "runtime/text/Text.h"
 
 namespace minaris::forms {
 

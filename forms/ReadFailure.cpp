@@ -1,6 +1,6 @@
 #include "forms/ReadFailure.h"
 
-#include "runtime/Utf8Text.h"
+#include "runtime/text/Utf8Text.h"
 
 namespace minaris::forms {
 

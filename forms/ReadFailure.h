@@ -1,6 +1,6 @@
 #pragma once
 // Why reading a form description stopped, and the message the user is shown.
-#include "runtime/Text.h"
+#include "runtime/text/Text.h"
 
 namespace minaris::forms {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/Text.h"
+#include "runtime/text/Text.h"
 
 namespace minaris::forms {
 

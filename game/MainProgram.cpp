@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "game/MainModule.h"
-#include "runtime/BasicText.h"
-#include "runtime/Utf8Text.h"
+#include "runtime/text/BasicText.h"
+#include "runtime/text/Utf8Text.h"
 
 namespace minaris {
 

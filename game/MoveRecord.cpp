@@ -1,6 +1,6 @@
 // The move record, the board text and the restart of a problem.
 #include "game/MainModule.h"
-#include "runtime/BasicText.h"
+#include "runtime/text/BasicText.h"
 
 namespace minaris {
 

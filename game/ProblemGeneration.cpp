@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "game/MainModule.h"
-#include "runtime/BasicText.h"
+#include "runtime/text/BasicText.h"
 
 namespace minaris {
 

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <optional>
 
-#include "runtime/Text.h"
+#include "runtime/text/Text.h"
 
 namespace minaris {
 

@@ -9,15 +9,15 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "runtime/ControlFactory.h"
-#include "runtime/Cp932.h"
-#include "runtime/DrawingSurface.h"
-#include "runtime/Fonts.h"
+#include "runtime/controls/ControlFactory.h"
+#include "runtime/text/Cp932.h"
+#include "runtime/drawing/DrawingSurface.h"
+#include "runtime/drawing/Fonts.h"
 #include "runtime/FormObjects.h"
 #include "runtime/FormWindow.h"
 #include "runtime/FormsRuntime.h"
-#include "runtime/Names.h"
-#include "runtime/PictureControl.h"
+#include "runtime/text/Names.h"
+#include "runtime/controls/PictureControl.h"
 #include "runtime/Resources.h"
 
 namespace minaris {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "runtime/Cp932.h"
-#include "runtime/Fonts.h"
+#include "runtime/text/Cp932.h"
+#include "runtime/drawing/Fonts.h"
 #include "runtime/Resources.h"
 #include <QCursor>
 #include <QPixmap>

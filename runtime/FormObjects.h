@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/MenuModel.h"
-#include "runtime/Text.h"
+#include "runtime/text/Text.h"
 
 class QMenuBar;
 class QScrollBar;

@@ -6,7 +6,7 @@
 
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
-#include "runtime/DrawingSurface.h"
+#include "runtime/drawing/DrawingSurface.h"
 
 namespace minaris {
 

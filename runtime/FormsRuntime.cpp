@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QEventLoop>
 
-#include "runtime/BasicText.h"
-#include "runtime/DrawingSurface.h"
-#include "runtime/Names.h"
+#include "runtime/text/BasicText.h"
+#include "runtime/drawing/DrawingSurface.h"
+#include "runtime/text/Names.h"
 #include "runtime/RuntimeError.h"
 
 namespace minaris {

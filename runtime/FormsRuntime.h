@@ -2,6 +2,13 @@
 // The forms runtime over Qt: the services that the game's code calls, the
 // event queue that the main program's wait empties, and the forms built from
 // descriptions.
+//
+// This folder is the runtime's core: forms and their windows, the system menu,
+// the event queue and the handler directory, the program's start and end, the
+// clock and the random generator, resources, run-time errors and message
+// boxes. It uses its three rooms: controls/ (the control kinds), drawing/
+// (surfaces, fonts, colours, pictures) and text/ (code page 932 and the text
+// services). Nothing in runtime/ includes from forms/, game/ or tools/.
 #include <chrono>
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // A form's menu bar as data: what the program's menu resources describe.
 #include <vector>
 
-#include "runtime/Text.h"
+#include "runtime/text/Text.h"
 
 namespace minaris {
 

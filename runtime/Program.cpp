@@ -4,8 +4,8 @@
 #include <QStyleFactory>
 #include <memory>
 
-#include "runtime/Cp932.h"
-#include "runtime/Fonts.h"
+#include "runtime/text/Cp932.h"
+#include "runtime/drawing/Fonts.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/RuntimeError.h"
 

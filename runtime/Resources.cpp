@@ -1,6 +1,6 @@
 #include "runtime/Resources.h"
 
-#include "runtime/Names.h"
+#include "runtime/text/Names.h"
 
 #include <algorithm>
 #include <vector>

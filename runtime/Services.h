@@ -6,7 +6,7 @@
 
 #include "runtime/Clock.h"
 #include "runtime/RandomGenerator.h"
-#include "runtime/Text.h"
+#include "runtime/text/Text.h"
 
 namespace minaris {
 

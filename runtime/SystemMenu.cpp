@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "runtime/FormCopy.h"
+#include "runtime/drawing/FormCopy.h"
 #include "runtime/FormObjects.h"
 #include "runtime/FormWindow.h"
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "runtime/Fonts.h"
+#include "runtime/drawing/Fonts.h"
 
 int main(int argc, char** argv)
 {

@@ -21,7 +21,7 @@
 #include "forms/FormReader.h"
 #include "forms/RecordFormat.h"
 #include "runtime/Clock.h"
-#include "runtime/Fonts.h"
+#include "runtime/drawing/Fonts.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"

@@ -33,7 +33,7 @@
 #include "forms/RecordFormat.h"
 #include "forms/RecordWriter.h"
 #include "runtime/Clock.h"
-#include "runtime/Fonts.h"
+#include "runtime/drawing/Fonts.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "runtime/Cp932.h"
+#include "runtime/text/Cp932.h"
 #include "runtime/SystemMenu.h"
 
 namespace minaris::script {

@@ -1,0 +1,92 @@
+#include "runtime/controls/LabelWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "runtime/text/Cp932.h"
+
+namespace minaris {
+
+namespace {
+
+// More than any label can show: a character is at least a few pixels wide.
+constexpr std::size_t shownBytesLimit = 8192;
+
+QString displayText(const Text& text)
+{
+    QString shown = fromCp932(std::string_view(text).substr(0, shownBytesLimit));
+    if (text.size() > shownBytesLimit && shown.endsWith(QChar(0xFFFD)))
+        shown.chop(1);  // a two-byte character cut in half
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+}  // namespace
+
+LabelWidget::LabelWidget(QWidget* parent, Alignment alignment, bool showAmpersand, bool border)
+    : QWidget(parent), alignment_(alignment), showAmpersand_(showAmpersand), border_(border)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void LabelWidget::setText(Text text)
+{
+    text_ = std::move(text);
+    shown_ = displayText(text_);
+    update();
+}
+
+void LabelWidget::setColors(QColor text, QColor background)
+{
+    textColor_ = text;
+    background_ = background;
+    update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    QRect area = rect();
+    if (border_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(1, 1, -1, -1);
+    }
+    int flags = Qt::AlignTop;
+    switch (alignment_) {
+    case Alignment::WrappedLeft: flags |= Qt::AlignLeft | Qt::TextWordWrap; break;
+    case Alignment::Left: flags |= Qt::AlignLeft; break;
+    case Alignment::Centre: flags |= Qt::AlignHCenter | Qt::TextWordWrap; break;
+    case Alignment::Right: flags |= Qt::AlignRight | Qt::TextWordWrap; break;
+    }
+    if (!showAmpersand_)
+        flags |= Qt::TextShowMnemonic;
+    painter.setPen(textColor_);
+    painter.setFont(font());
+    painter.drawText(area, flags, shown_);
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event)
+{
+    // A label reports a click as the button goes down, and the second press of
+    // a double click as the double click alone. The click is the label's own:
+    // the form beneath sees none of it.
+    event->accept();
+    if (event->button() == Qt::LeftButton && onClick)
+        onClick();
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && onDoubleClick)
+        onDoubleClick();
+}
+
+}  // namespace minaris

@@ -1,0 +1,44 @@
+#pragma once
+// A static text: its whole rectangle in the background colour, its text in the
+// text colour. The game's texts can be millions of bytes long (the answer to a
+// large count), so only as much as the label can show is laid out.
+#include <QWidget>
+#include <functional>
+
+#include "runtime/text/Text.h"
+
+namespace minaris {
+
+class LabelWidget final : public QWidget {
+public:
+    enum class Alignment { WrappedLeft, Left, Centre, Right };
+
+    LabelWidget(QWidget* parent, Alignment alignment, bool showAmpersand, bool border);
+
+    void setText(Text text);
+    const Text& text() const { return text_; }
+    void setColors(QColor text, QColor background);
+
+    std::function<void()> onClick;
+    std::function<void()> onDoubleClick;
+
+    // The part of the text that is laid out, as shown.
+    QString shownText() const { return shown_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Text text_;
+    QString shown_;
+    QColor textColor_ = Qt::black;
+    QColor background_ = Qt::white;
+    Alignment alignment_;
+    bool showAmpersand_;
+    bool border_;
+};
+
+}  // namespace minaris

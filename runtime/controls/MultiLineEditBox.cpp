@@ -1,0 +1,94 @@
+#include "runtime/controls/MultiLineEditBox.h"
+
+#include <algorithm>
+
+namespace minaris {
+
+MultiLineEditBox::MultiLineEditBox(QWidget* parent, const Behaviour& behaviour)
+    : QPlainTextEdit(parent), behaviour_(behaviour)
+{
+    setLineWrapMode(behaviour.scrollsSideways ? NoWrap : WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(behaviour.alignment);
+    document()->setDefaultTextOption(option);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineEditBox::contentsChanged);
+}
+
+void MultiLineEditBox::setTextQuietly(const QString& text)
+{
+    quiet_ = true;
+    setPlainText(text);
+    quiet_ = false;
+}
+
+void MultiLineEditBox::contentsChanged()
+{
+    if (quiet_)
+        return;
+    if (editing_) {
+        changedWhileEditing_ = true;
+        return;
+    }
+    // Cut, delete or undo from the context menu.
+    if (onUserEdit)
+        onUserEdit();
+}
+
+template <typename Edit>
+void MultiLineEditBox::editWithinBox(Edit edit)
+{
+    if (editing_) {
+        edit();  // a paste from within a key press
+        return;
+    }
+    const QString before = toPlainText();
+    const int anchor = textCursor().anchor();
+    const int position = textCursor().position();
+    editing_ = true;
+    changedWhileEditing_ = false;
+    edit();
+    editing_ = false;
+    if (changedWhileEditing_ && !textFits()) {
+        setTextQuietly(before);
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+        return;
+    }
+    if (changedWhileEditing_ && onUserEdit)
+        onUserEdit();
+}
+
+bool MultiLineEditBox::textFits() const
+{
+    if (behaviour_.scrollsDown)
+        return true;
+    // The plain text layout counts wrapped lines as it lays each block out,
+    // which it does at once for the edited blocks.
+    const int lineHeight = fontMetrics().lineSpacing();
+    const int room = viewport()->height() - 2 * int(document()->documentMargin());
+    return document()->lineCount() <= std::max(1, room / std::max(1, lineHeight));
+}
+
+void MultiLineEditBox::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<QString> typed = typedText(*event, behaviour_.typing);
+    if (typed && typed->isEmpty())
+        return;
+    if (typed && *typed != event->text()) {
+        QKeyEvent converted(event->type(), event->key(), event->modifiers(), *typed, event->isAutoRepeat(),
+                            ushort(event->count()));
+        editWithinBox([&] { QPlainTextEdit::keyPressEvent(&converted); });
+        return;
+    }
+    editWithinBox([&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void MultiLineEditBox::insertFromMimeData(const QMimeData* source)
+{
+    editWithinBox([&] { QPlainTextEdit::insertFromMimeData(source); });
+}
+
+}  // namespace minaris

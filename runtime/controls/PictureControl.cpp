@@ -1,0 +1,73 @@
+#include "runtime/controls/PictureControl.h"
+
+#include <QFrame>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "runtime/text/Cp932.h"
+#include "runtime/drawing/DrawingSurface.h"
+#include "runtime/drawing/Fonts.h"
+
+namespace minaris {
+
+namespace {
+
+class PictureWidget final : public QFrame {
+public:
+    PictureWidget(QWidget* parent, bool border) : QFrame(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        if (border)
+            setFrameStyle(QFrame::Box | QFrame::Plain);
+        setFont(systemFixedFont());
+        surface = std::make_unique<DrawingSurface>(*this);
+    }
+
+    std::unique_ptr<DrawingSurface> surface;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            surface->paint(painter, event->rect());
+        }
+        QFrame::paintEvent(event);
+    }
+};
+
+class PictureControl final : public Control {
+public:
+    PictureControl(Form& form, int id, std::uint16_t flags, QWidget* parent)
+        : Control(ObjectKind::Picture, id, &form), widget_(new PictureWidget(parent, flags & 0x0001))
+    {
+        widget_->setVisible(flags & 0x0800);
+        widget_->setEnabled(!(flags & 0x1000));
+    }
+
+    void setCaption(const Text&) override {}
+    Text caption() const override { return {}; }
+    void setBounds(int left, int top, int width, int height) override
+    {
+        widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    }
+    void setEnabled(bool enabled) override { widget_->setEnabled(enabled); }
+    QWidget* window() override { return widget_; }
+    DrawingSurface* surface() override { return widget_->surface.get(); }
+
+protected:
+    int fontPixels(int size) const override { return widget_->surface->fontPixels(size); }
+    void fontChanged() override { widget_->surface->fontChanged(); }
+
+private:
+    PictureWidget* widget_;
+};
+
+}  // namespace
+
+std::unique_ptr<Control> makePictureControl(Form& form, int id, std::uint16_t flags, QWidget* parent)
+{
+    return std::make_unique<PictureControl>(form, id, flags, parent);
+}
+
+}  // namespace minaris

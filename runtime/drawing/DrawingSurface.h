@@ -1,0 +1,135 @@
+#pragma once
+// What a form and a picture box draw on: the scale mode that their numbers are
+// read in, the two palettes and the colours chosen from them, the font's
+// character cell, the text screen of scale mode 0, and what has been drawn,
+// kept so that the window can be repainted from it.
+#include <QColor>
+#include <QFont>
+#include <QLine>
+#include <QSize>
+#include <memory>
+#include <vector>
+
+#include "runtime/drawing/KeptImage.h"
+#include "runtime/drawing/ScaleModes.h"
+#include "runtime/text/Text.h"
+
+class QPainter;
+class QWidget;
+
+namespace minaris {
+
+class DrawingSurface {
+public:
+    // The widget whose font gives the cell size and which is repainted when
+    // something is drawn.
+    explicit DrawingSurface(QWidget& widget);
+
+    void setScaleMode(int mode);
+    int scaleMode() const { return scaleMode_; }
+    // A value in the surface's units as pixels.
+    int toPixels(double value, Axis axis) const;
+
+    // Indexes into the palettes. The text colour goes through the text
+    // attribute: with attribute 4 or 5 the indexes 0 to 7 select the bright
+    // half of the text palette; with 0 or 1 an index of the bright half is kept
+    // as one of the dark half and the attribute becomes 1. Bit 0 of the
+    // attribute makes text reverse.
+    void setTextColorIndex(int index);
+    void setDrawColorIndex(int index);
+    void setBackColorIndex(int index);
+    void setTextAttribute(int attribute);
+    int textColorIndex() const { return textColorIndex_; }
+    int textAttribute() const { return textAttribute_; }
+    QColor textColor() const;
+    QColor drawColor() const;
+    QColor backColor() const;
+    bool reverseText() const { return textAttribute_ & 0x1; }
+
+    // The pixel height of the glyphs for a font size: pixels in modes 0 and 1,
+    // points converted to the mode's units in modes 2 to 6.
+    int fontPixels(int size) const;
+    // Measures the cell again; in scale mode 0 the text screen starts afresh.
+    void fontChanged();
+
+    struct CellSize {
+        int width, height;
+    };
+    // As wide and as high as one full stop in the widget's font.
+    CellSize cellSize() const;
+
+    // The text screen: used in scale mode 0 only.
+    void setTextScreen(int columns, int rows);
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    QSize textScreenPixels() const;
+    const std::vector<Text>& text() const;
+    void setTextArea(int firstRow, int rowCount);
+    int firstTextRow() const { return firstTextRow_; }
+    int textRowCount() const { return textRowCount_; }
+    int cursorRow() const { return cursorRow_; }
+    int cursorColumn() const { return cursorColumn_; }
+
+    // In scale modes 1 to 6: non-zero keeps drawings in a bitmap of the
+    // screen's size, 0 as a list of drawing commands replayed on repaint. In
+    // scale mode 0 they always go to a bitmap of the text screen's size.
+    void setKeepBitmap(bool keep);
+    bool keepsBitmap() const { return scaleMode_ == 0 || keepBitmap_; }
+
+    // A segment in the surface's coordinates and drawing colour, both end
+    // points included.
+    void drawLine(double x1, double y1, double x2, double y2);
+
+    // The kept bitmap would be larger than the runtime allows: a text screen of
+    // a huge font, say. Nothing is kept then, and the reader refuses the form.
+    static constexpr long long largestKeptPixels = 1LL << 24;
+    bool keptBitmapTooLarge() const;
+
+    // Where the surface's origin lies in its widget: below a form's menu bar.
+    void setOrigin(QPoint origin) { origin_ = origin; }
+
+    // Repaints part of the widget: the background, then what has been drawn.
+    void paint(QPainter& painter, const QRect& area) const;
+    // The surface's own picture, text and drawings, for the copy commands.
+    QSize pictureSize() const;
+    void paintPicture(QPainter& painter) const;
+    const QImage* keptBitmap() const;
+
+private:
+    struct DrawnLine {
+        QLine line;
+        QColor color;
+    };
+
+    // Clears the text and what has been drawn. Reading a description changes
+    // fonts, grids and colours many times over before anything is drawn, so
+    // the clearing waits until the surface is next used.
+    void startAfresh();
+    void clearIfStale() const;
+    QSize keptSize() const;
+
+    QWidget& widget_;
+    QPoint origin_;
+    int scaleMode_ = 0;
+    int textColorIndex_ = 7;
+    int drawColorIndex_ = 15;
+    int backColorIndex_ = 0;
+    int textAttribute_ = 4;
+    int columns_ = 80;
+    int rows_ = 24;
+    int firstTextRow_ = 0;
+    int textRowCount_ = 0;
+    int cursorRow_ = 0;
+    int cursorColumn_ = 0;
+    bool keepBitmap_ = true;
+    mutable bool stale_ = true;
+    mutable std::vector<Text> text_;
+    mutable KeptImage kept_;
+    mutable std::vector<DrawnLine> drawnLines_;
+};
+
+// A palette colour as the display shows it: the nearest colour that its depth
+// can hold.
+QColor shownColor(QColor color);
+
+}  // namespace minaris

@@ -1,0 +1,49 @@
+#include "tests/end_to_end/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace minaris::test {
+
+DriverRun runDriver(const QByteArray& input, const QStringList& arguments)
+{
+    DriverRun run;
+    QProcess process;
+    process.start(QStringLiteral(MINARIS_SCRIPT), arguments);
+    if (!process.waitForStarted(30000)) {
+        ADD_FAILURE() << "minaris-script did not start: " << process.errorString().toStdString();
+        return run;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    // A safety net only: a script here finishes in well under a second.
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "minaris-script did not finish";
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            ADD_FAILURE() << "not a JSON object: " << line.toStdString();
+        else
+            run.lines << document.object();
+    }
+    return run;
+}
+
+DriverRun runDriverSteps(const QStringList& steps, const QStringList& arguments)
+{
+    return runDriver((QStringList{QStringLiteral("clock 12:34:56")} + steps).join(QLatin1Char('\n')).toUtf8() + '\n',
+                     arguments);
+}
+
+}  // namespace minaris::test

@@ -1,0 +1,318 @@
+// Each form's own system menu on real windows: what it holds, how a right
+// click and Alt+Space open it, what its commands do to the window and what the
+// copy commands leave on the clipboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <functional>
+
+#include "tests/runtime/RuntimeFixture.h"
+#include "forms/RecordWriter.h"
+#include "runtime/drawing/FormCopy.h"
+#include "runtime/SystemMenu.h"
+
+namespace minaris::test {
+namespace {
+
+using forms::RecordWriter;
+using forms::Tag;
+
+// A form of the tests' own with no COPY_MENU item, so no copy commands.
+std::vector<std::uint8_t> plainFormRecord()
+{
+    RecordWriter w;
+    w.tag(Tag::Class).string("PLAIN").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("PLAIN");
+    w.tag(Tag::Bounds).int16(10).int16(10).int16(std::int16_t(Form::outerWidthFor(300))).int16(
+        std::int16_t(Form::outerHeightFor(200)));
+    w.end();
+    return w.record();
+}
+
+// A menu written out on one line: "|" between items, "-" for a separator,
+// "~" before a disabled command, a submenu's items in brackets.
+QString outline(const QMenu& menu)
+{
+    QStringList parts;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            parts << QStringLiteral("-");
+        else if (const QMenu* submenu = action->menu())
+            parts << action->text() + QLatin1Char('[') + outline(*submenu) + QLatin1Char(']');
+        else
+            parts << (action->isEnabled() ? QString() : QStringLiteral("~")) + action->text();
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+QString outline(const std::vector<SystemMenuItem>& items)
+{
+    QStringList parts;
+    for (const SystemMenuItem& item : items) {
+        switch (item.kind) {
+        case SystemMenuItem::Kind::Separator: parts << QStringLiteral("-"); break;
+        case SystemMenuItem::Kind::Submenu:
+            parts << item.text + QLatin1Char('[') + outline(item.items) + QLatin1Char(']');
+            break;
+        case SystemMenuItem::Kind::Command:
+            parts << (item.enabled ? QString() : QStringLiteral("~")) + item.text;
+            break;
+        }
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+QString windowCommands(bool restoreEnabled, bool maximizeEnabled)
+{
+    return QStringLiteral("%1元のサイズに戻す(&R)|移動(&M)|サイズ変更(&S)|最小化(&N)|%2最大化(&X)|-|閉じる(&C)")
+        .arg(restoreEnabled ? QString() : QStringLiteral("~"), maximizeEnabled ? QString() : QStringLiteral("~"));
+}
+
+const QString copySubmenu = QStringLiteral("|-|コピー(&Y)[テキスト(&T)|テキスト/グラフィック(&M)]");
+
+Qt::Key letterKey(QChar letter)
+{
+    return Qt::Key(Qt::Key_A + (letter.toUpper().unicode() - 'A'));
+}
+
+class SystemMenuTest : public RuntimeFixture {
+protected:
+    void TearDown() override
+    {
+        // An open menu is a popup of the application, not of the window.
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        RuntimeFixture::TearDown();
+    }
+
+    Form& loadPlainForm()
+    {
+        const forms::ReadResult result = load(plainFormRecord());
+        EXPECT_FALSE(result.failure.has_value()) << int(*result.failure);
+        Form* form = runtime().mainForm();
+        if (!form)
+            throw std::runtime_error("the plain form was not built");
+        return *form;
+    }
+
+    // The form shown and given the key focus, as a player's window has it.
+    void activate(Form& form)
+    {
+        QWidget* window = form.window();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    static QMenu& menuOf(Form& form) { return systemMenuOf(form).menu(); }
+};
+
+TEST_F(SystemMenuTest, HoldsTheWindowCommandsAndTheCopyMenuOnlyWhenDescribed)
+{
+    struct Row {
+        const char* label;
+        bool mainForm;  // else the plain one
+        QString expected;
+    };
+    const Row rows[] = {
+        {"main form: COPY_MENU 1, scale mode 0", true, windowCommands(false, true) + copySubmenu},
+        {"form without COPY_MENU", false, windowCommands(false, true)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Form& form = row.mainForm ? loadMainForm() : loadPlainForm();
+        QWidget* window = form.window();
+        QSignalSpy opened(&menuOf(form), &QMenu::aboutToShow);
+        QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+        ASSERT_EQ(opened.count(), 1);
+        // What the driver lists and what the player sees are the same menu.
+        EXPECT_EQ(outline(menuOf(form)), row.expected);
+        EXPECT_EQ(outline(systemMenuOf(form).items()), row.expected);
+        menuOf(form).close();
+    }
+}
+
+// Forms drawn in physical units have no text screen, so one command copies
+// their picture.
+TEST(SystemMenuLayout, ScaledFormsCopyByASingleCommand)
+{
+    for (int scaleMode = 1; scaleMode <= 6; ++scaleMode) {
+        SCOPED_TRACE(scaleMode);
+        const std::vector<SystemMenuItem> items = systemMenuItems(true, scaleMode, Qt::WindowNoState);
+        EXPECT_EQ(outline(items), windowCommands(false, true) + QStringLiteral("|-|コピー(&Y)"));
+        EXPECT_EQ(items.back().command, SystemCommand::CopyPicture);
+    }
+}
+
+TEST_F(SystemMenuTest, RightClickOpensItOnlyOnTheFormsOwnArea)
+{
+    struct Row {
+        const char* label;
+        const char* control;  // nullptr: the form itself
+        QPoint point;         // in the clicked widget
+        Qt::MouseButton button;
+        int opened;
+    };
+    const Row rows[] = {
+        {"right click on the form", nullptr, {635, 200}, Qt::RightButton, 1},
+        {"left click on the form", nullptr, {635, 200}, Qt::LeftButton, 0},
+        // A button leaves right clicks to its parent, which must not take
+        // them for its own.
+        {"right click on a button", "BUTTON1", {5, 5}, Qt::RightButton, 0},
+        {"right click on a label", "TEXT1", {5, 5}, Qt::RightButton, 0},
+        {"right click on an edit box", "EDIT1", {5, 5}, Qt::RightButton, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Form& form = loadMainForm();
+        QWidget* target = row.control ? widget(row.control) : form.window();
+        if (!row.control) {
+            ASSERT_EQ(target->childAt(row.point), nullptr) << "the point is on a control";
+        }
+        QSignalSpy opened(&menuOf(form), &QMenu::aboutToShow);
+        QTest::mouseClick(target, row.button, Qt::NoModifier, row.point);
+        EXPECT_EQ(opened.count(), row.opened);
+        EXPECT_EQ(menuOf(form).isVisible(), row.opened == 1);
+        menuOf(form).close();
+    }
+}
+
+// Alt+Space reaches the menu from whichever widget of the window has the
+// focus, and the widget sees nothing of it.
+TEST_F(SystemMenuTest, AltSpaceOpensItFromAnyFocusedWidget)
+{
+    const char* const focused[] = {nullptr, "EDIT1", "BUTTON1"};
+    for (const char* name : focused) {
+        SCOPED_TRACE(name ? name : "the form");
+        Form& form = loadMainForm();
+        ASSERT_NO_FATAL_FAILURE(activate(form));
+        QWidget* target = name ? widget(name) : form.window();
+        target->setFocus(Qt::OtherFocusReason);
+        auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
+        const QString editText = edit->text();
+        QSignalSpy pressed(qobject_cast<QPushButton*>(widget("BUTTON1")), &QPushButton::pressed);
+        QSignalSpy opened(&menuOf(form), &QMenu::aboutToShow);
+
+        QTest::keyClick(target, Qt::Key_Space, Qt::AltModifier);
+        EXPECT_EQ(opened.count(), 1);
+        EXPECT_TRUE(menuOf(form).isVisible());
+        EXPECT_EQ(edit->text(), editText);
+        EXPECT_EQ(pressed.count(), 0);
+        menuOf(form).close();
+    }
+}
+
+// Opened from the keyboard and driven by the mnemonics, as a player would.
+TEST_F(SystemMenuTest, CommandsActOnTheWindow)
+{
+    struct Row {
+        const char* label;
+        std::function<void(QWidget*)> before;
+        QString keys;  // mnemonics typed into the open menu
+        QString shownAfter;
+        std::function<bool(QWidget*)> done;
+    };
+    const auto nothing = [](QWidget*) {};
+    const Row rows[] = {
+        {"maximise", nothing, QStringLiteral("x"), windowCommands(true, false),
+         [](QWidget* w) { return w->isMaximized(); }},
+        {"minimise", nothing, QStringLiteral("n"), windowCommands(true, true),
+         [](QWidget* w) { return w->isMinimized(); }},
+        {"restore a maximised window", [](QWidget* w) { w->showMaximized(); }, QStringLiteral("r"),
+         windowCommands(false, true),
+         [](QWidget* w) { return !w->isMaximized() && !w->isMinimized(); }},
+        {"restore is disabled on a normal window", nothing, QStringLiteral("r"), windowCommands(false, true),
+         [](QWidget* w) { return w->isVisible() && w->windowState() == Qt::WindowNoState; }},
+        {"close", nothing, QStringLiteral("c"), windowCommands(false, true),
+         [this](QWidget* w) { return !w->isVisible() && runtime().mainWindowClosed(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Form& form = loadMainForm();
+        QWidget* window = form.window();
+        ASSERT_NO_FATAL_FAILURE(activate(form));
+        row.before(window);
+        QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
+        for (QChar key : row.keys) {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr) << "no menu open for " << key.toLatin1();
+            QTest::keyClick(popup, letterKey(key));
+        }
+        EXPECT_TRUE(row.done(window));
+        // Enabled commands follow the state the window is now in.
+        EXPECT_EQ(outline(systemMenuOf(form).items()), row.shownAfter + copySubmenu);
+    }
+}
+
+// Every copy replaces the whole clipboard: what the other command left there
+// must not linger.
+TEST_F(SystemMenuTest, CopyCommandsFillTheClipboard)
+{
+    struct Row {
+        const char* label;
+        QString keys;  // typed into the menus opened by Alt+Space
+        std::function<void(const QMimeData&, Form&)> check;
+    };
+    const Row rows[] = {
+        {"テキスト: the text screen, 26 rows of 80 columns", QStringLiteral("yt"),
+         [](const QMimeData& data, Form&) {
+             EXPECT_FALSE(data.hasImage());
+             const QStringList rows = data.text().split(QLatin1Char('\n'));
+             ASSERT_EQ(rows.size(), 26);
+             for (const QString& row : rows)
+                 EXPECT_EQ(row, QString(80, QLatin1Char(' ')));
+         }},
+        {"テキスト/グラフィック: a bitmap and a recorded picture", QStringLiteral("ym"),
+         [](const QMimeData& data, Form& form) {
+             EXPECT_FALSE(data.hasText());
+             ASSERT_TRUE(data.hasImage());
+             const QImage image = qvariant_cast<QImage>(data.imageData());
+             EXPECT_EQ(image.size(), form.pictureSize());
+             EXPECT_EQ(image.pixel(100, 30) & 0xFFFFFF, 0x000000u);  // on the drawn line
+             EXPECT_EQ(image.pixel(100, 40) & 0xFFFFFF, 0xFFFFFFu);
+
+             const QByteArray svg = data.data(QStringLiteral("image/svg+xml"));
+             ASSERT_FALSE(svg.isEmpty());
+             QXmlStreamReader xml(svg);
+             ASSERT_TRUE(xml.readNextStartElement()) << xml.errorString().toStdString();
+             EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+             const QSize size = form.pictureSize();
+             EXPECT_EQ(xml.attributes().value(QStringLiteral("viewBox")),
+                       QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
+             while (!xml.atEnd())
+                 xml.readNext();
+             EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Form& form = loadMainForm();
+        runtime().line(20, 30, 300, 30);
+        auto* stale = new QMimeData;
+        stale->setText(QStringLiteral("stale"));
+        stale->setImageData(QImage(3, 3, QImage::Format_RGB32));
+        QGuiApplication::clipboard()->setMimeData(stale);
+
+        ASSERT_NO_FATAL_FAILURE(activate(form));
+        QTest::keyClick(form.window(), Qt::Key_Space, Qt::AltModifier);
+        for (QChar key : row.keys) {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr) << "no menu open for " << key.toLatin1();
+            QTest::keyClick(popup, letterKey(key));
+        }
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        row.check(*data, form);
+    }
+}
+
+}  // namespace
+}  // namespace minaris::test
