@@ -5,6 +5,7 @@
 // fresh game over a runtime of their own.
 #include <utility>
 
+#include "game/OperationTable.h"
 #include "runtime/GameArray.h"
 #include "runtime/Services.h"
 
@@ -84,20 +85,6 @@ private:
     Services& rt_;
     Text seedTime_;       // the time text that seed_ was formed from
     std::int32_t seed_ = 0;
-};
-
-// Each operation is two exchanges of four different cells, which reverses a run
-// of four positions; so every operation undoes itself. Operation k is row k - 1;
-// the fifth wraps from the row's end to its start.
-struct Exchanges {
-    int firstA, firstB, secondA, secondB;
-};
-inline constexpr Exchanges operationExchanges[5] = {
-    {3, 2, 4, 1},
-    {4, 3, 5, 2},
-    {7, 6, 8, 5},
-    {8, 7, 9, 6},
-    {8, 2, 9, 1},
 };
 
 // Inline: the generation applies an operation on every pass.
