@@ -41,7 +41,7 @@ struct Solution {
 // The board that operation 1 to 5 makes of a row.
 Row applied(Row row, int operation);
 
-// A row read from nine digits written together ("219854367"); anything else is
+// A row read from nine digits written together ("218954367"); anything else is
 // Malformed.
 struct ParsedRow {
     Fault fault = Fault::None;
