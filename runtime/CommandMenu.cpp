@@ -30,10 +30,21 @@ bool isEditableTextField(const QObject* object)
     return false;
 }
 
-// A text field edits with its Ctrl keys, Ctrl+Z and Ctrl+Y above all, as in
-// every program: while one of the window's fields has the focus, a command's
-// key made with Ctrl goes to the field instead of choosing the command. The
-// field says so before the window's shortcuts are looked at.
+// Undo and redo as text fields take them on one desktop or another, whatever
+// the key bindings of this one say.
+bool isUndoOrRedoKey(const QKeyEvent& key)
+{
+    if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo))
+        return true;
+    const QKeyCombination chord = key.keyCombination();
+    return chord == (Qt::CTRL | Qt::Key_Z) || chord == (Qt::CTRL | Qt::Key_Y) ||
+           chord == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
+// A text field undoes and redoes its own typing, as in every program: while
+// one of the window's fields has the focus, a command's undo or redo key goes
+// to the field instead of choosing the command. The field says so before the
+// window's shortcuts are looked at.
 class TextFieldKeys final : public QObject {
 public:
     TextFieldKeys(const CommandMenu& menu, QWidget& window, QObject* parent)
@@ -47,7 +58,7 @@ public:
             static_cast<QWidget*>(watched)->window() != &window_ || !isEditableTextField(watched))
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->modifiers().testFlag(Qt::ControlModifier) || !menu_.hasKey(key->keyCombination()))
+        if (!isUndoOrRedoKey(*key) || !menu_.hasKey(key->keyCombination()))
             return false;
         key->accept();
         return true;

@@ -8,8 +8,8 @@
 //
 // Choosing a command, from the menu or by one of its keys, queues its handler
 // in the runtime's event queue as a control's event is queued, so it runs in
-// the program's wait, one per wait. Where the focus is in a text field, keys
-// made with Ctrl are the field's own (undo, redo, copy, paste...).
+// the program's wait, one per wait. Where the focus is in a text field, the
+// keys of undo and redo are the field's own.
 #include <QKeySequence>
 #include <QList>
 #include <QPoint>
