@@ -71,15 +71,6 @@ public:
             menu[std::size_t(command)].enabled = enabled;
     }
 
-    // Queues the game menu's command of that text, as choosing it does.
-    void choose(const Text& text)
-    {
-        for (const MenuCommand& command : menu) {
-            if (command.text == text && command.handler)
-                queued.push_back(command.handler);
-        }
-    }
-
     // Removes a control, so that addressing it is an error.
     void forget(const std::string& name) { texts.erase(name); }
 
