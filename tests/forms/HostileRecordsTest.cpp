@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -86,10 +87,12 @@ class HostileRecordsTest : public RuntimeFixture {};
 
 TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
 {
-    // The fuzzer's find: scale mode 1, a bitmap kept, bounds 32767 by 32767.
-    const Record fuzzed = {0x51, 0x5a, 0x01, 0x00, 0x01, 0x00, 0x09, 0x00, 0x46, 0x00, 0x00, 0x0a, 0x00, 0x00, 0x00,
-                           0xc4, 0x01, 0x00, 0x00, 0x15, 0x00, 0x46, 0x00, 0x25, 0x00, 0x01, 0x00, 0x27, 0x00, 0x01,
-                           0x00, 0x0c, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0x7f, 0xff, 0x7f, 0x02, 0x00};
+    // The fuzzer's find, kept with its findings: a form of scale mode 1 keeping
+    // a bitmap, 32767 by 32767.
+    QFile findFile(QStringLiteral(MINARIS_SOURCE_DIR "/tests/fuzz/crashes/form-scale-mode-1-bounds-32767-window"));
+    ASSERT_TRUE(findFile.open(QIODevice::ReadOnly));
+    const QByteArray find = findFile.readAll();
+    const Record fuzzed(find.begin(), find.end());
     // A text screen larger than any screen here, declared wider than it but
     // not taller: the declared width still makes the limit apply, in both
     // dimensions, so the window fills the screen's area.
