@@ -10,7 +10,10 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-i
           # ./check's install part: the validators of the desktop entry and the
           # metadata, the manual page reader, and what cpack's Debian package
           # needs (dpkg-shlibdeps, file).
-          desktop-file-utils appstream man-db dpkg-dev file)
+          desktop-file-utils appstream man-db dpkg-dev file
+          # The desktop entry's test: a real X server, and xwininfo to ask it
+          # for the game window's class.
+          xvfb x11-utils)
 
 missing=()
 for package in "${packages[@]}"; do
