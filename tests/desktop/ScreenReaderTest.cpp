@@ -100,10 +100,25 @@ bool turnUntil(const std::function<bool()>& condition, Clock::duration limit)
     return true;
 }
 
-struct NameChange {
+bool holds(const std::vector<std::string>& names, const std::string& part)
+{
+    for (const std::string& name : names) {
+        if (name.find(part) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// What a screen reader hears of: a changed name, or the focus arriving; of a
+// menu item, also the items of its menu.
+struct Heard {
+    std::string type;
     AtspiRole role;
     std::string name;
+    std::vector<std::string> menu;
 };
+
+const char* const heardEvents[] = {"object:property-change:accessible-name", "object:state-changed:focused"};
 
 // The real program, started with accessibility on and seen on the bus, and
 // ended with the test.
@@ -114,18 +129,21 @@ protected:
         ASSERT_LE(atspi_init(), 1) << "no accessibility bus";
         // Listening before the program starts: it learns at start-up which
         // events have listeners, and sends only those.
-        listener_.reset(atspi_event_listener_new(&ScreenReader::noteNameChange, this, nullptr));
-        GError* error = nullptr;
-        ASSERT_TRUE(atspi_event_listener_register(listener_.get(), "object:property-change:accessible-name", &error))
-            << errorText(error);
+        listener_.reset(atspi_event_listener_new(&ScreenReader::note, this, nullptr));
+        for (const char* type : heardEvents) {
+            GError* error = nullptr;
+            ASSERT_TRUE(atspi_event_listener_register(listener_.get(), type, &error)) << errorText(error);
+        }
         ASSERT_NO_FATAL_FAILURE(startGame());
         ASSERT_NO_FATAL_FAILURE(findWindow());
     }
 
     void TearDown() override
     {
-        if (listener_)
-            atspi_event_listener_deregister(listener_.get(), "object:property-change:accessible-name", nullptr);
+        for (const char* type : heardEvents) {
+            if (listener_)
+                atspi_event_listener_deregister(listener_.get(), type, nullptr);
+        }
         window_.reset();
         stopGame();
     }
@@ -137,15 +155,53 @@ protected:
         return childrenOf(window_.get());
     }
 
-    std::vector<NameChange> changes;
+    // A click at the middle of a control, and keys by their X key symbols,
+    // through the X server as a person's mouse and keyboard give them.
+    void click(AtspiAccessible* control)
+    {
+        Ref<AtspiComponent> component(atspi_accessible_get_component_iface(control));
+        ASSERT_TRUE(component);
+        AtspiRect* r = atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, nullptr);
+        ASSERT_NE(r, nullptr);
+        const glong x = r->x + r->width / 2, y = r->y + r->height / 2;
+        g_free(r);
+        GError* error = nullptr;
+        ASSERT_TRUE(atspi_generate_mouse_event(x, y, "b1c", &error)) << errorText(error);
+    }
+
+    void key(glong keySymbol)
+    {
+        GError* error = nullptr;
+        ASSERT_TRUE(atspi_generate_keyboard_event(keySymbol, nullptr, ATSPI_KEY_SYM, &error)) << errorText(error);
+    }
+
+    // The names announced as changed, of labels.
+    bool announced(const std::string& name) const
+    {
+        for (const Heard& h : heard) {
+            if (h.type == heardEvents[0] && h.role == ATSPI_ROLE_LABEL && h.name == name)
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<Heard> heard;
 
 private:
-    // The event carries no value that libatspi reads, so the source is asked
-    // for its name as a screen reader does.
-    static void noteNameChange(AtspiEvent* event, void* self)
+    // A name change carries no value that libatspi reads, so the source is
+    // asked for its name as a screen reader does.
+    static void note(AtspiEvent* event, void* self)
     {
-        if (event->source)
-            static_cast<ScreenReader*>(self)->changes.push_back({roleOf(event->source), nameOf(event->source)});
+        const bool focusLost = g_str_has_prefix(event->type, "object:state-changed:") && event->detail1 == 0;
+        if (event->source && !focusLost) {
+            Heard heard{event->type, roleOf(event->source), nameOf(event->source), {}};
+            if (heard.role == ATSPI_ROLE_MENU_ITEM) {
+                Node menu(atspi_accessible_get_parent(event->source, nullptr));
+                for (Node& item : menu ? childrenOf(menu.get()) : std::vector<Node>())
+                    heard.menu.push_back(nameOf(item.get()));
+            }
+            static_cast<ScreenReader*>(self)->heard.push_back(std::move(heard));
+        }
         g_boxed_free(ATSPI_TYPE_EVENT, event);
     }
 
@@ -177,7 +233,7 @@ private:
                         // The fifteenth is the newest board, written last of the start-up.
                         if (controls.size() == 22 && !nameOf(controls[14].get()).empty()) {
                             window_ = std::move(child);
-                            return true;
+                                            return true;
                         }
                     }
                 }
@@ -277,7 +333,7 @@ TEST_F(ScreenReader, PressingAButtonPlaysTheMoveAndTheLabelsAnnounceIt)
     ASSERT_EQ(found.size(), 22u);
     const std::string problem = nameOf(found[14].get());
     ASSERT_TRUE(std::regex_match(problem, std::regex(board))) << problem;
-    changes.clear();
+    heard.clear();
 
     Ref<AtspiAction> press(atspi_accessible_get_action_iface(found[2].get()));  // Ｆ１
     ASSERT_TRUE(press);
@@ -288,15 +344,8 @@ TEST_F(ScreenReader, PressingAButtonPlaysTheMoveAndTheLabelsAnnounceIt)
     std::string moved = problem;
     for (int i = 0; i < 2; ++i)
         std::swap(moved[2 * i], moved[2 * (3 - i)]);
-    auto announced = [this](const std::string& name) {
-        for (const NameChange& change : changes) {
-            if (change.role == ATSPI_ROLE_LABEL && change.name == name)
-                return true;
-        }
-        return false;
-    };
     EXPECT_TRUE(turnUntil([&] { return announced("1") && announced(moved) && announced(problem); }, eventLimit))
-        << changes.size() << " names announced";
+        << heard.size() << " events heard";
 
     found = controls();
     ASSERT_EQ(found.size(), 22u);
@@ -305,6 +354,45 @@ TEST_F(ScreenReader, PressingAButtonPlaysTheMoveAndTheLabelsAnnounceIt)
     // TEXT17: one move, and the message should it have solved the problem.
     EXPECT_EQ(nameOf(found[16].get()), moved == "1 2 3 4 5 6 7 8 9" ? "1   正解です" : "1");
     EXPECT_EQ(nameOf(found[20].get()), "1");      // TEXT4: the operations pressed
+}
+
+// The keys from a real keyboard on the X display: the Menu key in the count
+// box opens the window's own menu, not the box's, and F1 plays Ｆ１.
+TEST_F(ScreenReader, RealKeysOpenTheWindowsMenuAndPlay)
+{
+    constexpr glong menuKey = 0xFF67, downKey = 0xFF54, escapeKey = 0xFF1B, f1Key = 0xFFBE;
+    std::vector<Node> found = controls();
+    ASSERT_EQ(found.size(), 22u);
+    AtspiAccessible* edit = found[9].get();
+    ASSERT_NO_FATAL_FAILURE(click(edit));
+    ASSERT_TRUE(turnUntil([&] { return hasState(edit, ATSPI_STATE_FOCUSED); }, eventLimit))
+        << "the count box did not take the focus";
+
+    // A screen reader meets a menu as its first item takes the focus.
+    heard.clear();
+    ASSERT_NO_FATAL_FAILURE(key(menuKey));
+    ASSERT_NO_FATAL_FAILURE(key(downKey));
+    std::vector<std::string> menu;
+    EXPECT_TRUE(turnUntil(
+        [&] {
+            for (const Heard& h : heard) {
+                if (h.role == ATSPI_ROLE_MENU_ITEM)
+                    menu = h.menu;
+            }
+            return !menu.empty();
+        },
+        eventLimit))
+        << "no menu item took the focus";
+    EXPECT_TRUE(holds(menu, "コピー")) << menu.size() << " items, the first " << (menu.empty() ? "" : menu[0]);
+    EXPECT_FALSE(holds(menu, "Select All")) << "the count box's own menu opened";
+    ASSERT_NO_FATAL_FAILURE(key(escapeKey));
+    EXPECT_TRUE(turnUntil([&] { return hasState(edit, ATSPI_STATE_FOCUSED); }, eventLimit))
+        << "the focus did not come back to the count box";
+
+    ASSERT_NO_FATAL_FAILURE(key(f1Key));
+    EXPECT_TRUE(turnUntil([&] { return nameOf(found[20].get()) == "1"; }, eventLimit))  // TEXT4
+        << "F1 did not play Ｆ１";
+    EXPECT_EQ(textOf(edit), " 6");
 }
 
 }  // namespace
