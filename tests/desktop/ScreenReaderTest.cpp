@@ -175,6 +175,8 @@ protected:
         ASSERT_TRUE(atspi_generate_keyboard_event(keySymbol, nullptr, ATSPI_KEY_SYM, &error)) << errorText(error);
     }
 
+    std::string windowName() { return nameOf(window_.get()); }
+
     // The names announced as changed, of labels.
     bool announced(const std::string& name) const
     {
@@ -194,13 +196,13 @@ private:
     {
         const bool focusLost = g_str_has_prefix(event->type, "object:state-changed:") && event->detail1 == 0;
         if (event->source && !focusLost) {
-            Heard heard{event->type, roleOf(event->source), nameOf(event->source), {}};
-            if (heard.role == ATSPI_ROLE_MENU_ITEM) {
+            Heard h{event->type, roleOf(event->source), nameOf(event->source), {}};
+            if (h.role == ATSPI_ROLE_MENU_ITEM) {
                 Node menu(atspi_accessible_get_parent(event->source, nullptr));
                 for (Node& item : menu ? childrenOf(menu.get()) : std::vector<Node>())
-                    heard.menu.push_back(nameOf(item.get()));
+                    h.menu.push_back(nameOf(item.get()));
             }
-            static_cast<ScreenReader*>(self)->heard.push_back(std::move(heard));
+            static_cast<ScreenReader*>(self)->heard.push_back(std::move(h));
         }
         g_boxed_free(ATSPI_TYPE_EVENT, event);
     }
@@ -233,7 +235,7 @@ private:
                         // The fifteenth is the newest board, written last of the start-up.
                         if (controls.size() == 22 && !nameOf(controls[14].get()).empty()) {
                             window_ = std::move(child);
-                                            return true;
+                            return true;
                         }
                     }
                 }
@@ -301,6 +303,7 @@ TEST_F(ScreenReader, ReadsEveryControlByItsRoleAndText)
         {"TEXT4", ATSPI_ROLE_LABEL, ""},
         {"TEXT5", ATSPI_ROLE_LABEL, ""},
     };
+    EXPECT_EQ(windowName(), "ミナリス");
     const std::vector<Node> found = controls();
     ASSERT_EQ(found.size(), std::size(rows));
     for (std::size_t i = 0; i < found.size(); ++i) {
