@@ -7,10 +7,10 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,13 +109,10 @@ bool holds(const std::vector<std::string>& names, const std::string& part)
     return false;
 }
 
-// What a screen reader hears of: a changed name, or the focus arriving; of a
-// menu item, also the items of its menu.
+// What a screen reader hears of: a changed name, or the focus arriving.
 struct Heard {
     std::string type;
-    AtspiRole role;
-    std::string name;
-    std::vector<std::string> menu;
+    Node source;
 };
 
 const char* const heardEvents[] = {"object:property-change:accessible-name", "object:state-changed:focused"};
@@ -177,33 +174,57 @@ protected:
 
     std::string windowName() { return nameOf(window_.get()); }
 
-    // The names announced as changed, of labels.
+    // The sources of the events heard so far of one type. Asking them anything
+    // lets more events in, so they are taken out of the list first.
+    std::vector<AtspiAccessible*> heardFrom(const char* type) const
+    {
+        std::vector<AtspiAccessible*> sources;
+        for (const Heard& h : heard) {
+            if (h.type == type)
+                sources.push_back(h.source.get());
+        }
+        return sources;
+    }
+
+    // Whether a label announced a change of its name, to this one.
     bool announced(const std::string& name) const
     {
-        for (const Heard& h : heard) {
-            if (h.type == heardEvents[0] && h.role == ATSPI_ROLE_LABEL && h.name == name)
+        for (AtspiAccessible* source : heardFrom(heardEvents[0])) {
+            if (roleOf(source) == ATSPI_ROLE_LABEL && nameOf(source) == name)
                 return true;
         }
         return false;
     }
 
+    // The items of the menu whose item took the focus last; none when no menu
+    // item has.
+    std::vector<std::string> focusedMenu() const
+    {
+        std::vector<std::string> items;
+        for (AtspiAccessible* source : heardFrom(heardEvents[1])) {
+            if (roleOf(source) != ATSPI_ROLE_MENU_ITEM)
+                continue;
+            items.clear();
+            Node menu(atspi_accessible_get_parent(source, nullptr));
+            for (Node& item : menu ? childrenOf(menu.get()) : std::vector<Node>())
+                items.push_back(nameOf(item.get()));
+        }
+        return items;
+    }
+
     std::vector<Heard> heard;
 
 private:
-    // A name change carries no value that libatspi reads, so the source is
-    // asked for its name as a screen reader does.
+    // Only noted here: libatspi delivers events inside any call that waits for
+    // the bus, so one that asked the bus again from here would nest its calls.
+    // (A name change carries no value that libatspi reads; the source is asked
+    // for its name afterwards, as a screen reader does.)
     static void note(AtspiEvent* event, void* self)
     {
-        const bool focusLost = g_str_has_prefix(event->type, "object:state-changed:") && event->detail1 == 0;
-        if (event->source && !focusLost) {
-            Heard h{event->type, roleOf(event->source), nameOf(event->source), {}};
-            if (h.role == ATSPI_ROLE_MENU_ITEM) {
-                Node menu(atspi_accessible_get_parent(event->source, nullptr));
-                for (Node& item : menu ? childrenOf(menu.get()) : std::vector<Node>())
-                    h.menu.push_back(nameOf(item.get()));
-            }
-            static_cast<ScreenReader*>(self)->heard.push_back(std::move(h));
-        }
+        const bool focusLost = event->type == std::string(heardEvents[1]) && event->detail1 == 0;
+        if (event->source && !focusLost)
+            static_cast<ScreenReader*>(self)->heard.push_back(
+                {event->type, Node(static_cast<AtspiAccessible*>(g_object_ref(event->source)))});
         g_boxed_free(ATSPI_TYPE_EVENT, event);
     }
 
@@ -269,14 +290,35 @@ private:
     Node window_;
 };
 
-const std::string board = "[1-9]( [1-9]){8}";
+// A board as the history shows it: the nine digits, one blank between.
+bool isBoard(const std::string& name)
+{
+    if (name.size() != 17)
+        return false;
+    std::string digits;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i % 2 == 1 ? name[i] != ' ' : !(name[i] >= '1' && name[i] <= '9'))
+            return false;
+        if (i % 2 == 0)
+            digits += name[i];
+    }
+    std::sort(digits.begin(), digits.end());
+    return digits == "123456789";
+}
+
+bool isAddress(const std::string& name)
+{
+    const auto at = name.find('@');
+    return at != std::string::npos && at > 0 && at + 1 < name.size() && name.find(' ') == std::string::npos;
+}
 
 TEST_F(ScreenReader, ReadsEveryControlByItsRoleAndText)
 {
     struct Row {
         const char* control;
         AtspiRole role;
-        std::string name;  // a pattern
+        std::string name;
+        bool (*fits)(const std::string&) = nullptr;  // in place of the name
     };
     const Row rows[] = {
         {"TEXT1", ATSPI_ROLE_LABEL, "ミナリス　2003/02/10"},
@@ -288,18 +330,18 @@ TEST_F(ScreenReader, ReadsEveryControlByItsRoleAndText)
         {"BUTTON5", ATSPI_ROLE_PUSH_BUTTON, "Ｆ５"},
         {"BUTTON6", ATSPI_ROLE_PUSH_BUTTON, "問題作成"},
         {"BUTTON7", ATSPI_ROLE_PUSH_BUTTON, "解答"},
-        {"EDIT1", ATSPI_ROLE_TEXT, ".*"},
+        {"EDIT1", ATSPI_ROLE_TEXT, "", [](const std::string&) { return true; }},
         // The history before any move: four blank rows and the problem.
         {"TEXT11", ATSPI_ROLE_LABEL, ""},
         {"TEXT12", ATSPI_ROLE_LABEL, ""},
         {"TEXT13", ATSPI_ROLE_LABEL, ""},
         {"TEXT14", ATSPI_ROLE_LABEL, ""},
-        {"TEXT15", ATSPI_ROLE_LABEL, board},
+        {"TEXT15", ATSPI_ROLE_LABEL, "", isBoard},
         {"TEXT16", ATSPI_ROLE_LABEL, "変換回数"},
         {"TEXT17", ATSPI_ROLE_LABEL, "0"},
         {"BUTTON8", ATSPI_ROLE_PUSH_BUTTON, "やり直し"},
         {"TEXT18", ATSPI_ROLE_LABEL, "操作順序"},
-        {"TEXT3", ATSPI_ROLE_LABEL, "[^@ ]+@[^@ ]+"},
+        {"TEXT3", ATSPI_ROLE_LABEL, "", isAddress},
         {"TEXT4", ATSPI_ROLE_LABEL, ""},
         {"TEXT5", ATSPI_ROLE_LABEL, ""},
     };
@@ -312,7 +354,7 @@ TEST_F(ScreenReader, ReadsEveryControlByItsRoleAndText)
         AtspiAccessible* node = found[i].get();
         EXPECT_EQ(roleOf(node), row.role) << taken(atspi_accessible_get_role_name(node, nullptr));
         const std::string name = nameOf(node);
-        EXPECT_TRUE(std::regex_match(name, std::regex(row.name))) << "named \"" << name << '"';
+        EXPECT_TRUE(row.fits ? row.fits(name) : name == row.name) << "named \"" << name << '"';
         if (row.role == ATSPI_ROLE_PUSH_BUTTON) {
             Ref<AtspiAction> action(atspi_accessible_get_action_iface(node));
             ASSERT_TRUE(action);
@@ -335,7 +377,7 @@ TEST_F(ScreenReader, PressingAButtonPlaysTheMoveAndTheLabelsAnnounceIt)
     std::vector<Node> found = controls();
     ASSERT_EQ(found.size(), 22u);
     const std::string problem = nameOf(found[14].get());
-    ASSERT_TRUE(std::regex_match(problem, std::regex(board))) << problem;
+    ASSERT_TRUE(isBoard(problem)) << problem;
     heard.clear();
 
     Ref<AtspiAction> press(atspi_accessible_get_action_iface(found[2].get()));  // Ｆ１
@@ -376,15 +418,7 @@ TEST_F(ScreenReader, RealKeysOpenTheWindowsMenuAndPlay)
     ASSERT_NO_FATAL_FAILURE(key(menuKey));
     ASSERT_NO_FATAL_FAILURE(key(downKey));
     std::vector<std::string> menu;
-    EXPECT_TRUE(turnUntil(
-        [&] {
-            for (const Heard& h : heard) {
-                if (h.role == ATSPI_ROLE_MENU_ITEM)
-                    menu = h.menu;
-            }
-            return !menu.empty();
-        },
-        eventLimit))
+    EXPECT_TRUE(turnUntil([&] { return !(menu = focusedMenu()).empty(); }, eventLimit))
         << "no menu item took the focus";
     EXPECT_TRUE(holds(menu, "コピー")) << menu.size() << " items, the first " << (menu.empty() ? "" : menu[0]);
     EXPECT_FALSE(holds(menu, "Select All")) << "the count box's own menu opened";
