@@ -64,6 +64,25 @@ QAction* findCommand(const QMenu& menu, const QString& text)
     return nullptr;
 }
 
+// The desktop's platform plugins give the Menu key to the focus widget twice:
+// as a context menu asked for from the keyboard, then as the key itself. The
+// key opens the system menu, so the request must not open an edit box's own
+// menu as well. The mouse's context menus are left alone.
+class KeyboardContextMenus final : public QObject {
+public:
+    KeyboardContextMenus(QWidget& window, QObject* parent) : QObject(parent), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+               watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_;
+    }
+
+private:
+    QWidget& window_;
+};
+
 }  // namespace
 
 std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::WindowStates state)
@@ -93,29 +112,6 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
     }
     return items;
 }
-
-namespace {
-
-// The desktop's platform plugins give the Menu key to the focus widget twice:
-// as a context menu asked for from the keyboard, then as the key itself. The
-// key opens the system menu, so the request must not open an edit box's own
-// menu as well. The mouse's context menus are left alone.
-class KeyboardContextMenus final : public QObject {
-public:
-    KeyboardContextMenus(QWidget& window, QObject* parent) : QObject(parent), window_(window) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        return event->type() == QEvent::ContextMenu &&
-               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
-               watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_;
-    }
-
-private:
-    QWidget& window_;
-};
-
-}  // namespace
 
 SystemMenu::SystemMenu(Form& form, QWidget& window) : form_(form), window_(window), menu_(new QMenu(&window))
 {

@@ -3,6 +3,7 @@
 // and the events that real input on them raises.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -581,6 +582,40 @@ TEST_F(ControlKinds, LabelsWrapAndShowAmpersandsByTheirFlags)
     const Ink asItIs = inkFor(literal);
     EXPECT_GT(asItIs.right - asItIs.left, mnemonic.right - mnemonic.left);
     EXPECT_GT(mnemonic.bottom, oneLine.bottom) << "the underline lies below the letters";
+}
+
+// Assistive technology reads a label as a static text named by what it shows
+// (that a change of it is announced, the screen reader's test shows).
+TEST_F(ControlKinds, LabelsAreStaticTextsNamedByWhatTheyShow)
+{
+    struct Row {
+        ObjectKind kind;
+        std::uint16_t flags2;
+        const char* caption;
+        QString name;
+    };
+    const Row rows[] = {
+        {ObjectKind::Label, 0x0000, "変換回数", QStringLiteral("変換回数")},
+        {ObjectKind::Label, 0x0000, " 12   正解です", QStringLiteral("12   正解です")},
+        {ObjectKind::Label, 0x0001, "1 2 3 4 5 6 7 8 9 \r", QStringLiteral("1 2 3 4 5 6 7 8 9")},
+        {ObjectKind::Label, 0x0000, "two\r\nlines", QStringLiteral("two\nlines")},
+        {ObjectKind::Label, 0x0000, "          ", QString()},
+        {ObjectKind::Label, 0x0004, "M&&M&M", QStringLiteral("M&MM")},
+        {ObjectKind::Label, 0x0004, "end&", QStringLiteral("end")},
+        {ObjectKind::Label, 0x000C, "M&&M&M", QStringLiteral("M&&M&M")},
+        {ObjectKind::Item, 0x0000, "A&B", QStringLiteral("A&B")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        build({{row.kind, shown, row.flags2, "T1", QRect(5, 5, 200, 40)}});
+        control("T1").setCaption(textFromUtf8(row.caption));
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(widget("T1"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->role(), QAccessible::StaticText);
+        EXPECT_EQ(label->text(QAccessible::Name), row.name);
+        control("T1").setCaption("new");
+        EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("new"));
+    }
 }
 
 TEST_F(ControlKinds, AnItemWindowShowsItsCaptionAsItIs)
