@@ -162,7 +162,7 @@ void DrawingSurface::clearIfStale() const
     text_.assign(std::size_t(std::max(0, rows_)), Text(std::size_t(std::max(0, columns_)), ' '));
     drawnLines_.clear();
     const QSize size = keptBitmapTooLarge() ? QSize(1, 1) : keptSize();
-    kept_.reset(std::max(1, size.width()), std::max(1, size.height()), backColor());
+    kept_.reset(std::max(1, size.width()), std::max(1, size.height()), backColor(), widget_.devicePixelRatioF());
 }
 
 const std::vector<Text>& DrawingSurface::text() const
@@ -197,8 +197,11 @@ void DrawingSurface::paint(QPainter& painter, const QRect& area) const
     clearIfStale();
     painter.fillRect(area, backColor());
     if (keepsBitmap()) {
-        // In scale mode 0 drawing stops at the text screen's edge.
-        painter.drawImage(area.topLeft(), kept_.image(), area);
+        // In scale mode 0 drawing stops at the text screen's edge. The kept
+        // image is in the display's pixels, the area in the window's.
+        const qreal ratio = kept_.image().devicePixelRatio();
+        painter.drawImage(QRectF(area), kept_.image(),
+                          QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing, false);

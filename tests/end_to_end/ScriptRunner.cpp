@@ -9,9 +9,17 @@ namespace minaris::test {
 
 DriverRun runDriver(const QByteArray& input, const QStringList& arguments)
 {
+    return runDriver(input, arguments, DriverDisplay{});
+}
+
+DriverRun runDriver(const QByteArray& input, const QStringList& arguments, const DriverDisplay& display)
+{
     DriverRun run;
     QProcess process;
-    process.start(QStringLiteral(MINARIS_SCRIPT), arguments);
+    process.setProcessEnvironment(display.environment);
+    QStringList command = display.launcher + QStringList{QStringLiteral(MINARIS_SCRIPT)} + arguments;
+    const QString program = command.takeFirst();
+    process.start(program, command);
     if (!process.waitForStarted(30000)) {
         ADD_FAILURE() << "minaris-script did not start: " << process.errorString().toStdString();
         return run;
@@ -40,10 +48,23 @@ DriverRun runDriver(const QByteArray& input, const QStringList& arguments)
     return run;
 }
 
+namespace {
+
+QByteArray scriptOf(const QStringList& steps)
+{
+    return (QStringList{QStringLiteral("clock 12:34:56")} + steps).join(QLatin1Char('\n')).toUtf8() + '\n';
+}
+
+}  // namespace
+
 DriverRun runDriverSteps(const QStringList& steps, const QStringList& arguments)
 {
-    return runDriver((QStringList{QStringLiteral("clock 12:34:56")} + steps).join(QLatin1Char('\n')).toUtf8() + '\n',
-                     arguments);
+    return runDriver(scriptOf(steps), arguments);
+}
+
+DriverRun runDriverSteps(const QStringList& steps, const DriverDisplay& display)
+{
+    return runDriver(scriptOf(steps), {}, display);
 }
 
 }  // namespace minaris::test
