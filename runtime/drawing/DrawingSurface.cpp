@@ -162,7 +162,12 @@ void DrawingSurface::clearIfStale() const
     text_.assign(std::size_t(std::max(0, rows_)), Text(std::size_t(std::max(0, columns_)), ' '));
     drawnLines_.clear();
     const QSize size = keptBitmapTooLarge() ? QSize(1, 1) : keptSize();
-    kept_.reset(std::max(1, size.width()), std::max(1, size.height()), backColor(), widget_.devicePixelRatioF());
+    // The display's own pixels where they stay within the runtime's bound,
+    // else the window's.
+    qreal ratio = widget_.devicePixelRatioF();
+    if (double(size.width()) * size.height() * ratio * ratio > double(largestKeptPixels))
+        ratio = 1;
+    kept_.reset(std::max(1, size.width()), std::max(1, size.height()), backColor(), ratio);
 }
 
 const std::vector<Text>& DrawingSurface::text() const

@@ -112,19 +112,16 @@ QString installedFace(const QString& face)
 
 int standInStretch(const QString& face)
 {
-    static QHash<QString, int> known;
-    auto it = known.constFind(face);
-    if (it != known.constEnd())
+    for (const LineWidth& width : lineWidths()) {
+        if (!width.faces.contains(face))
+            continue;
+        static QHash<QString, int> fitted;
+        auto it = fitted.constFind(face);
+        if (it == fitted.constEnd())
+            it = fitted.insert(face, QFontDatabase::hasFamily(face) ? int(QFont::Unstretched) : fittedStretch(width));
         return *it;
-    int stretch = QFont::Unstretched;
-    if (!QFontDatabase::hasFamily(face)) {
-        for (const LineWidth& width : lineWidths()) {
-            if (width.faces.contains(face))
-                stretch = fittedStretch(width);
-        }
     }
-    known.insert(face, stretch);
-    return stretch;
+    return QFont::Unstretched;
 }
 
 int controlFontPixels(int points)
