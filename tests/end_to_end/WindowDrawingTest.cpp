@@ -38,6 +38,10 @@ DriverDisplay driverDisplay(const Display& display)
     result.environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(display.scale));
     if (display.x) {
         result.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // A sanitized build reports what the X platform's libraries lose.
+        result.environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                                  QStringLiteral("suppressions=" MINARIS_SOURCE_DIR
+                                                 "/tests/fuzz/third_party_leaks.supp:print_suppressions=0"));
         // Room for the window at twice its size.
         result.launcher = QStringList{QStringLiteral("xvfb-run"), QStringLiteral("-a"), QStringLiteral("-s"),
                                       QStringLiteral("-screen 0 1600x1200x24")};
