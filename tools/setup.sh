@@ -3,8 +3,9 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-ipafont-gothic
-          # The tests that draw the window on a real X display start one of
-          # their own with xvfb-run, which needs xauth.
+          # The tests that draw the window on a real X display start an X
+          # server of their own (Xvfb); xvfb-run, with which docs/window.png is
+          # drawn, needs xauth.
           xvfb xauth
           # ./check's fuzzing build: clang with libFuzzer and the sanitizers'
           # run-time libraries, and llvm-symbolizer to name the frames of reports.

@@ -9,17 +9,15 @@ namespace minaris::test {
 
 DriverRun runDriver(const QByteArray& input, const QStringList& arguments)
 {
-    return runDriver(input, arguments, DriverDisplay{});
+    return runDriver(input, arguments, QProcessEnvironment::systemEnvironment());
 }
 
-DriverRun runDriver(const QByteArray& input, const QStringList& arguments, const DriverDisplay& display)
+DriverRun runDriver(const QByteArray& input, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     DriverRun run;
     QProcess process;
-    process.setProcessEnvironment(display.environment);
-    QStringList command = display.launcher + QStringList{QStringLiteral(MINARIS_SCRIPT)} + arguments;
-    const QString program = command.takeFirst();
-    process.start(program, command);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MINARIS_SCRIPT), arguments);
     if (!process.waitForStarted(30000)) {
         ADD_FAILURE() << "minaris-script did not start: " << process.errorString().toStdString();
         return run;
@@ -62,9 +60,9 @@ DriverRun runDriverSteps(const QStringList& steps, const QStringList& arguments)
     return runDriver(scriptOf(steps), arguments);
 }
 
-DriverRun runDriverSteps(const QStringList& steps, const DriverDisplay& display)
+DriverRun runDriverSteps(const QStringList& steps, const QProcessEnvironment& environment)
 {
-    return runDriver(scriptOf(steps), {}, display);
+    return runDriver(scriptOf(steps), {}, environment);
 }
 
 }  // namespace minaris::test

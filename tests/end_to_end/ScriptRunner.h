@@ -18,17 +18,12 @@ struct DriverRun {
 
 DriverRun runDriver(const QByteArray& input, const QStringList& arguments = {});
 
-// Where the driver runs: its environment, and the program that starts it
-// (xvfb-run, say), if any, with that program's own arguments.
-struct DriverDisplay {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    QStringList launcher;
-};
-
-DriverRun runDriver(const QByteArray& input, const QStringList& arguments, const DriverDisplay& display);
+// The driver run in an environment of its own: on another platform or
+// display, say.
+DriverRun runDriver(const QByteArray& input, const QStringList& arguments, const QProcessEnvironment& environment);
 
 // The steps after a clock step, so that every run makes the same problem.
 DriverRun runDriverSteps(const QStringList& steps, const QStringList& arguments = {});
-DriverRun runDriverSteps(const QStringList& steps, const DriverDisplay& display);
+DriverRun runDriverSteps(const QStringList& steps, const QProcessEnvironment& environment);
 
 }  // namespace minaris::test

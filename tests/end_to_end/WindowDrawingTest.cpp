@@ -1,5 +1,5 @@
 // The window as the real program draws it, measured from its `shot` pictures
-// on the offscreen platform and on an X display (xvfb-run), at the display's
+// on the offscreen platform and on an X display (Xvfb), at the display's
 // own scale and at twice it: the stand-in faces keep the captions on their
 // lines and the position numbers over their strokes, and a scaled display
 // shows the window larger without losing its sharpness.
@@ -8,10 +8,12 @@
 #include "tests/end_to_end/ScriptRunner.h"
 
 #include <QImage>
-#include <QStandardPaths>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "forms/OperationDiagrams.h"
@@ -19,9 +21,45 @@
 namespace minaris::test {
 namespace {
 
+// An X server of the test's own, which picks a free display number itself
+// and writes it out, so that tests running side by side never meet.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        // Room for the window at twice its size.
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-screen"), QStringLiteral("0"),
+                                               QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp")});
+        if (!server_.waitForStarted(10000))
+            return;
+        while (!server_.canReadLine() && server_.waitForReadyRead(10000)) {
+        }
+        const QByteArray number = server_.readLine().trimmed();
+        if (!number.isEmpty())
+            name_ = QStringLiteral(":") + QString::fromLatin1(number);
+    }
+
+    ~VirtualDisplay()
+    {
+        server_.terminate();
+        if (!server_.waitForFinished(5000))
+            server_.kill();
+        server_.waitForFinished();
+    }
+
+    // Empty when the server did not start.
+    const QString& name() const { return name_; }
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
 struct Display {
     const char* label;
-    bool x;     // an X display under xvfb-run, else the offscreen platform
+    bool x;     // an X display, else the offscreen platform
     int scale;  // QT_SCALE_FACTOR
 };
 
@@ -32,42 +70,44 @@ const Display displays[] = {
     {"X display, scaled twice", true, 2},
 };
 
-DriverDisplay driverDisplay(const Display& display)
-{
-    DriverDisplay result;
-    result.environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(display.scale));
-    if (display.x) {
-        result.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // A sanitized build reports what the X platform's libraries lose.
-        result.environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                                  QStringLiteral("suppressions=" MINARIS_SOURCE_DIR
-                                                 "/tests/fuzz/third_party_leaks.supp:print_suppressions=0"));
-        // Room for the window at twice its size.
-        result.launcher = QStringList{QStringLiteral("xvfb-run"), QStringLiteral("-a"), QStringLiteral("-s"),
-                                      QStringLiteral("-screen 0 1600x1200x24")};
-    } else {
-        result.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    }
-    return result;
-}
+class WindowDrawing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { x_ = std::make_unique<VirtualDisplay>(); }
+    static void TearDownTestSuite() { x_.reset(); }
 
-// The client area as the driver's shot step writes it, right after start-up.
-QImage shotOn(const Display& display)
-{
-    if (display.x && QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
-        ADD_FAILURE() << "xvfb-run is not installed (tools/setup.sh installs it)";
-        return {};
+    // The client area as the driver's shot step writes it, right after start-up.
+    static QImage shotOn(const Display& display)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(display.scale));
+        if (display.x) {
+            if (x_->name().isEmpty()) {
+                ADD_FAILURE() << "Xvfb did not start (tools/setup.sh installs it)";
+                return {};
+            }
+            environment.insert(QStringLiteral("DISPLAY"), x_->name());
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            // A sanitized build reports what the X platform's libraries lose.
+            environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                               QStringLiteral("suppressions=" MINARIS_SOURCE_DIR
+                                              "/tests/fuzz/third_party_leaks.supp:print_suppressions=0"));
+        } else {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
+        QTemporaryDir dir;
+        if (!dir.isValid()) {
+            ADD_FAILURE() << "no temporary folder";
+            return {};
+        }
+        const QString file = dir.filePath(QStringLiteral("shot.png"));
+        const DriverRun run = runDriverSteps({QStringLiteral("shot ") + file}, environment);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
     }
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        ADD_FAILURE() << "no temporary folder";
-        return {};
-    }
-    const QString file = dir.filePath(QStringLiteral("shot.png"));
-    const DriverRun run = runDriverSteps({QStringLiteral("shot ") + file}, driverDisplay(display));
-    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
-}
+
+private:
+    static inline std::unique_ptr<VirtualDisplay> x_;
+};
 
 using Ink = std::function<bool(QRgb)>;
 
@@ -124,7 +164,7 @@ const QRect text1(143, 11, 187, 22);
 const QRect text2(143, 66, 220, 33);
 const QRect text16(363, 66, 66, 22);
 
-TEST(WindowDrawing, StandInFacesKeepTheDesign)
+TEST_F(WindowDrawing, StandInFacesKeepTheDesign)
 {
     for (const Display& display : displays) {
         SCOPED_TRACE(display.label);
@@ -156,7 +196,7 @@ TEST(WindowDrawing, StandInFacesKeepTheDesign)
 // At twice the scale the window is the same window twice as large: the
 // form's own drawing, the diagrams, exactly its pixels doubled, and the text
 // drawn afresh at the display's resolution rather than enlarged.
-TEST(WindowDrawing, AScaledDisplayShowsTheWindowTwiceAsLarge)
+TEST_F(WindowDrawing, AScaledDisplayShowsTheWindowTwiceAsLarge)
 {
     for (bool x : {false, true}) {
         SCOPED_TRACE(x ? "X display" : "offscreen");
