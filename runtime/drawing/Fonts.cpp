@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -56,7 +57,7 @@ const std::vector<LineWidth>& lineWidths()
 }
 
 // The narrowest a stand-in is made: further than this the face would no
-// longer read as itself, and a stretch that does nothing never ends the search.
+// longer read as itself.
 constexpr int narrowestStretch = 50;
 
 int fittedStretch(const LineWidth& width)
@@ -67,12 +68,25 @@ int fittedStretch(const LineWidth& width)
         font.setStretch(stretch);
         return QFontMetricsF(font).horizontalAdvance(width.line);
     };
-    int stretch = QFont::Unstretched;
+    auto fits = [&](int stretch) {
+        const double pixels = span(stretch);
+        return width.bound == Bound::AtMost ? pixels <= width.pixels : pixels >= width.pixels;
+    };
+    const double natural = span(QFont::Unstretched);
+    if (natural <= width.pixels || natural <= 0)
+        return QFont::Unstretched;
+    // The width goes almost in proportion with the stretch: start from the
+    // proportion, then step to the nearest whole percent that the bound allows.
+    int stretch = std::clamp(int(100 * width.pixels / natural), narrowestStretch, int(QFont::Unstretched));
     if (width.bound == Bound::AtMost) {
-        while (stretch > narrowestStretch && span(stretch) > width.pixels)
+        while (stretch > narrowestStretch && !fits(stretch))
             --stretch;
+        while (stretch < QFont::Unstretched && fits(stretch + 1))
+            ++stretch;
     } else {
-        while (stretch > narrowestStretch && span(stretch - 1) >= width.pixels)
+        while (stretch < QFont::Unstretched && !fits(stretch))
+            ++stretch;
+        while (stretch > narrowestStretch && fits(stretch - 1))
             --stretch;
     }
     return stretch;
