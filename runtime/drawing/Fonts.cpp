@@ -68,27 +68,22 @@ int fittedStretch(const LineWidth& width)
         font.setStretch(stretch);
         return QFontMetricsF(font).horizontalAdvance(width.line);
     };
+    const bool atMost = width.bound == Bound::AtMost;
     auto fits = [&](int stretch) {
         const double pixels = span(stretch);
-        return width.bound == Bound::AtMost ? pixels <= width.pixels : pixels >= width.pixels;
+        return atMost ? pixels <= width.pixels : pixels >= width.pixels;
     };
     const double natural = span(QFont::Unstretched);
     if (natural <= width.pixels || natural <= 0)
         return QFont::Unstretched;
-    // The width goes almost in proportion with the stretch: start from the
-    // proportion, then step to the nearest whole percent that the bound allows.
-    int stretch = std::clamp(int(100 * width.pixels / natural), narrowestStretch, int(QFont::Unstretched));
-    if (width.bound == Bound::AtMost) {
-        while (stretch > narrowestStretch && !fits(stretch))
-            --stretch;
-        while (stretch < QFont::Unstretched && fits(stretch + 1))
-            ++stretch;
-    } else {
-        while (stretch < QFont::Unstretched && !fits(stretch))
-            ++stretch;
-        while (stretch > narrowestStretch && fits(stretch - 1))
-            --stretch;
-    }
+    // The width goes almost in proportion with the stretch: the proportion,
+    // rounded to the side the bound allows, and a step further while the
+    // bound still does not hold.
+    const double proportion = 100 * width.pixels / natural;
+    int stretch = std::clamp(int(atMost ? std::floor(proportion) : std::ceil(proportion)), narrowestStretch,
+                             int(QFont::Unstretched));
+    while (!fits(stretch) && stretch > narrowestStretch && stretch < QFont::Unstretched)
+        stretch += atMost ? -1 : 1;
     return stretch;
 }
 
