@@ -2,6 +2,10 @@
 // It drives the real program, widgets and all, on Qt's offscreen platform,
 // and measures its yardsticks in the same run.
 #include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
@@ -17,8 +21,10 @@
 #include <vector>
 
 #include "bench/bare_generation.h"
+#include "bench/hostile_records.h"
 #include "forms/MainFormLoader.h"
 #include "game/MainModule.h"
+#include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/FormsRuntime.h"
 
@@ -76,9 +82,14 @@ struct ChildRun {
     double seconds;
 };
 
-// Runs a program with the given standard input; its peak memory from wait4.
-ChildRun runChild(const char* program, const std::string& input)
+// Runs a program with the given standard input and arguments; its peak memory
+// from wait4.
+ChildRun runChild(const char* program, const std::string& input, const std::vector<std::string>& arguments = {})
 {
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return {-1, 0, 0};
@@ -92,7 +103,7 @@ ChildRun runChild(const char* program, const std::string& input)
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDOUT_FILENO);
         dup2(devNull, STDERR_FILENO);
-        execl(program, program, static_cast<char*>(nullptr));
+        execv(program, argv.data());
         _exit(127);
     }
     close(pipeFds[0]);
@@ -237,6 +248,44 @@ void wholeRuns()
     report("ratio", ratio, "x", "<= 1.3", ratio <= 1.3);
 }
 
+void hostileRecordRuns()
+{
+    std::printf("\nHostile records: read, dump, shot, resize to 32767 x 32767, shot, dump\n");
+    // A form and picture boxes of scale mode 1 each keep a bitmap of the screen.
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const int boxesThatFit =
+        int(DrawingSurface::largestKeptPixelsTogether / (long long)(screen.width() * screen.height())) - 1;
+    QFile findFile(QStringLiteral(MINARIS_SOURCE_DIR "/tests/fuzz/crashes/form-scale-mode-1-bounds-32767-window"));
+    const QByteArray find = findFile.open(QIODevice::ReadOnly) ? findFile.readAll() : QByteArray();
+    QTemporaryDir folder;
+    const std::string shot = folder.filePath(QStringLiteral("shot.png")).toStdString();
+    const std::string script = "dump\nshot " + shot + "\nresize 32767 32767\nshot " + shot + "\ndump\n";
+    double slowest = 0;
+    long largestKilobytes = 0;
+    bool allEnded = true;
+    for (const HostileRecord& record : hostileRecords(boxesThatFit, std::vector<std::uint8_t>(find.begin(), find.end()))) {
+        const QString path = folder.filePath(QStringLiteral("record"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(record.bytes.data()), qint64(record.bytes.size())) !=
+                qint64(record.bytes.size()))
+            std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
+        file.close();
+        const ChildRun run = runChild(MINARIS_SCRIPT, script, {"--form", path.toStdString()});
+        // The game's exit code: 0 when its window came up, 1 after a message
+        // box (a record refused, or one without the game's controls).
+        const bool ended = run.exitCode == 0 || run.exitCode == 1;
+        allEnded = allEnded && ended;
+        slowest = std::max(slowest, run.seconds);
+        largestKilobytes = std::max(largestKilobytes, run.peakKilobytes);
+        const std::string label = record.label + " (exit " + std::to_string(run.exitCode) + ")";
+        report(label.c_str(), double(run.peakKilobytes) / 1024.0, "MB", "", ended);
+    }
+    report("slowest of them", slowest, "s", "<= 3", allEnded && slowest <= 3);
+    report("largest peak memory of them", double(largestKilobytes) / 1024.0, "MB", "<= 512",
+           allEnded && largestKilobytes <= 512 * 1024);
+}
+
 }  // namespace
 }  // namespace minaris::bench
 
@@ -253,5 +302,6 @@ int main(int argc, char** argv)
     minaris::bench::responsiveness();
     minaris::bench::operationPress();
     minaris::bench::wholeRuns();
+    minaris::bench::hostileRecordRuns();
     return 0;
 }

@@ -4,9 +4,39 @@
 #include "game/MainModule.h"
 #include "runtime/Program.h"
 
+namespace {
+
+// What `minaris --help` prints; the manual page and the README say the same.
+constexpr const char* usage =
+    "Usage: minaris [--help | --version] [Qt options]\n"
+    "\n"
+    "Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,\n"
+    "and you put it back in order with five operations, each reversing a run of\n"
+    "four positions.\n"
+    "\n"
+    "Keys:\n"
+    "  F1 ... F5              the operations Ｆ１ to Ｆ５\n"
+    "  Return                 in the count box: a new problem (問題作成)\n"
+    "  Ctrl+Z                 take back the last move\n"
+    "  Ctrl+Y, Ctrl+Shift+Z   make it again\n"
+    "  Shift+F10, Menu key    the window's menu (also on a right click): copy,\n"
+    "                         hint, shortest solution, undo, redo\n"
+    "\n"
+    "Options:\n"
+    "  --help                 print this text\n"
+    "  --version              print the version\n"
+    "Qt's own options (-platform, -style, -reverse, ...) work as in any Qt program.\n"
+    "\n"
+    "More in the README: README.md in the source, share/doc/minaris/README.md\n"
+    "where the game is installed (/usr/share/doc/minaris from its Debian package).\n";
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    const minaris::ProgramIdentity identity{"minaris", MINARIS_VERSION, usage, MINARIS_APP_ID};
     minaris::ProgramSetup setup;
+    setup.identity = &identity;
     return minaris::runProgram(argc, argv, setup, minaris::forms::loadMainForm,
                                [](minaris::Services& services) {
                                    minaris::MainModule module(services);

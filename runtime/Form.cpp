@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QPainter>
 #include <QPixmap>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 
 #include "runtime/controls/ControlFactory.h"
@@ -54,6 +56,8 @@ Form::Form(FormsRuntime& runtime, std::uint16_t flags)
         verticalScrollBar_ = new QScrollBar(Qt::Vertical, window_.get());
     if (flags & 0x0020)
         horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, window_.get());
+    describedClientSize_ = window_->size();
+    window_->setMaximumSize(largestClientSize());
     layOutFrameParts();
 }
 
@@ -69,10 +73,15 @@ int Form::scaleMode() const
     return surface_->scaleMode();
 }
 
-int Form::nextControlId(ObjectKind kind) const
+int Form::nextControlId(ObjectKind kind)
 {
-    int id = 1000 + 100 * int(kind);
-    while (std::any_of(controls_.begin(), controls_.end(), [id](const auto& c) { return c->id() == id; }))
+    // Identifiers are never given back, so a kind's search need never look
+    // again below where its last one ended: over a whole description each kind
+    // steps past each used number at most once.
+    int& id = nextIdSearch_[std::size_t(kind)];
+    if (id == 0)
+        id = 1000 + 100 * int(kind);
+    while (usedIds_.contains(id))
         ++id;
     return id;
 }
@@ -85,6 +94,7 @@ Control* Form::createControl(ObjectKind kind, std::uint16_t flags, std::uint16_t
                                            : makeControl(*this, id, kind, flags, flags2, parent.window());
     if (!control)
         return nullptr;
+    usedIds_.insert(id);
     controls_.push_back(std::move(control));
     return controls_.back().get();
 }
@@ -114,10 +124,25 @@ Text Form::caption() const
     return toCp932(window_->windowTitle());
 }
 
+QSize Form::largestClientSize() const
+{
+    // As a desktop limits the tracking size of its windows: the client area
+    // may be as large as the screen's working area, and the frame lies around
+    // it. A window's backing store is its client area at four bytes a pixel,
+    // so without this a description could ask for gigabytes.
+    const QScreen* screen = window_->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
 void Form::resizeClient(QSize size)
 {
+    describedClientSize_ = size;
+    const QSize largest = largestClientSize();
+    window_->setMaximumSize(largest);
     if (fixedFrame_)
-        window_->setFixedSize(size);
+        window_->setFixedSize(size.boundedTo(largest));
     else
         window_->resize(size);
     layOutFrameParts();
@@ -259,10 +284,11 @@ void Form::limitToTextScreen()
     if (scaleMode() != 0 || minimizedAtStart_ || maximizedAtStart_ || window_->isMinimized() ||
         window_->isMaximized())
         return;
-    // The window's height holds its menu bar, as the outer size does.
+    // The window's height holds its menu bar, as the outer size does. The size
+    // that the description gave is compared, not the one the screen allowed.
     const QSize screen = surface_->textScreenPixels() + QSize(0, menuBarHeight());
-    if (outerWidthFor(window_->width()) > outerWidthFor(screen.width()) ||
-        outerHeightFor(window_->height()) > outerHeightFor(screen.height()))
+    if (outerWidthFor(describedClientSize_.width()) > outerWidthFor(screen.width()) ||
+        outerHeightFor(describedClientSize_.height()) > outerHeightFor(screen.height()))
         resizeClient(screen);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // Forms and their controls as the description reader and the game see them.
 // The Qt widgets behind them stay inside the runtime.
+#include <QSize>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/MenuModel.h"
@@ -15,7 +18,6 @@ class QMenuBar;
 class QScrollBar;
 class QShortcut;
 class QPainter;
-class QSize;
 class QWidget;
 
 namespace minaris {
@@ -224,19 +226,27 @@ protected:
     void fontChanged() override;
 
 private:
-    int nextControlId(ObjectKind kind) const;
+    int nextControlId(ObjectKind kind);
+    // Sizes the client area as asked, within the largest that the screen
+    // allows; the size asked for is kept for the text screen's limit.
     void resizeClient(QSize size);
+    QSize largestClientSize() const;
     bool commandEnabled(int command) const;
 
     FormsRuntime& runtime_;
     std::unique_ptr<FormWindow> window_;
     std::unique_ptr<DrawingSurface> surface_;
     std::vector<std::unique_ptr<Control>> controls_;
+    // The identifiers given so far, and for each kind where its search for a
+    // free one goes on: every number from the kind's start up to there is used.
+    std::unordered_set<int> usedIds_;
+    std::array<int, int(ObjectKind::Printer) + 1> nextIdSearch_{};
     std::map<int, EventTable> eventTables_;
     QMenuBar* menuBar_ = nullptr;
     QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
     QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one
     std::vector<QShortcut*> menuShortcuts_;
+    QSize describedClientSize_;
     bool fixedFrame_;  // a thin fixed border or a dialog frame: no sizing
     bool copyMenu_ = false;
     bool shownAtStart_ = true;

@@ -111,11 +111,18 @@ Form& FormsRuntime::createForm(std::uint16_t flags)
 
 bool FormsRuntime::allSurfacesCanBeKept() const
 {
+    long long pixels = 0;
+    auto keep = [&pixels](const DrawingSurface& surface) {
+        if (surface.keptBitmapTooLarge())
+            return false;
+        pixels += surface.keptPixels();
+        return pixels <= DrawingSurface::largestKeptPixelsTogether;
+    };
     for (const auto& form : forms_) {
-        if (form->surface()->keptBitmapTooLarge())
+        if (!keep(*form->surface()))
             return false;
         for (const auto& control : form->controls()) {
-            if (control->surface() && control->surface()->keptBitmapTooLarge())
+            if (control->surface() && !keep(*control->surface()))
                 return false;
         }
     }

@@ -42,7 +42,8 @@ public:
     Form& createForm(std::uint16_t flags);
     Form* mainForm() { return forms_.empty() ? nullptr : forms_.front().get(); }
     // False when the drawings of some form or picture box would need a bitmap
-    // larger than the runtime allows.
+    // larger than the runtime allows, or all of them together more bitmaps
+    // than it allows one description.
     bool allSurfacesCanBeKept() const;
 
     const HandlerDirectory& handlers() const { return handlers_; }

@@ -1,7 +1,9 @@
 #include "runtime/Program.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QStyleFactory>
+#include <cstdio>
 #include <memory>
 
 #include "runtime/text/Cp932.h"
@@ -27,9 +29,24 @@ QString runtimeErrorText(const RuntimeError& error)
 int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm,
                const MainProgram& mainProgram)
 {
+    const ProgramIdentity* identity = setup.identity;
+    if (identity) {
+        if (std::optional<int> exitCode = answerInformationOption(argc, argv, *identity, stdout))
+            return *exitCode;
+        // The window's class on X11 is the application's name, and on Wayland
+        // its app id is the desktop file's name: both lead docks and task bars
+        // to the desktop entry, and so to the game's icon.
+        QCoreApplication::setApplicationName(QString::fromStdString(identity->name));
+        QCoreApplication::setApplicationVersion(QString::fromStdString(identity->version));
+        QGuiApplication::setDesktopFileName(QString::fromStdString(identity->desktopFileName));
+    }
     std::unique_ptr<QApplication> application;
     if (!QApplication::instance())
         application = std::make_unique<QApplication>(argc, argv);
+    if (identity) {
+        if (std::optional<int> exitCode = refuseLeftoverArguments(argc, argv, *identity, stderr))
+            return *exitCode;
+    }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     installFontSubstitutions();
 

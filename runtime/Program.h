@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "runtime/Clock.h"
+#include "runtime/CommandLine.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/MessageSink.h"
 #include "runtime/RuntimeError.h"
@@ -17,6 +18,11 @@ struct ProgramSetup {
     MessageSink* messages = nullptr;  // message boxes on the screen when not given
     // Called once the main window is built, before the main program runs.
     std::function<void(FormsRuntime&)> beforeMainProgram;
+    // The installed program's name, version and usage. Given, the command line
+    // is read (--help, --version, Qt's options, nothing else) and the desktop
+    // learns which entry the window belongs to; without it the command line is
+    // left to Qt alone.
+    const ProgramIdentity* identity = nullptr;
 };
 
 // Builds the main window; returns the failure message (code page 932) when it cannot.

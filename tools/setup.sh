@@ -1,5 +1,6 @@
-# Shared by ./play and ./check: installs what the build needs (Debian or
-# Ubuntu), then configures and builds into build/.
+# Shared by ./play, ./check and bench/run: installs what the build needs
+# (Debian or Ubuntu), then configures and builds into build/ (unless the
+# caller set setup_builds=no and builds itself).
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-ipafont-gothic
@@ -9,7 +10,14 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-i
           xvfb xauth
           # ./check's fuzzing build: clang with libFuzzer and the sanitizers'
           # run-time libraries, and llvm-symbolizer to name the frames of reports.
-          clang-14 libclang-rt-14-dev llvm-14)
+          clang-14 libclang-rt-14-dev llvm-14
+          # ./check's install part: the validators of the desktop entry and the
+          # metadata, the manual page reader, and what cpack's Debian package
+          # needs (dpkg-shlibdeps, file).
+          desktop-file-utils appstream man-db dpkg-dev file
+          # The desktop entry's test: a real X server, and xwininfo to ask it
+          # for the game window's class.
+          xvfb x11-utils)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -32,5 +40,7 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+if [ "${setup_builds:-yes}" != no ]; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build --parallel "$(nproc)"
+fi

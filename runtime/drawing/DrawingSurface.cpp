@@ -148,10 +148,15 @@ QSize DrawingSurface::keptSize() const
     return screen ? screen->geometry().size() : QSize(1024, 768);
 }
 
-bool DrawingSurface::keptBitmapTooLarge() const
+long long DrawingSurface::keptPixels() const
 {
     const QSize size = keptSize();
-    return (long long)size.width() * size.height() > largestKeptPixels;
+    return (long long)std::max(1, size.width()) * std::max(1, size.height());
+}
+
+bool DrawingSurface::keptBitmapTooLarge() const
+{
+    return keptPixels() > largestKeptPixels;
 }
 
 void DrawingSurface::clearIfStale() const

@@ -82,8 +82,15 @@ public:
 
     // The kept bitmap would be larger than the runtime allows: a text screen of
     // a huge font, say. Nothing is kept then, and the reader refuses the form.
+    // The bitmaps of one description together are bounded too, at 256 MB of
+    // 32-bit pixels, so that many picture boxes cannot ask for gigabytes one
+    // allowed bitmap at a time.
     static constexpr long long largestKeptPixels = 1LL << 24;
+    static constexpr long long largestKeptPixelsTogether = 4 * largestKeptPixels;
     bool keptBitmapTooLarge() const;
+    // The pixels of the bitmap kept, or to be kept once the surface is used; 1
+    // for a list of drawing commands.
+    long long keptPixels() const;
 
     // Where the surface's origin lies in its widget: below a form's menu bar.
     void setOrigin(QPoint origin) { origin_ = origin; }

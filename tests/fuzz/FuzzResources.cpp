@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "forms/MenuResource.h"
 #include "runtime/Resources.h"
 
 namespace minaris::fuzz {
@@ -51,16 +50,9 @@ void addFuzzResources()
     if (held.added)
         return;
 
-    MenuItem file;
-    file.text = "File(&F)";
-    MenuItem separator;
-    separator.separator = true;
-    MenuItem disabled = command("Save(&S)", 3);
-    disabled.disabled = true;
-    file.items = {command("Open(&O)", 1), separator, disabled};
-    held.menu = forms::writeMenu({file, command("Help(&H)", 2)});
-    held.accelerators = forms::writeAccelerators({{"Ctrl+O", 1}, {"F1", 2}});
-    held.bindings = forms::writeMenuBindings({{1, "FORM1_START"}, {2, "MAINFORM_CLICK"}});
+    held.menu = forms::writeMenu(fuzzMenu());
+    held.accelerators = forms::writeAccelerators(fuzzAccelerators());
+    held.bindings = forms::writeMenuBindings(fuzzMenuBindings());
     held.picture = png();
 
     auto entry = [](const char* type, const char* name, const Bytes& bytes) {
@@ -75,6 +67,28 @@ void addFuzzResources()
         entry("ICON", pictureName, held.picture),
     };
     held.added = std::make_unique<AddedResources>(held.table);
+}
+
+std::vector<MenuItem> fuzzMenu()
+{
+    MenuItem file;
+    file.text = "File(&F)";
+    MenuItem separator;
+    separator.separator = true;
+    MenuItem disabled = command("Save(&S)", 3);
+    disabled.disabled = true;
+    file.items = {command("Open(&O)", 1), separator, disabled};
+    return {file, command("Help(&H)", 2)};
+}
+
+std::vector<Accelerator> fuzzAccelerators()
+{
+    return {{"Ctrl+O", 1}, {"F1", 2}};
+}
+
+std::vector<forms::MenuBinding> fuzzMenuBindings()
+{
+    return {{1, "FORM1_START"}, {2, "MAINFORM_CLICK"}};
 }
 
 }  // namespace minaris::fuzz

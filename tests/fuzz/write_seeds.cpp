@@ -1,7 +1,9 @@
 // minaris-fuzz-seeds --main-form MAINFORM.bin --seeds DIR --dictionary FILE
+// minaris-fuzz-seeds --menu-seeds DIR --dictionary FILE
 //
 // Writes the form reader fuzzer's starting corpus into DIR, one record per
-// file, and its dictionary. Every record is made with the RecordWriter from
+// file, and its dictionary; or, with --menu-seeds, those of the menu
+// resources' fuzzer (MenuSeeds.h). Every record is made with the RecordWriter from
 // the format's own tag table, so a tag added to the table gets its seeds
 // without a change here:
 //   main-form               the main form's record as the build made it;
@@ -29,6 +31,7 @@
 #include <QApplication>
 
 #include "FuzzResources.h"
+#include "MenuSeeds.h"
 #include "forms/FormReader.h"
 #include "forms/RecordFormat.h"
 #include "forms/RecordWriter.h"
@@ -363,6 +366,20 @@ bool writeFile(const std::filesystem::path& path, const void* data, std::size_t 
     return true;
 }
 
+// The seeds, one file each, into the directory, and the dictionary.
+bool writeCorpus(const std::filesystem::path& directory, const std::map<std::string, Bytes>& seeds,
+                 const std::filesystem::path& dictionaryPath, const std::string& dictionary)
+{
+    for (const auto& [name, bytes] : seeds) {
+        if (!writeFile(directory / name, bytes.data(), bytes.size()))
+            return false;
+    }
+    if (!writeFile(dictionaryPath, dictionary.data(), dictionary.size()))
+        return false;
+    std::printf("minaris-fuzz-seeds: %zu seeds in %s\n", seeds.size(), directory.c_str());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -370,22 +387,31 @@ int main(int argc, char** argv)
     std::map<std::string, std::string> options;
     for (int i = 1; i + 1 < argc; i += 2)
         options[argv[i]] = argv[i + 1];
-    if (argc != 7 || !options.count("--main-form") || !options.count("--seeds") || !options.count("--dictionary")) {
-        std::fprintf(stderr, "usage: minaris-fuzz-seeds --main-form MAINFORM.bin --seeds DIR --dictionary FILE\n");
+    const bool menus = argc == 5 && options.count("--menu-seeds") && options.count("--dictionary");
+    const bool form =
+        argc == 7 && options.count("--main-form") && options.count("--seeds") && options.count("--dictionary");
+    if (!menus && !form) {
+        std::fprintf(stderr, "usage: minaris-fuzz-seeds --main-form MAINFORM.bin --seeds DIR --dictionary FILE\n"
+                             "       minaris-fuzz-seeds --menu-seeds DIR --dictionary FILE\n");
         return 2;
     }
 
-    Bytes mainForm;
-    if (!readFile(options["--main-form"], mainForm) || mainForm.empty()) {
-        std::fprintf(stderr, "minaris-fuzz-seeds: cannot read %s\n", options["--main-form"].c_str());
-        return 1;
-    }
-
-    const std::filesystem::path directory = options["--seeds"];
+    const std::filesystem::path directory = options[menus ? "--menu-seeds" : "--seeds"];
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
         std::fprintf(stderr, "minaris-fuzz-seeds: cannot make %s: %s\n", directory.c_str(), error.message().c_str());
+        return 1;
+    }
+    if (menus)
+        return writeCorpus(directory, minaris::fuzz::makeMenuSeeds(), options["--dictionary"],
+                           minaris::fuzz::makeMenuDictionary())
+                   ? 0
+                   : 1;
+
+    Bytes mainForm;
+    if (!readFile(options["--main-form"], mainForm) || mainForm.empty()) {
+        std::fprintf(stderr, "minaris-fuzz-seeds: cannot read %s\n", options["--main-form"].c_str());
         return 1;
     }
     // The reader builds real windows, headless here as in the fuzz target.
@@ -396,15 +422,8 @@ int main(int argc, char** argv)
     minaris::fuzz::addFuzzResources();
 
     std::vector<std::string> notes;
-    const std::map<std::string, Bytes> seeds = makeSeeds(mainForm, notes);
-    for (const auto& [name, bytes] : seeds) {
-        if (!writeFile(directory / name, bytes.data(), bytes.size()))
-            return 1;
-    }
-    const std::string dictionary = makeDictionary();
-    if (!writeFile(options["--dictionary"], dictionary.data(), dictionary.size()))
+    if (!writeCorpus(directory, makeSeeds(mainForm, notes), options["--dictionary"], makeDictionary()))
         return 1;
-    std::printf("minaris-fuzz-seeds: %zu seeds in %s\n", seeds.size(), directory.c_str());
     for (const std::string& note : notes)
         std::printf("  %s\n", note.c_str());
     return 0;

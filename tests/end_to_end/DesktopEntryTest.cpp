@@ -1,0 +1,108 @@
+// The desktop entry belongs to the game's window: a dock or task bar finds the
+// entry, and so the game's icon, by the window's class on X11. The game runs
+// here on a real X server (Xvfb, started by the test) to be asked its class.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace minaris::test {
+namespace {
+
+// The keys of the entry's [Desktop Entry] group, untranslated ones only.
+QMap<QString, QString> desktopEntry()
+{
+    QFile file(QStringLiteral(MINARIS_BINARY_DIR "/dist/" MINARIS_APP_ID ".desktop"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QMap<QString, QString> keys;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0 && !line.left(equals).contains(QLatin1Char('[')))
+            keys.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return keys;
+}
+
+// An X server of its own for the test, on a display number that it picks.
+class XServer {
+public:
+    XServer()
+    {
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                               QStringLiteral("-screen"), QStringLiteral("0"),
+                                               QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp")});
+        if (!server_.waitForStarted(10000))
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        while (!server_.canReadLine() && timer.elapsed() < 10000)
+            server_.waitForReadyRead(100);
+        display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
+    }
+    ~XServer()
+    {
+        server_.kill();
+        server_.waitForFinished();
+    }
+    QString display() const { return display_; }
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+// The instance and class of the top-level window of that title, once it is
+// mapped: xwininfo lists them as ("instance" "class").
+QStringList windowClass(const QString& display, const QString& title)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    const QRegularExpression line(QStringLiteral("\"%1\": \\(\"([^\"]*)\" \"([^\"]*)\"\\)")
+                                      .arg(QRegularExpression::escape(title)));
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        QProcess info;
+        info.setProcessEnvironment(environment);
+        info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        info.waitForFinished(5000);
+        const QRegularExpressionMatch match = line.match(QString::fromUtf8(info.readAllStandardOutput()));
+        if (match.hasMatch())
+            return {match.captured(1), match.captured(2)};
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+TEST(DesktopEntry, NamesTheGameItsIconAndItsWindowClass)
+{
+    const QMap<QString, QString> entry = desktopEntry();
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")).toStdString(), "minaris");
+    EXPECT_EQ(entry.value(QStringLiteral("Icon")).toStdString(), MINARIS_APP_ID);
+
+    XServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(MINARIS_GAME));
+    ASSERT_TRUE(game.waitForStarted(10000));
+
+    const QStringList instanceAndClass = windowClass(server.display(), QString::fromUtf8("ミナリス"));
+    game.kill();
+    game.waitForFinished();
+    ASSERT_EQ(instanceAndClass.size(), 2) << "no window ミナリス on " << server.display().toStdString() << ": "
+                                          << game.readAllStandardError().toStdString();
+    EXPECT_EQ(instanceAndClass[1].toStdString(), entry.value(QStringLiteral("StartupWMClass")).toStdString());
+}
+
+}  // namespace
+}  // namespace minaris::test

@@ -1,0 +1,86 @@
+// The game's command line, through the real program: --help and --version
+// answer without a display, Qt's own options are Qt's, anything else is
+// refused with exit code 2 before a window opens.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace minaris::test {
+namespace {
+
+struct Ending {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the game with no display of any kind, so that whatever needs one fails.
+Ending runGame(const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MINARIS_GAME), arguments);
+    Ending ending;
+    // A game that wrongly went on to open its window is stopped here.
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "the game did not end";
+        return ending;
+    }
+    ending.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    ending.out = QString::fromUtf8(process.readAllStandardOutput());
+    ending.err = QString::fromUtf8(process.readAllStandardError());
+    return ending;
+}
+
+TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
+{
+    const QString version = QStringLiteral("minaris " MINARIS_VERSION "\n");
+    const QString refusal = QStringLiteral("minaris: %1\nTry 'minaris --help' for more information.\n");
+    struct Row {
+        QStringList arguments;
+        int exitCode;
+        QString out;  // the whole of standard output, or its first line for --help
+        QString err;  // the end of standard error: Qt may warn before it
+    };
+    const Row rows[] = {
+        {{QStringLiteral("--version")}, 0, version, {}},
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Usage: minaris [--help | --version] [Qt options]"), {}},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, version, {}},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")}, 2, {},
+         refusal.arg(QStringLiteral("unknown option '--bogus'"))},
+        // -reverse and -style are taken by Qt, so the stray word is what is left.
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
+          QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("stray")},
+         2, {}, refusal.arg(QStringLiteral("unexpected argument 'stray'"))},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
+        const Ending ending = runGame(row.arguments);
+        EXPECT_EQ(ending.exitCode, row.exitCode);
+        if (row.arguments.contains(QStringLiteral("--help")))
+            EXPECT_EQ(ending.out.section(QLatin1Char('\n'), 0, 0), row.out);
+        else
+            EXPECT_EQ(ending.out, row.out);
+        if (row.err.isEmpty())
+            EXPECT_EQ(ending.err, QString());
+        else
+            EXPECT_TRUE(ending.err.endsWith(row.err)) << ending.err.toStdString();
+    }
+}
+
+TEST(GameCommandLine, HelpNamesEveryKeyAndTheReadme)
+{
+    const Ending ending = runGame({QStringLiteral("--help")});
+    for (const char* key : {"F1 ... F5", "Return", "Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z", "Shift+F10, Menu key",
+                            "--version", "README"})
+        EXPECT_TRUE(ending.out.contains(QString::fromUtf8(key))) << key;
+}
+
+}  // namespace
+}  // namespace minaris::test
