@@ -73,6 +73,7 @@ const Display displays[] = {
 class WindowDrawing : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { x_ = std::make_unique<VirtualDisplay>(); }
+
     static void TearDownTestSuite() { x_.reset(); }
 
     // The client area as the driver's shot step writes it, right after start-up.
@@ -92,7 +93,13 @@ protected:
                                QStringLiteral("suppressions=" MINARIS_SOURCE_DIR
                                               "/tests/fuzz/third_party_leaks.supp:print_suppressions=0"));
         } else {
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            // The platform's own screen, 800 pixels square, holds the window
+            // only at its own scale (a window is kept within its screen); one
+            // twice as large, at the same resolution, holds it at twice.
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                               display.scale == 1 ? QStringLiteral("offscreen")
+                                                  : QStringLiteral("offscreen:configfile=" MINARIS_SOURCE_DIR
+                                                                   "/tests/large-offscreen-screen.json"));
         }
         QTemporaryDir dir;
         if (!dir.isValid()) {
