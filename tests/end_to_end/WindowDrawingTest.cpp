@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/end_to_end/ScriptRunner.h"
+#include "tests/end_to_end/XServer.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -20,42 +20,6 @@
 
 namespace minaris::test {
 namespace {
-
-// An X server of the test's own, which picks a free display number itself
-// and writes it out, so that tests running side by side never meet.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        // Room for the window at twice its size.
-        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                               QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("1600x1200x24"), QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp")});
-        if (!server_.waitForStarted(10000))
-            return;
-        while (!server_.canReadLine() && server_.waitForReadyRead(10000)) {
-        }
-        const QByteArray number = server_.readLine().trimmed();
-        if (!number.isEmpty())
-            name_ = QStringLiteral(":") + QString::fromLatin1(number);
-    }
-
-    ~VirtualDisplay()
-    {
-        server_.terminate();
-        if (!server_.waitForFinished(5000))
-            server_.kill();
-        server_.waitForFinished();
-    }
-
-    // Empty when the server did not start.
-    const QString& name() const { return name_; }
-
-private:
-    QProcess server_;
-    QString name_;
-};
 
 struct Display {
     const char* label;
@@ -72,7 +36,8 @@ const Display displays[] = {
 
 class WindowDrawing : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { x_ = std::make_unique<VirtualDisplay>(); }
+    // Room for the window at twice its size.
+    static void SetUpTestSuite() { x_ = std::make_unique<XServer>(QStringLiteral("1600x1200x24")); }
 
     static void TearDownTestSuite() { x_.reset(); }
 
@@ -82,11 +47,11 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(display.scale));
         if (display.x) {
-            if (x_->name().isEmpty()) {
+            if (x_->display().isEmpty()) {
                 ADD_FAILURE() << "Xvfb did not start (tools/setup.sh installs it)";
                 return {};
             }
-            environment.insert(QStringLiteral("DISPLAY"), x_->name());
+            environment.insert(QStringLiteral("DISPLAY"), x_->display());
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             // A sanitized build reports what the X platform's libraries lose.
             environment.insert(QStringLiteral("LSAN_OPTIONS"),
@@ -113,7 +78,7 @@ protected:
     }
 
 private:
-    static inline std::unique_ptr<VirtualDisplay> x_;
+    static inline std::unique_ptr<XServer> x_;
 };
 
 using Ink = std::function<bool(QRgb)>;
