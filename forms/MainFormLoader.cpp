@@ -1,6 +1,7 @@
 #include "forms/MainFormLoader.h"
 
 #include "forms/FormReader.h"
+#include "forms/MainFormKeys.h"
 #include "runtime/Resources.h"
 
 namespace minaris::forms {
@@ -10,6 +11,7 @@ std::optional<Text> loadFormRecord(std::span<const std::uint8_t> record, FormsRu
     const ReadResult result = readFormDescription(record, runtime);
     if (result.failure)
         return failureMessage(*result.failure);
+    addMainFormKeys(*runtime.mainForm());
     return std::nullopt;
 }
 

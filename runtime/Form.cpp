@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
@@ -226,6 +227,20 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
     surface_->setOrigin(QPoint(0, menuBarHeight()));
     layOutFrameParts();
     menuBar_->show();
+}
+
+void Form::clickOnKey(const Text& keys, Control& button, Control* focus)
+{
+    auto* target = qobject_cast<QAbstractButton*>(button.window());
+    if (!target)
+        return;
+    QWidget* owner = focus ? focus->window() : window_.get();
+    auto* shortcut = new QShortcut(QKeySequence(fromCp932(keys), QKeySequence::PortableText), owner);
+    shortcut->setContext(focus ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, target, [target] {
+        if (target->isVisible() && target->isEnabled())
+            target->click();
+    });
 }
 
 bool Form::commandEnabled(int command) const

@@ -186,6 +186,12 @@ public:
     void setMenuBar(const std::vector<MenuItem>& items, const std::vector<Accelerator>& accelerators,
                     std::function<void(int command)> onCommand);
     int menuBarHeight() const;
+
+    // A key (Qt's portable key sequence text) that clicks a push button, as
+    // the mouse does, while the window has the keyboard: from any of its
+    // widgets, or only from within the control given as focus. A hidden or
+    // disabled button is not clicked.
+    void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr);
     // Keeps the menu bar and the window's own scroll bars along its edges.
     void layOutFrameParts();
 

@@ -25,6 +25,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Tab and Shift+Tab move the focus nowhere: there is no dialog navigation.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     bool onOwnArea(const QMouseEvent* event) const;

@@ -1,6 +1,8 @@
 #include "runtime/SystemMenu.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QShortcut>
 #include <QWidget>
@@ -62,6 +64,25 @@ QAction* findCommand(const QMenu& menu, const QString& text)
     return nullptr;
 }
 
+// The desktop's platform plugins give the Menu key to the focus widget twice:
+// as a context menu asked for from the keyboard, then as the key itself. The
+// key opens the system menu, so the request must not open an edit box's own
+// menu as well. The mouse's context menus are left alone.
+class KeyboardContextMenus final : public QObject {
+public:
+    KeyboardContextMenus(QWidget& window, QObject* parent) : QObject(parent), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+               watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_;
+    }
+
+private:
+    QWidget& window_;
+};
+
 }  // namespace
 
 std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::WindowStates state)
@@ -96,9 +117,16 @@ SystemMenu::SystemMenu(Form& form, QWidget& window) : form_(form), window_(windo
 {
     // A window shortcut fires from whichever of the window's widgets has the
     // focus, and before that widget sees the key.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &window);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, menu_, [this] { popupAtWindow(); });
+    auto addShortcut = [this, &window](QKeySequence keys, void (SystemMenu::*open)()) {
+        auto* shortcut = new QShortcut(keys, &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, menu_, [this, open] { (this->*open)(); });
+    };
+    addShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &SystemMenu::popupAtWindow);
+    // The keys of a context menu, which no window manager takes for itself.
+    addShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &SystemMenu::popupAtFocus);
+    addShortcut(QKeySequence(Qt::Key_Menu), &SystemMenu::popupAtFocus);
+    QCoreApplication::instance()->installEventFilter(new KeyboardContextMenus(window, menu_));
 }
 
 std::vector<SystemMenuItem> SystemMenu::items() const
@@ -125,6 +153,18 @@ void SystemMenu::popup(QPoint globalPosition)
 void SystemMenu::popupAtWindow()
 {
     popup(window_.mapToGlobal(QPoint(0, 0)));
+}
+
+void SystemMenu::popupAtFocus()
+{
+    // Where Qt puts a context menu asked for from the keyboard: at the text
+    // cursor of an edit box, in the middle of any other widget.
+    QWidget* focus = window_.focusWidget();
+    if (!focus || focus == &window_ || !focus->isVisible()) {
+        popupAtWindow();
+        return;
+    }
+    popup(focus->mapToGlobal(focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
 }
 
 SystemMenu::Choice SystemMenu::choose(const QString& text)

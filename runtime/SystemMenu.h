@@ -2,8 +2,10 @@
 // A form's own system menu. The desktop's window manager keeps the real one of
 // a Linux window to itself, so every form carries this copy of it: the window
 // commands worded as on a Japanese desktop and, when the description asks for
-// it, the copy commands. A right click on the form's own area opens it, and so
-// does Alt+Space while the window has the key focus.
+// it, the copy commands. A right click on the form's own area opens it; so do,
+// while the window has the keyboard, Shift+F10 and the Menu key, at the
+// focus as a context menu opens, and Alt+Space, where the window manager leaves
+// that key to the program.
 #include <QPoint>
 #include <QString>
 #include <QtCore/qnamespace.h>
@@ -33,7 +35,7 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
 
 class SystemMenu {
 public:
-    // window is the form's own; the menu and its shortcut live as its children.
+    // window is the form's own; the menu and its shortcuts live as its children.
     SystemMenu(Form& form, QWidget& window);
     SystemMenu(const SystemMenu&) = delete;
     SystemMenu& operator=(const SystemMenu&) = delete;
@@ -44,8 +46,11 @@ public:
     // Opens the menu at a point of the screen and returns at once; a
     // command runs when the player picks it.
     void popup(QPoint globalPosition);
-    // Where the keyboard opens it: at the client area's top left corner.
+    // Where Alt+Space opens it: at the client area's top left corner.
     void popupAtWindow();
+    // Where Shift+F10 and the Menu key open it: at the widget that has the
+    // focus, or as popupAtWindow when that is the window itself.
+    void popupAtFocus();
 
     enum class Choice { Done, Unknown, Disabled };
     // Picks the command with this text, searching the submenus too, as the

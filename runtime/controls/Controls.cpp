@@ -23,16 +23,12 @@ void closeOptionGroups(QWidget* parent)
         group->setProperty(closedGroupProperty, true);
 }
 
-// Widgets that take the focus keep taking it on a click; the tab-stop flag
-// decides whether Tab reaches them too.
-void applyTabStop(QWidget* widget, bool tabStop)
+// Widgets that take the focus take it on a click only. The runtime does no
+// dialog navigation: Tab moves the focus nowhere, so the tab-stop flag is
+// read with the others and changes nothing.
+void takeFocusOnClickOnly(QWidget* widget)
 {
-    const Qt::FocusPolicy policy = widget->focusPolicy();
-    if (policy == Qt::NoFocus)
-        return;
-    if (tabStop)
-        widget->setFocusPolicy(policy == Qt::WheelFocus ? Qt::WheelFocus : Qt::StrongFocus);
-    else
+    if (widget->focusPolicy() != Qt::NoFocus)
         widget->setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -62,7 +58,7 @@ WidgetControl::WidgetControl(const ControlRequest& request, QWidget* widget)
 {
     if (request.flags & sharedFlag::groupStart)
         closeOptionGroups(request.parent);
-    applyTabStop(widget_, request.flags & sharedFlag::tabStop);
+    takeFocusOnClickOnly(widget_);
     widget_->setFont(systemFont());
     widget_->setEnabled(!(request.flags & sharedFlag::disabled));
     widget_->setVisible(request.flags & sharedFlag::visible);

@@ -1,5 +1,6 @@
 #include "runtime/controls/LabelWidget.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,19 +23,62 @@ QString displayText(const Text& text)
     return shown;
 }
 
+// As assistive technology meets a label: a static text named by what it
+// shows, as QLabel is.
+class LabelAccessible final : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(LabelWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const LabelWidget*>(widget())->spokenText();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* labelAccessible(const QString&, QObject* object)
+{
+    auto* label = dynamic_cast<LabelWidget*>(object);
+    return label ? new LabelAccessible(label) : nullptr;
+}
+
 }  // namespace
 
 LabelWidget::LabelWidget(QWidget* parent, Alignment alignment, bool showAmpersand, bool border)
     : QWidget(parent), alignment_(alignment), showAmpersand_(showAmpersand), border_(border)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(labelAccessible), true);
+    (void)factoryInstalled;
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void LabelWidget::setText(Text text)
 {
+    // Without a screen reader listening, nothing is announced and nothing
+    // of it costs the game's moves any time.
+    const bool announced = QAccessible::isActive();
+    const QString spokenBefore = announced ? spokenText() : QString();
     text_ = std::move(text);
     shown_ = displayText(text_);
     update();
+    if (announced && spokenText() != spokenBefore) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString LabelWidget::spokenText() const
+{
+    QString spoken;
+    spoken.reserve(shown_.size());
+    for (qsizetype i = 0; i < shown_.size(); ++i) {
+        // A mnemonic's "&" is not shown, and "&&" shows one.
+        if (!showAmpersand_ && shown_[i] == QLatin1Char('&') && ++i == shown_.size())
+            break;
+        spoken += shown_[i];
+    }
+    return spoken.trimmed();
 }
 
 void LabelWidget::setColors(QColor text, QColor background)

@@ -24,6 +24,10 @@ public:
 
     // The part of the text that is laid out, as shown.
     QString shownText() const { return shown_; }
+    // What assistive technology reads as the label's name: the shown text
+    // without mnemonic marks, blanks and line ends around it. A change is
+    // announced as a change of the name.
+    QString spokenText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

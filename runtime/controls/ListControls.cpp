@@ -186,7 +186,7 @@ public:
         combo_->onUserPick = [this] { raise(EventKind::Change); };
         QObject::connect(combo_->list(), &QListWidget::itemDoubleClicked, context(),
                          [this] { raise(EventKind::DblClick); });
-        // The tab-stop flag went to the box; the line is what takes the focus.
+        // The line, not the box, is what takes the focus.
         combo_->edit()->setFocusPolicy(combo_->focusPolicy());
         reportFocusOf(combo_->edit());
         applyColors();

@@ -1,9 +1,10 @@
 // Each form's own system menu on real windows: what it holds, how a right
-// click and Alt+Space open it, what its commands do to the window and what the
+// click and the keys open it, what its commands do to the window and what the
 // copy commands leave on the clipboard.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
@@ -208,6 +209,69 @@ TEST_F(SystemMenuTest, AltSpaceOpensItFromAnyFocusedWidget)
         EXPECT_EQ(pressed.count(), 0);
         menuOf(form).close();
     }
+}
+
+// Shift+F10 and the Menu key, which no window manager takes, open it where a
+// context menu opens: at the focus, the text cursor of an edit box, the middle
+// of a button, the client area's corner when the window itself has the focus.
+TEST_F(SystemMenuTest, ContextMenuKeysOpenItAtTheFocus)
+{
+    struct Row {
+        const char* focused;  // nullptr: the form
+        QPoint at;            // in the focused widget
+    };
+    const Row rows[] = {{nullptr, {0, 0}}, {"BUTTON3", {38, 10}}, {"EDIT1", {}}};
+    for (const Row& row : rows) {
+        for (QKeyCombination keys : {QKeyCombination(Qt::ShiftModifier, Qt::Key_F10), QKeyCombination(Qt::Key_Menu)}) {
+            SCOPED_TRACE(std::string(row.focused ? row.focused : "the form") + ", " +
+                         QKeySequence(keys).toString().toStdString());
+            Form& form = loadMainForm();
+            ASSERT_NO_FATAL_FAILURE(activate(form));
+            QWidget* target = row.focused ? widget(row.focused) : form.window();
+            target->setFocus(Qt::OtherFocusReason);
+            auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
+            edit->setText(QStringLiteral("123"));
+            edit->setCursorPosition(0);
+            QPoint at = row.at;
+            if (target == edit) {
+                at = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+                EXPECT_LT(at.x(), edit->width() / 4) << "not at the text cursor";
+            }
+            QSignalSpy pressed(qobject_cast<QPushButton*>(widget("BUTTON3")), &QPushButton::pressed);
+            QSignalSpy opened(&menuOf(form), &QMenu::aboutToShow);
+
+            QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+            ASSERT_EQ(opened.count(), 1);
+            EXPECT_EQ(QApplication::activePopupWidget(), &menuOf(form));
+            EXPECT_EQ(menuOf(form).pos(), target->mapToGlobal(at));
+            EXPECT_EQ(edit->text(), QStringLiteral("123"));
+            EXPECT_EQ(pressed.count(), 0);
+            menuOf(form).close();
+        }
+    }
+}
+
+// The desktop sends the Menu key to the focus widget as a context menu asked
+// for from the keyboard too; that must not open an edit box's own menu over
+// the system menu. A right click still opens it.
+TEST_F(SystemMenuTest, KeyboardContextMenuRequestsOpenNoMenuOfTheirOwn)
+{
+    Form& form = loadMainForm();
+    ASSERT_NO_FATAL_FAILURE(activate(form));
+    QWidget* edit = widget("EDIT1");
+    edit->setFocus(Qt::OtherFocusReason);
+    const QPoint at(5, 5);
+
+    QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &fromKeyboard);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    QContextMenuEvent fromMouse(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &fromMouse);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup, &menuOf(form));
+    popup->close();
 }
 
 // Opened from the keyboard and driven by the mnemonics, as a player would.

@@ -1,7 +1,7 @@
 #include "tools/script/ScriptDriver.h"
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +39,19 @@ void typeCharacter(QWidget* widget, QChar c)
         key = Qt::Key_Space;
     QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
+}
+
+// Where the keyboard's keys go now, as Qt delivers them: to a widget that
+// grabs the keyboard, an open pop-up menu, the focus, or else the window.
+QWidget* keyTarget(QWidget* window)
+{
+    if (QWidget* grabber = QWidget::keyboardGrabber())
+        return grabber;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return window;
 }
 
 QJsonArray messagesAsJson(const std::vector<Message>& messages)
@@ -193,6 +206,14 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         break;
     case StepKind::Hide:
         runtime.mainForm()->window()->showMinimized();
+        break;
+    case StepKind::Key:
+        // Each chord as a press and release with its modifiers pressed around
+        // it, sent where the keyboard goes by then: a chord may open a menu.
+        for (int i = 0; i < step.keys.count(); ++i) {
+            const QKeyCombination chord = step.keys[i];
+            QTest::keyClick(keyTarget(runtime.mainForm()->window()), chord.key(), chord.keyboardModifiers());
+        }
         break;
     case StepKind::Show: {
         // Back as it was before: a maximised window comes back maximised.

@@ -9,7 +9,7 @@ namespace {
 struct StepSyntax {
     const char* word;
     StepKind kind;
-    enum { NoOperand, OneName, Names, NameAndText, Time, File, Text, Size } operands;
+    enum { NoOperand, OneName, Names, NameAndText, Time, File, Text, Size, Keys } operands;
 };
 
 constexpr StepSyntax syntax[] = {
@@ -30,6 +30,7 @@ constexpr StepSyntax syntax[] = {
     {"resize", StepKind::Resize, StepSyntax::Size},
     {"hide", StepKind::Hide, StepSyntax::NoOperand},
     {"show", StepKind::Show, StepSyntax::NoOperand},
+    {"key", StepKind::Key, StepSyntax::Keys},
 };
 
 std::optional<QString> parseOperands(const StepSyntax& s, const QString& rest, Step& step)
@@ -88,6 +89,17 @@ std::optional<QString> parseOperands(const StepSyntax& s, const QString& rest, S
             return QStringLiteral("takes a width and a height in pixels");
         return std::nullopt;
     }
+    case StepSyntax::Keys: {
+        // Qt reads a name it does not know as an unknown key rather than
+        // refusing it.
+        step.keys = QKeySequence::fromString(rest.trimmed(), QKeySequence::PortableText);
+        bool known = !step.keys.isEmpty();
+        for (int i = 0; i < step.keys.count(); ++i)
+            known = known && step.keys[i].key() != Qt::Key_unknown;
+        if (!known)
+            return QStringLiteral("takes a key sequence such as F1, Return or Shift+F10");
+        return std::nullopt;
+    }
     }
     return std::nullopt;
 }
@@ -115,7 +127,7 @@ ParsedScript parseScript(const QStringList& lines)
             script.error = QStringLiteral("line %1: unknown step \"%2\"").arg(i + 1).arg(word);
             return script;
         }
-        Step step{found->kind, i + 1, {}, {}};
+        Step step{found->kind, i + 1, {}, {}, 0, 0, {}};
         if (std::optional<QString> problem = parseOperands(*found, rest, step)) {
             script.error = QStringLiteral("line %1: %2 %3").arg(i + 1).arg(word, *problem);
             return script;

@@ -1,5 +1,6 @@
 #pragma once
 // The steps of a driver script, one per line.
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,7 +10,7 @@ namespace minaris::script {
 
 enum class StepKind {
     Clock, Press, Burst, Type, Paste, Clear, Click, DoubleClick, Dump, Shot, Close,
-    Menu, Choose, Clipboard, Resize, Hide, Show,
+    Menu, Choose, Clipboard, Resize, Hide, Show, Key,
 };
 
 struct Step {
@@ -18,6 +19,7 @@ struct Step {
     QStringList names;  // the controls it acts on
     QString argument;   // the time, the text to type or paste, the file name, the menu command
     int width = 0, height = 0;  // a window's outer size
+    QKeySequence keys;          // the keys to press
 };
 
 struct ParsedScript {

@@ -3,6 +3,7 @@
 // and the events that real input on them raises.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -248,12 +249,45 @@ TEST_F(ControlKinds, EveryKindIsAChildWidgetOfItsParentWithTheSharedFlags)
 
             QWidget* focused = w->focusProxy() ? w->focusProxy() : w;
             if (k.takesFocus) {
-                EXPECT_TRUE(focused->focusPolicy() & Qt::ClickFocus);
-                EXPECT_EQ(bool(focused->focusPolicy() & Qt::TabFocus), bool(flags & 0x0400));
+                // On a click, and never by Tab, whatever the tab-stop flag says.
+                EXPECT_EQ(focused->focusPolicy(), Qt::ClickFocus);
             } else {
                 EXPECT_EQ(focused->focusPolicy(), Qt::NoFocus);
             }
         }
+    }
+}
+
+// There is no dialog navigation: Tab and Shift+Tab leave the focus where it
+// is, on the window itself or on a control with the tab-stop flag, and raise
+// nothing.
+TEST_F(ControlKinds, TabMovesTheFocusNowhere)
+{
+    const std::uint16_t tabStop = shown | 0x0400;
+    build({{ObjectKind::Button, tabStop, 0, "B1", QRect(5, 5, 80, 24), "B1"},
+           {ObjectKind::Edit, tabStop, 0, "E1", QRect(5, 35, 120, 24)},
+           {ObjectKind::Check, tabStop, 0, "C1", QRect(5, 65, 120, 24), "C1"},
+           {ObjectKind::List, tabStop, 0, "L1", QRect(5, 95, 120, 60)},
+           {ObjectKind::Combo, tabStop, 0x0001, "K1", QRect(5, 165, 120, 24)},
+           {ObjectKind::Frame, shown, 0, "F1", QRect(200, 5, 200, 100), "F1",
+            {{ObjectKind::Option, tabStop, 0, "O1", QRect(10, 20, 120, 24), "O1"},
+             {ObjectKind::Button, tabStop, 0, "B2", QRect(10, 50, 80, 24), "B2"}}},
+           {ObjectKind::Button, tabStop, 0, "B3", QRect(200, 120, 80, 24), "B3"}});
+    listen({"KINDS", "B1", "E1", "C1", "L1", "K1", "F1", "O1", "B2", "B3"},
+           {EventKind::On, EventKind::Change, EventKind::SetFocus, EventKind::KillFocus});
+    activateForm();
+    const char* const focused[] = {nullptr, "B1", "E1", "C1", "L1", "K1", "O1", "B2", "B3"};
+    for (const char* name : focused) {
+        SCOPED_TRACE(name ? name : "the window");
+        QWidget* target = name ? widget(name) : form().window();
+        target->setFocus(Qt::MouseFocusReason);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        takeQueued();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+        EXPECT_TRUE(takeQueued().empty());
     }
 }
 
@@ -548,6 +582,40 @@ TEST_F(ControlKinds, LabelsWrapAndShowAmpersandsByTheirFlags)
     const Ink asItIs = inkFor(literal);
     EXPECT_GT(asItIs.right - asItIs.left, mnemonic.right - mnemonic.left);
     EXPECT_GT(mnemonic.bottom, oneLine.bottom) << "the underline lies below the letters";
+}
+
+// Assistive technology reads a label as a static text named by what it shows
+// (that a change of it is announced, the screen reader's test shows).
+TEST_F(ControlKinds, LabelsAreStaticTextsNamedByWhatTheyShow)
+{
+    struct Row {
+        ObjectKind kind;
+        std::uint16_t flags2;
+        const char* caption;
+        QString name;
+    };
+    const Row rows[] = {
+        {ObjectKind::Label, 0x0000, "変換回数", QStringLiteral("変換回数")},
+        {ObjectKind::Label, 0x0000, " 12   正解です", QStringLiteral("12   正解です")},
+        {ObjectKind::Label, 0x0001, "1 2 3 4 5 6 7 8 9 \r", QStringLiteral("1 2 3 4 5 6 7 8 9")},
+        {ObjectKind::Label, 0x0000, "two\r\nlines", QStringLiteral("two\nlines")},
+        {ObjectKind::Label, 0x0000, "          ", QString()},
+        {ObjectKind::Label, 0x0004, "M&&M&M", QStringLiteral("M&MM")},
+        {ObjectKind::Label, 0x0004, "end&", QStringLiteral("end")},
+        {ObjectKind::Label, 0x000C, "M&&M&M", QStringLiteral("M&&M&M")},
+        {ObjectKind::Item, 0x0000, "A&B", QStringLiteral("A&B")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        build({{row.kind, shown, row.flags2, "T1", QRect(5, 5, 200, 40)}});
+        control("T1").setCaption(textFromUtf8(row.caption));
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(widget("T1"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->role(), QAccessible::StaticText);
+        EXPECT_EQ(label->text(QAccessible::Name), row.name);
+        control("T1").setCaption("new");
+        EXPECT_EQ(label->text(QAccessible::Name), QStringLiteral("new"));
+    }
 }
 
 TEST_F(ControlKinds, AnItemWindowShowsItsCaptionAsItIs)

@@ -1,0 +1,120 @@
+// The game from the keyboard, through the driver's key step: real key events
+// on the widget that has the focus.
+#include <gtest/gtest.h>
+
+#include "tests/end_to_end/ScriptRunner.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+namespace minaris::test {
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+QString controlText(const QJsonObject& dump, const char* name)
+{
+    return dump.value(QStringLiteral("controls")).toObject().value(QString::fromLatin1(name)).toString();
+}
+
+TEST(Keyboard, KeyStepTypesIntoTheFocusedControl)
+{
+    // type leaves the focus in EDIT1; the keys then edit what it holds.
+    const DriverRun run = runDriverSteps({QStringLiteral("type EDIT1 12"), QStringLiteral("key Backspace"),
+                                          QStringLiteral("key 5"), QStringLiteral("key Home, 7"),
+                                          QStringLiteral("dump")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.lines.size(), 1);
+    EXPECT_EQ(controlText(run.lines[0], "EDIT1"), QStringLiteral("715"));
+}
+
+QStringList lines(const char* steps)
+{
+    return QString::fromUtf8(steps).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+// A key does what the click it stands for does: the same dumps, step by step.
+TEST(Keyboard, KeysPlayAsTheirClicksDo)
+{
+    struct Row {
+        const char* keys;    // steps, "|" between them
+        const char* clicks;  // the same game by mouse
+    };
+    const Row rows[] = {
+        {"key F1|dump|key F2|dump|key F3|dump|key F4|dump|key F5|dump",
+         "press BUTTON1|dump|press BUTTON2|dump|press BUTTON3|dump|press BUTTON4|dump|press BUTTON5|dump"},
+        // Wherever the focus is.
+        {"type EDIT1 4|key F4|dump|press BUTTON7|key F2|dump", "type EDIT1 4|press BUTTON4|dump|press BUTTON7|press BUTTON2|dump"},
+        // Return in the count box makes the new problem from what it holds.
+        {"type EDIT1 3|key Return|dump|key F1|key Return|dump", "type EDIT1 3|press BUTTON6|dump|press BUTTON1|press BUTTON6|dump"},
+        // Keys pressed before the game handles any queue as a burst does.
+        {"key F3, F1, F1, F5|dump", "burst BUTTON3 BUTTON1 BUTTON1 BUTTON5|dump"},
+        // Return anywhere else presses nothing, nor does Tab move the focus
+        // on from the button that has it: Space presses that button again.
+        {"press BUTTON2|key Return|dump|key Tab|key Space|dump", "press BUTTON2|dump|press BUTTON2|dump"},
+        {"press BUTTON8|key Shift+Tab|key Space|dump", "press BUTTON8|press BUTTON8|dump"},
+        // At start the window itself has the focus: Tab and Space do nothing.
+        {"key Tab|key Space|dump|key Tab, Tab, Space|dump", "dump|dump"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        const DriverRun byKey = runDriverSteps(lines(row.keys));
+        const DriverRun byMouse = runDriverSteps(lines(row.clicks));
+        EXPECT_EQ(byKey.exitCode, 0) << byKey.errors.toStdString();
+        ASSERT_EQ(byMouse.exitCode, 0) << byMouse.errors.toStdString();
+        ASSERT_FALSE(byMouse.lines.isEmpty());
+        EXPECT_EQ(byKey.lines, byMouse.lines);
+    }
+}
+
+// Under a window manager, which keeps Alt+Space to itself, the context menu
+// keys still reach the copy commands, from any focus.
+TEST(Keyboard, ContextMenuKeysReachTheCopyCommands)
+{
+    QStringList rows;
+    for (int row = 0; row < 26; ++row)
+        rows << QString(80, QLatin1Char(' '));
+    const QString textScreen = rows.join(QLatin1Char('\n'));
+    struct Row {
+        const char* steps;
+        bool copied;
+    };
+    const Row cases[] = {
+        {"key Shift+F10|key Y|key T|clipboard", true},
+        {"key Menu|key Y, T|clipboard", true},
+        {"type EDIT1 12|key Menu|key Y|key T|clipboard|dump", true},
+        {"press BUTTON3|key Shift+F10|key Y, T|clipboard", true},
+        {"key Shift+F10|key Escape|clipboard", false},
+    };
+    for (const Row& c : cases) {
+        SCOPED_TRACE(c.steps);
+        const DriverRun run = runDriverSteps(lines(c.steps));
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        ASSERT_GE(run.lines.size(), 1);
+        const QJsonValue text = run.lines[0].value(QStringLiteral("text"));
+        if (c.copied) {
+            EXPECT_EQ(text.toString(), textScreen);
+        } else {
+            EXPECT_TRUE(text.isNull());
+        }
+        // The keys went to the menu, not to the count box.
+        if (run.lines.size() > 1) {
+            EXPECT_EQ(controlText(run.lines[1], "EDIT1"), QStringLiteral("12"));
+        }
+    }
+}
+
+TEST(Keyboard, BadKeyStepsStopTheDriver)
+{
+    const char* steps[] = {"key", "key  ", "key Frobnicate", "key Ctrl+", "key F1, Nothing"};
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        const DriverRun run = runDriverSteps({QStringLiteral("dump"), utf8(step)});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("line 3: key takes a key sequence"))) << run.errors.toStdString();
+        EXPECT_TRUE(run.lines.isEmpty()) << "a bad script runs no step";
+    }
+}
+
+}  // namespace
+}  // namespace minaris::test

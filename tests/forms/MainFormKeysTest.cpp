@@ -1,0 +1,147 @@
+// The main form's keys on the real window: each is one click of its button,
+// from where the focus may be, and raises nothing else.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/runtime/RuntimeFixture.h"
+#include "forms/MainFormKeys.h"
+
+namespace minaris::test {
+namespace {
+
+const char* const everyObject[] = {"MAINFORM", "TEXT1",  "TEXT2",  "BUTTON1", "BUTTON2", "BUTTON3",
+                                   "BUTTON4",  "BUTTON5", "BUTTON6", "BUTTON7", "EDIT1",   "TEXT11",
+                                   "TEXT12",   "TEXT13", "TEXT14", "TEXT15",  "TEXT16",  "TEXT17",
+                                   "BUTTON8",  "TEXT18", "TEXT3",  "TEXT4",   "TEXT5"};
+
+const HandlerEntry buttonHandlers[] = {loggingHandler<1>, loggingHandler<2>, loggingHandler<3>, loggingHandler<4>,
+                                       loggingHandler<5>, loggingHandler<6>, loggingHandler<7>, loggingHandler<8>};
+
+class MainFormKeys : public RuntimeFixture {
+protected:
+    // Every event of every object has a handler, so that whatever a key
+    // raised would be queued; a button's press logs its number.
+    void SetUp() override
+    {
+        RuntimeFixture::SetUp();
+        for (const char* object : everyObject) {
+            for (int kind = 0; kind < eventKindCount; ++kind)
+                handlers.add("FE$" + std::string(object) + std::string(eventSuffix(EventKind(kind))),
+                             loggingHandler<0>);
+        }
+        for (int i = 0; i < 8; ++i)
+            handlers.add("FE$BUTTON" + std::to_string(i + 1) + "_ON", buttonHandlers[i]);
+    }
+
+    void TearDown() override
+    {
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        RuntimeFixture::TearDown();
+    }
+
+    // The main form with its keys, shown and holding the keyboard; the focus
+    // on the named control, or on the window itself.
+    void start(const char* focus)
+    {
+        loadMainForm();
+        forms::addMainFormKeys(form());
+        QWidget* window = form().window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        (focus ? widget(focus) : window)->setFocus(Qt::MouseFocusReason);
+        queued();
+    }
+
+    std::vector<Text> queued()
+    {
+        std::vector<Text> names;
+        while (auto event = runtime().queue().pop())
+            names.push_back(event->exportName);
+        return names;
+    }
+};
+
+TEST_F(MainFormKeys, EachKeyQueuesItsButtonsPressAndNothingElse)
+{
+    struct Row {
+        const char* focus;  // nullptr: the window itself
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<Text> queued;
+    };
+    const Row rows[] = {
+        {nullptr, Qt::Key_F1, Qt::NoModifier, {"FE$BUTTON1_ON"}},
+        {nullptr, Qt::Key_F5, Qt::NoModifier, {"FE$BUTTON5_ON"}},
+        {"EDIT1", Qt::Key_F2, Qt::NoModifier, {"FE$BUTTON2_ON"}},
+        {"BUTTON8", Qt::Key_F3, Qt::NoModifier, {"FE$BUTTON3_ON"}},
+        {"BUTTON1", Qt::Key_F4, Qt::NoModifier, {"FE$BUTTON4_ON"}},
+        {"EDIT1", Qt::Key_Return, Qt::NoModifier, {"FE$BUTTON6_ON"}},
+        {"EDIT1", Qt::Key_Enter, Qt::KeypadModifier, {"FE$BUTTON6_ON"}},
+        // Return belongs to the count box only.
+        {nullptr, Qt::Key_Return, Qt::NoModifier, {}},
+        {"BUTTON2", Qt::Key_Return, Qt::NoModifier, {}},
+        {"BUTTON6", Qt::Key_Enter, Qt::KeypadModifier, {}},
+        // Other keys and chords are not these keys.
+        {nullptr, Qt::Key_F6, Qt::NoModifier, {}},
+        {"EDIT1", Qt::Key_F1, Qt::ControlModifier, {}},
+        {"BUTTON1", Qt::Key_F2, Qt::ShiftModifier, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.focus ? row.focus : "the window") + ", key " +
+                     QKeySequence(QKeyCombination(row.modifiers, row.key)).toString().toStdString());
+        ASSERT_NO_FATAL_FAILURE(start(row.focus));
+        QWidget* focus = QApplication::focusWidget();
+        auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
+        edit->setText(QStringLiteral(" 6"));
+
+        QTest::keyClick(focus, row.key, row.modifiers);
+
+        EXPECT_EQ(queued(), row.queued);
+        EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus moved";
+        EXPECT_EQ(edit->text(), QStringLiteral(" 6"));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
+// As clicks made while the game is busy: queued in order, one handler per wait.
+TEST_F(MainFormKeys, KeysQueueInOrderAndRunOnePerWait)
+{
+    ASSERT_NO_FATAL_FAILURE(start("EDIT1"));
+    QWidget* edit = widget("EDIT1");
+    for (Qt::Key key : {Qt::Key_F3, Qt::Key_F1, Qt::Key_Return, Qt::Key_F3})
+        QTest::keyClick(edit, key);
+    const std::vector<std::vector<int>> afterEachWait = {{3}, {3, 1}, {3, 1, 6}, {3, 1, 6, 3}};
+    for (const std::vector<int>& log : afterEachWait) {
+        runtime().wait();
+        EXPECT_EQ(handlerLog(), log);
+    }
+    EXPECT_TRUE(runtime().queue().empty());
+}
+
+TEST_F(MainFormKeys, AButtonThatCannotBeClickedIsNotPressedByItsKey)
+{
+    struct Row {
+        const char* label;
+        void (*change)(Control& button);
+    };
+    const Row rows[] = {
+        {"disabled", [](Control& button) { button.setEnabled(false); }},
+        {"hidden", [](Control& button) { button.window()->hide(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        ASSERT_NO_FATAL_FAILURE(start("EDIT1"));
+        row.change(*form().findControl("BUTTON1"));
+        row.change(*form().findControl("BUTTON6"));
+        QTest::keyClick(widget("EDIT1"), Qt::Key_F1);
+        QTest::keyClick(widget("EDIT1"), Qt::Key_Return);
+        EXPECT_TRUE(queued().empty());
+    }
+}
+
+}  // namespace
+}  // namespace minaris::test
