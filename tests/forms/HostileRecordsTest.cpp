@@ -197,8 +197,9 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     EXPECT_LE(extra, double(DrawingSurface::largestExtraKeptPixels));
     // The form's own image comes first and is small.
     EXPECT_EQ(form().surface()->keptBitmap()->devicePixelRatio(), ratio);
-    if (ratio > 1)
+    if (ratio > 1) {
         EXPECT_LT(atTheDisplaysPixels, boxes + 1);
+    }
 }
 
 TEST_F(HostileRecordsTest, ThousandsOfControlsAreNumberedByTheFirstFreeNumberOfTheirKind)
