@@ -64,7 +64,7 @@ protected:
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                                display.scale == 1 ? QStringLiteral("offscreen")
                                                   : QStringLiteral("offscreen:configfile=" MINARIS_SOURCE_DIR
-                                                                   "/tests/large-offscreen-screen.json"));
+                                                                   "/tests/end_to_end/large-offscreen-screen.json"));
         }
         QTemporaryDir dir;
         if (!dir.isValid()) {
