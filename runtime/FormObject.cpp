@@ -43,7 +43,10 @@ void FormObject::setFontAttribute(FontAttribute attribute, int value)
 void FormObject::setFontFace(const Text& face, int, int pitchAndFamily)
 {
     QFont font = window()->font();
-    font.setFamily(installedFace(fromCp932(face)));
+    const QString described = fromCp932(face);
+    font.setFamily(installedFace(described));
+    const int stretch = standInStretch(described);
+    font.setStretch(stretch == QFont::Unstretched ? QFont::AnyStretch : stretch);
     // The low two bits of the pitch-and-family byte: 1 asks for a fixed pitch.
     font.setFixedPitch((pitchAndFamily & 0x03) == 1);
     window()->setFont(font);

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-ipafont-gothic
           # The screen reader's test: a virtual X display, a D-Bus session, the
           # accessibility bus and its registry, and the AT-SPI client library.
+          # The window's drawing tests start an X server of their own (Xvfb);
+          # xvfb-run, with which docs/window.png is drawn, needs xauth.
           xvfb xauth dbus at-spi2-core libatspi2.0-dev pkg-config
           # ./check's fuzzing build: clang with libFuzzer and the sanitizers'
           # run-time libraries, and llvm-symbolizer to name the frames of reports.

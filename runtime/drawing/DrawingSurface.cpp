@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/drawing/Palettes.h"
 #include "runtime/drawing/QtColors.h"
@@ -28,6 +29,11 @@ QColor shownColor(QColor color)
 DrawingSurface::DrawingSurface(QWidget& widget) : widget_(widget), kept_(1, 1, Qt::white)
 {
     startAfresh();
+}
+
+DrawingSurface::~DrawingSurface()
+{
+    extraPixelsInUse() -= extraPixels_;
 }
 
 void DrawingSurface::setScaleMode(int mode)
@@ -167,7 +173,26 @@ void DrawingSurface::clearIfStale() const
     text_.assign(std::size_t(std::max(0, rows_)), Text(std::size_t(std::max(0, columns_)), ' '));
     drawnLines_.clear();
     const QSize size = keptBitmapTooLarge() ? QSize(1, 1) : keptSize();
-    kept_.reset(std::max(1, size.width()), std::max(1, size.height()), backColor());
+    // The display's own pixels where the ones they add to the window's stay
+    // within what all kept images together may add, else the window's: the
+    // bounds on kept bitmaps count the window's pixels.
+    extraPixelsInUse() -= extraPixels_;
+    extraPixels_ = 0;
+    qreal ratio = widget_.devicePixelRatioF();
+    const double extra = double(std::max(1, size.width())) * std::max(1, size.height()) * (ratio * ratio - 1);
+    if (ratio > 1 && extraPixelsInUse() + extra <= double(largestExtraKeptPixels)) {
+        extraPixels_ = (long long)std::ceil(extra);
+        extraPixelsInUse() += extraPixels_;
+    } else {
+        ratio = 1;
+    }
+    kept_.reset(std::max(1, size.width()), std::max(1, size.height()), backColor(), ratio);
+}
+
+long long& DrawingSurface::extraPixelsInUse()
+{
+    static long long pixels = 0;
+    return pixels;
 }
 
 const std::vector<Text>& DrawingSurface::text() const
@@ -202,8 +227,11 @@ void DrawingSurface::paint(QPainter& painter, const QRect& area) const
     clearIfStale();
     painter.fillRect(area, backColor());
     if (keepsBitmap()) {
-        // In scale mode 0 drawing stops at the text screen's edge.
-        painter.drawImage(area.topLeft(), kept_.image(), area);
+        // In scale mode 0 drawing stops at the text screen's edge. The kept
+        // image is in the display's pixels, the area in the window's.
+        const qreal ratio = kept_.image().devicePixelRatio();
+        painter.drawImage(QRectF(area), kept_.image(),
+                          QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -24,6 +24,9 @@ public:
     // The widget whose font gives the cell size and which is repainted when
     // something is drawn.
     explicit DrawingSurface(QWidget& widget);
+    ~DrawingSurface();
+    DrawingSurface(const DrawingSurface&) = delete;
+    DrawingSurface& operator=(const DrawingSurface&) = delete;
 
     void setScaleMode(int mode);
     int scaleMode() const { return scaleMode_; }
@@ -87,6 +90,9 @@ public:
     // allowed bitmap at a time.
     static constexpr long long largestKeptPixels = 1LL << 24;
     static constexpr long long largestKeptPixelsTogether = 4 * largestKeptPixels;
+    // On a scaled display a kept image holds the display's pixels, so long as
+    // all of them together hold no more than this many beyond the window's.
+    static constexpr long long largestExtraKeptPixels = largestKeptPixels;
     bool keptBitmapTooLarge() const;
     // The pixels of the bitmap kept, or to be kept once the surface is used; 1
     // for a list of drawing commands.
@@ -132,6 +138,10 @@ private:
     mutable bool stale_ = true;
     mutable std::vector<Text> text_;
     mutable KeptImage kept_;
+    // The pixels that this surface's kept image holds beyond the window's,
+    // and those that all surfaces hold.
+    mutable long long extraPixels_ = 0;
+    static long long& extraPixelsInUse();
     mutable std::vector<DrawnLine> drawnLines_;
 };
 

@@ -1,10 +1,13 @@
 #include "runtime/drawing/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
-#include <QGuiApplication>
-#include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "runtime/drawing/ScaleModes.h"
 
 namespace minaris {
 
@@ -21,6 +24,67 @@ QStringList withJapaneseFallbacks(const QString& first, const QStringList& japan
             faces << family;
     }
     return faces;
+}
+
+// Lines whose width the main form's layout relies on, each in the face it is
+// described in: set at the size given, the line spans at most, or at least, so
+// many pixels. IPA P Gothic sets both wider than the faces it stands for
+// (its digits alone take 0.63 of the font's height), so a face's stand-in is
+// narrowed by the horizontal stretch that brings its line to its width.
+enum class Bound { AtMost, AtLeast };
+struct LineWidth {
+    QStringList faces;
+    QString line;
+    int points;
+    double pixels;
+    Bound bound;
+};
+
+const std::vector<LineWidth>& lineWidths()
+{
+    static const std::vector<LineWidth> widths = {
+        // The title, date included, on its one line of 187 pixels.
+        {{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")},
+         QStringLiteral("ミナリス　2003/02/10"), 16, 187, Bound::AtMost},
+        // The row of positions: two blanks and a digit every 22 pixels, the
+        // pitch of the strokes that hang below it. The row is centred in its
+        // label, which sets it a few pixels right of the strokes; a pitch below
+        // 22 would move its first digit further off, so the pitch is at least 22.
+        {{QStringLiteral("ＤＨＰ平成ゴシックW5")}, QStringLiteral("  2  3  4  5  6  7  8  9"), 16, 8 * 22,
+         Bound::AtLeast},
+    };
+    return widths;
+}
+
+// The narrowest a stand-in is made: further than this the face would no
+// longer read as itself.
+constexpr int narrowestStretch = 50;
+
+int fittedStretch(const LineWidth& width)
+{
+    QFont font(installedFace(width.faces.first()));
+    font.setPixelSize(controlFontPixels(width.points));
+    auto span = [&](int stretch) {
+        font.setStretch(stretch);
+        return QFontMetricsF(font).horizontalAdvance(width.line);
+    };
+    const bool atMost = width.bound == Bound::AtMost;
+    auto fits = [&](int stretch) {
+        const double pixels = span(stretch);
+        return atMost ? pixels <= width.pixels : pixels >= width.pixels;
+    };
+    const double natural = span(QFont::Unstretched);
+    if (natural <= width.pixels || natural <= 0)
+        return QFont::Unstretched;
+    // The width goes almost in proportion with the stretch: the proportion,
+    // rounded to the side the bound allows, and a step further while the
+    // bound still does not hold.
+    const double proportion = 100 * width.pixels / natural;
+    int stretch = std::clamp(int(atMost ? std::floor(proportion) : std::ceil(proportion)), narrowestStretch,
+                             int(QFont::Unstretched));
+    while (!fits(stretch) && stretch > narrowestStretch && stretch < QFont::Unstretched)
+        stretch += atMost ? -1 : 1;
+    return stretch;
 }
 
 }  // namespace
@@ -55,14 +119,24 @@ QString installedFace(const QString& face)
     return installed;
 }
 
+int standInStretch(const QString& face)
+{
+    for (const LineWidth& width : lineWidths()) {
+        if (!width.faces.contains(face))
+            continue;
+        static QHash<QString, int> fitted;
+        auto it = fitted.constFind(face);
+        if (it == fitted.constEnd())
+            it = fitted.insert(face, QFontDatabase::hasFamily(face) ? int(QFont::Unstretched) : fittedStretch(width));
+        return *it;
+    }
+    return QFont::Unstretched;
+}
+
 int controlFontPixels(int points)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    double pixels = screen ? screen->geometry().height() : 768;
-    double millimetres = screen ? screen->physicalSize().height() : 0;
-    if (millimetres <= 0)
-        millimetres = pixels * 25.4 / 96.0;
-    return int(std::lround(points * pixels * 254.0 / (millimetres * 720.0)));
+    // R / S is the display's resolution in pixels per millimetre.
+    return int(std::lround(points * displayResolution().pixelsPerMillimetreY * 254.0 / 720.0));
 }
 
 QFont systemFont()

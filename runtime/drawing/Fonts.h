@@ -15,8 +15,14 @@ void installFontSubstitutions();
 // named one in every font that uses it.
 QString installedFace(const QString& face);
 
+// The horizontal stretch, in percent, that the stand-in for a described face is
+// drawn with, so that it takes the room the described face takes: 100 for a
+// face that is installed itself or that the layout needs no width of.
+int standInStretch(const QString& face);
+
 // A control's font size in points as pixels: size × R × 254 / (S × 720), R the
-// display's height in pixels and S its height in millimetres.
+// display's height in its own pixels and S its height in millimetres. The
+// result is in the pixels of positions and sizes (see displayResolution()).
 int controlFontPixels(int points);
 
 // The font a control starts with, and the one a form starts with.

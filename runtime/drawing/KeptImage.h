@@ -1,6 +1,8 @@
 #pragma once
 // What has been drawn on a form, kept so that the window can be repainted from
-// it after being covered, minimised or resized.
+// it after being covered, minimised or resized. Its coordinates are the
+// window's; on a scaled display it holds the display's own pixels, so that what
+// is drawn stays as sharp as the window's text.
 #include <QImage>
 #include <QRect>
 
@@ -10,14 +12,18 @@ class KeptImage {
 public:
     KeptImage(int width, int height, QColor background);
 
-    // Clears to the background colour at the given size.
-    void reset(int width, int height, QColor background);
+    // Clears to the background colour at the given size, with so many of the
+    // display's pixels to each of the window's.
+    void reset(int width, int height, QColor background, qreal devicePixelRatio = 1);
 
     // A one-pixel straight segment, both end points included, clipped to the
     // image. Returns the rectangle that changed.
     QRect drawLine(int x1, int y1, int x2, int y2, QColor color);
 
+    // The image, its device pixel ratio set.
     const QImage& image() const { return image_; }
+    // The window's pixel at a point, whatever the ratio.
+    QColor pixelColor(QPoint point) const;
 
 private:
     QImage image_;

@@ -11,8 +11,8 @@ DisplayResolution displayResolution()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || screen->physicalSize().width() <= 0 || screen->physicalSize().height() <= 0)
         return {96.0 / 25.4, 96.0 / 25.4};
-    return {screen->geometry().width() / screen->physicalSize().width(),
-            screen->geometry().height() / screen->physicalSize().height()};
+    const QSizeF pixels = QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
+    return {pixels.width() / screen->physicalSize().width(), pixels.height() / screen->physicalSize().height()};
 }
 
 double millimetresPerUnit(int scaleMode)

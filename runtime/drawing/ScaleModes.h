@@ -12,7 +12,11 @@ struct DisplayResolution {
     double pixelsPerMillimetreY;
 };
 
-// The primary screen's resolution, as the screen reports its size.
+// The primary screen's resolution in the pixels that positions and sizes are
+// given in: the screen's own pixels over the millimetres it reports. Qt's
+// coordinates are those pixels divided by the device pixel ratio, and Qt
+// multiplies them back when it draws, so a scaled display shows the window as
+// on an unscaled one of the same resolution, only larger.
 DisplayResolution displayResolution();
 
 constexpr int lowestScaleMode = 0;

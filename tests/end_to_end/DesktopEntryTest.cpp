@@ -3,6 +3,8 @@
 // here on a real X server (Xvfb, started by the test) to be asked its class.
 #include <gtest/gtest.h>
 
+#include "tests/end_to_end/XServer.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -26,35 +28,6 @@ QMap<QString, QString> desktopEntry()
     }
     return keys;
 }
-
-// An X server of its own for the test, on a display number that it picks.
-class XServer {
-public:
-    XServer()
-    {
-        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                               QStringLiteral("-screen"), QStringLiteral("0"),
-                                               QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp")});
-        if (!server_.waitForStarted(10000))
-            return;
-        QElapsedTimer timer;
-        timer.start();
-        while (!server_.canReadLine() && timer.elapsed() < 10000)
-            server_.waitForReadyRead(100);
-        display_ = QLatin1Char(':') + QString::fromLatin1(server_.readLine()).trimmed();
-    }
-    ~XServer()
-    {
-        server_.kill();
-        server_.waitForFinished();
-    }
-    QString display() const { return display_; }
-
-private:
-    QProcess server_;
-    QString display_;
-};
 
 // The instance and class of the top-level window of that title, once it is
 // mapped: xwininfo lists them as ("instance" "class").

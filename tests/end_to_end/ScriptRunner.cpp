@@ -9,8 +9,14 @@ namespace minaris::test {
 
 DriverRun runDriver(const QByteArray& input, const QStringList& arguments)
 {
+    return runDriver(input, arguments, QProcessEnvironment::systemEnvironment());
+}
+
+DriverRun runDriver(const QByteArray& input, const QStringList& arguments, const QProcessEnvironment& environment)
+{
     DriverRun run;
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(MINARIS_SCRIPT), arguments);
     if (!process.waitForStarted(30000)) {
         ADD_FAILURE() << "minaris-script did not start: " << process.errorString().toStdString();
@@ -40,10 +46,23 @@ DriverRun runDriver(const QByteArray& input, const QStringList& arguments)
     return run;
 }
 
+namespace {
+
+QByteArray scriptOf(const QStringList& steps)
+{
+    return (QStringList{QStringLiteral("clock 12:34:56")} + steps).join(QLatin1Char('\n')).toUtf8() + '\n';
+}
+
+}  // namespace
+
 DriverRun runDriverSteps(const QStringList& steps, const QStringList& arguments)
 {
-    return runDriver((QStringList{QStringLiteral("clock 12:34:56")} + steps).join(QLatin1Char('\n')).toUtf8() + '\n',
-                     arguments);
+    return runDriver(scriptOf(steps), arguments);
+}
+
+DriverRun runDriverSteps(const QStringList& steps, const QProcessEnvironment& environment)
+{
+    return runDriver(scriptOf(steps), {}, environment);
 }
 
 }  // namespace minaris::test

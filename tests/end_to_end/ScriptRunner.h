@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,12 @@ struct DriverRun {
 
 DriverRun runDriver(const QByteArray& input, const QStringList& arguments = {});
 
+// The driver run in an environment of its own: on another platform or
+// display, say.
+DriverRun runDriver(const QByteArray& input, const QStringList& arguments, const QProcessEnvironment& environment);
+
 // The steps after a clock step, so that every run makes the same problem.
 DriverRun runDriverSteps(const QStringList& steps, const QStringList& arguments = {});
+DriverRun runDriverSteps(const QStringList& steps, const QProcessEnvironment& environment);
 
 }  // namespace minaris::test

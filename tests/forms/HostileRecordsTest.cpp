@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -166,6 +167,38 @@ TEST_F(HostileRecordsTest, KeptImagesOfOneDescriptionAreBoundedTogether)
         const ReadResult over = load(formRecord({}, formFlags, most + 1, box));
         ASSERT_TRUE(over.failure.has_value());
         EXPECT_EQ(*over.failure, ReadFailure::SystemError);
+    }
+}
+
+// On a scaled display (the suite runs on one too) kept images hold the
+// display's pixels while those beyond the window's stay within their bound;
+// the rest hold the window's, and a description costs no more than its bounds.
+TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
+{
+    const Items screenBitmap = items({{Tag::ScaleMode, 1}});
+    ASSERT_FALSE(load(formRecord({}, formFlags, 1, screenBitmap)).failure.has_value());
+    const long long boxPixels = form().controls().front()->surface()->keptPixels();
+    const int boxes = int(DrawingSurface::largestKeptPixelsTogether / 2 / boxPixels);
+    ASSERT_FALSE(load(formRecord({}, formFlags, boxes, screenBitmap)).failure.has_value());
+
+    const qreal ratio = form().window()->devicePixelRatioF();
+    double extra = 0;
+    int atTheDisplaysPixels = 0;
+    auto count = [&](const DrawingSurface& surface) {
+        const QImage* kept = surface.keptBitmap();
+        ASSERT_NE(kept, nullptr);
+        extra += double(kept->width()) * kept->height() - double(surface.keptPixels());
+        atTheDisplaysPixels += kept->devicePixelRatio() == ratio;
+    };
+    count(*form().surface());
+    for (const auto& control : form().controls())
+        count(*control->surface());
+    SCOPED_TRACE(::testing::Message() << "device pixel ratio " << ratio << ", " << boxes << " boxes");
+    EXPECT_LE(extra, double(DrawingSurface::largestExtraKeptPixels));
+    // The form's own image comes first and is small.
+    EXPECT_EQ(form().surface()->keptBitmap()->devicePixelRatio(), ratio);
+    if (ratio > 1) {
+        EXPECT_LT(atTheDisplaysPixels, boxes + 1);
     }
 }
 

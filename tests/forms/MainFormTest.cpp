@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -155,6 +157,33 @@ TEST_F(MainForm, ControlFontsAreTheIpaFacesAtTheirPointSizes)
     // The sizes scale with the points: the big labels are bigger than the
     // small buttons.
     EXPECT_GT(widget("TEXT1")->font().pixelSize(), widget("BUTTON6")->font().pixelSize());
+}
+
+// The stand-in faces take the room the described ones do: every caption fits
+// its control on one line, the title's date and the count's heading included.
+TEST_F(MainForm, CaptionsShowWholeOnTheirOneLine)
+{
+    loadMainForm();
+    for (const ControlRow& row : mainFormControls) {
+        const QString caption = QString::fromUtf8(row.caption);
+        // The contact address is one word wider than its label in the
+        // fixed-pitch face, which stands in at the described face's width.
+        if (caption.trimmed().isEmpty() || row.kind == ObjectKind::Edit || std::string_view(row.name) == "TEXT3")
+            continue;
+        SCOPED_TRACE(row.name);
+        QWidget* control = widget(row.name);
+        const QFontMetricsF metrics(control->font());
+        if (row.kind == ObjectKind::Button) {
+            const int margin = control->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control);
+            EXPECT_LE(metrics.horizontalAdvance(caption), control->width() - 2 * margin);
+            continue;
+        }
+        const int alignment = std::string_view(row.name) == "TEXT2" ? Qt::AlignHCenter : Qt::AlignLeft;
+        const QRectF shown =
+            metrics.boundingRect(QRectF(QPointF(0, 0), QSizeF(control->size())), alignment | Qt::TextWordWrap, caption);
+        EXPECT_LE(shown.width(), control->width());
+        EXPECT_LT(shown.height(), 2 * metrics.lineSpacing()) << "the caption wraps";
+    }
 }
 
 // The most frequent colour of an image, and the one farthest from it.

@@ -183,12 +183,25 @@ QRect diagramArea()
     return area.adjusted(-3, -1, 3, 3);
 }
 
+// The window's pixel at a point of an image that may hold more pixels to
+// each of the window's (the suite also runs on a display scaled twice).
+QColor windowPixel(const QImage& image, QPoint point)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(point.x() * ratio), int(point.y() * ratio));
+}
+
+QSize windowSize(const QImage& image)
+{
+    return image.deviceIndependentSize().toSize();
+}
+
 // Every pixel of the area that lies in the image: black on the diagrams,
 // white elsewhere. The first few wrong ones are named.
 ::testing::AssertionResult showsTheDiagrams(const QImage& image)
 {
     const PixelSet black = diagramPixels();
-    const QRect area = diagramArea() & image.rect();
+    const QRect area = diagramArea() & QRect(QPoint(0, 0), windowSize(image));
     if (area.isEmpty())
         return ::testing::AssertionFailure() << "the diagrams lie outside the image";
     std::ostringstream wrong;
@@ -196,7 +209,7 @@ QRect diagramArea()
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor want = black.count({x, y}) ? QColor(Qt::black) : QColor(Qt::white);
-            const QColor got = image.pixelColor(x, y);
+            const QColor got = windowPixel(image, {x, y});
             if (got != want && ++count <= 8)
                 wrong << " (" << x << "," << y << ") is " << got.name().toStdString() << " not "
                       << want.name().toStdString() << ";";
@@ -224,7 +237,7 @@ protected:
 TEST_F(KeptImageDiagrams, TheSegmentsAreKeptInBlackOnWhite)
 {
     const QImage& kept = *form().surface()->keptBitmap();
-    ASSERT_TRUE(kept.rect().contains(diagramArea()));
+    ASSERT_TRUE(QRect(QPoint(0, 0), windowSize(kept)).contains(diagramArea()));
     EXPECT_TRUE(showsTheDiagrams(kept));
 }
 
@@ -249,7 +262,7 @@ TEST_F(KeptImageDiagrams, TheWindowShowsThemThroughHidingAndResizing)
         window->resize(250, 200);
         QCoreApplication::processEvents();
         const QImage small = grabbed();
-        EXPECT_EQ(small.size(), QSize(250, 200));
+        EXPECT_EQ(windowSize(small), QSize(250, 200));
         EXPECT_TRUE(showsTheDiagrams(small));
     }
     {
@@ -257,7 +270,7 @@ TEST_F(KeptImageDiagrams, TheWindowShowsThemThroughHidingAndResizing)
         window->resize(size);
         QCoreApplication::processEvents();
         const QImage large = grabbed();
-        EXPECT_EQ(large.size(), size);
+        EXPECT_EQ(windowSize(large), size);
         EXPECT_TRUE(showsTheDiagrams(large));
     }
 }
@@ -283,8 +296,8 @@ TEST_F(KeptImageDiagrams, PlacesBetweenTheBracketsStayWhite)
     const QImage& kept = *form().surface()->keptBitmap();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(kept.pixelColor(row.point), white);
-        EXPECT_EQ(window.pixelColor(row.point), white);
+        EXPECT_EQ(windowPixel(kept, row.point), white);
+        EXPECT_EQ(windowPixel(window, row.point), white);
     }
 }
 

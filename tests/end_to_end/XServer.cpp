@@ -1,0 +1,29 @@
+#include "tests/end_to_end/XServer.h"
+
+#include <QElapsedTimer>
+
+namespace minaris::test {
+
+XServer::XServer(const QString& screen)
+{
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                           QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp")});
+    if (!server_.waitForStarted(10000))
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    while (!server_.canReadLine() && timer.elapsed() < 10000)
+        server_.waitForReadyRead(100);
+    const QString number = QString::fromLatin1(server_.readLine()).trimmed();
+    if (!number.isEmpty())
+        display_ = QLatin1Char(':') + number;
+}
+
+XServer::~XServer()
+{
+    server_.kill();
+    server_.waitForFinished();
+}
+
+}  // namespace minaris::test
