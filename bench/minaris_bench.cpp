@@ -13,7 +13,9 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -24,6 +26,7 @@
 #include "bench/hostile_records.h"
 #include "forms/MainFormLoader.h"
 #include "game/MainModule.h"
+#include "game/Solver.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/FormsRuntime.h"
@@ -248,6 +251,106 @@ void wholeRuns()
     report("ratio", ratio, "x", "<= 1.3", ratio <= 1.3);
 }
 
+// The resident memory of this process, counted page by page: the kernel's
+// running count, which statm gives, may lag by a few pages per processor.
+double residentKilobytes()
+{
+    double kilobytes = 0;
+    if (std::FILE* rollup = std::fopen("/proc/self/smaps_rollup", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, rollup)) {
+            if (std::sscanf(line, "Rss: %lf kB", &kilobytes) == 1)
+                break;
+        }
+        std::fclose(rollup);
+    }
+    return kilobytes;
+}
+
+// The least time of some calls of a function, in seconds: the cost of one call
+// without the machine's interruptions.
+template <typename Call>
+double leastTime(Call call, int calls)
+{
+    double least = 1e9;
+    for (int i = 0; i < calls; ++i) {
+        const auto start = Stopwatch::now();
+        call();
+        least = std::min(least, secondsSince(start));
+    }
+    return least;
+}
+
+void solver()
+{
+    std::printf("\nSolver\n");
+    std::vector<double> builds;
+    for (int run = 0; run < 15; ++run) {
+        const auto start = Stopwatch::now();
+        const auto table = std::make_unique<solver::DistanceTable>();
+        builds.push_back(secondsSince(start));
+        if (table->counts()[solver::farthest] != 12)
+            std::printf("the table lost boards\n");
+    }
+    const double build = median(builds);
+    report("distance table built, median of 15", build * 1e3, "ms", "< 20", build < 0.020);
+    // What the search costs in memory: the pages it touches, counted on
+    // memory of its own so that nothing freed before hides any of them, once
+    // the searches above have brought its code in.
+    void* memory = mmap(nullptr, sizeof(solver::DistanceTable), PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    residentKilobytes();  // brings in what reading the count needs
+    const double before = residentKilobytes();
+    auto* placed = new (memory) solver::DistanceTable;
+    const double grown = residentKilobytes() - before;
+    placed->~DistanceTable();
+    munmap(memory, sizeof(solver::DistanceTable));
+
+    report("memory the search touched, table included", grown, "KB", "< 256", grown < 256);
+    report("the table's own size", double(sizeof(solver::DistanceTable)) / 1024.0, "KB", "< 256",
+           sizeof(solver::DistanceTable) < 256 * 1024);
+
+    // The first call pays for the table; every later one reads it.
+    auto start = Stopwatch::now();
+    const int firstHint = solver::hint({4, 3, 2, 1, 5, 6, 7, 8, 9});
+    report("first hint of a run, table included", secondsSince(start) * 1e3, "ms", "", firstHint == 1);
+
+    std::vector<solver::Row> boards, farthest;
+    solver::Row row = solver::solvedRow;
+    do {
+        if (solver::check(row) == solver::Fault::None) {
+            boards.push_back(row);
+            if (solver::distance(row) == solver::farthest)
+                farthest.push_back(row);
+        }
+    } while (std::next_permutation(row.begin(), row.end()));
+
+    std::size_t moves = 0;
+    start = Stopwatch::now();
+    for (const solver::Row& board : boards)
+        moves += std::size_t(solver::hint(board));
+    const double meanHint = secondsSince(start) / double(boards.size());
+    start = Stopwatch::now();
+    for (const solver::Row& board : boards)
+        moves += solver::shortestSolution(board).moves.size();
+    const double meanSolution = secondsSince(start) / double(boards.size());
+    // The boards 16 moves away take the longest walk.
+    double slowestHint = 0, slowestSolution = 0;
+    for (const solver::Row& board : farthest) {
+        slowestHint = std::max(slowestHint, leastTime([&] { moves += std::size_t(solver::hint(board)); }, 200));
+        slowestSolution = std::max(
+            slowestSolution, leastTime([&] { moves += solver::shortestSolution(board).moves.size(); }, 200));
+    }
+    if (moves == 0)
+        std::printf("no moves found\n");
+    const std::string every = "of the " + std::to_string(boards.size()) + " boards";
+    report(("hint, mean " + every).c_str(), meanHint * 1e6, "us", "< 100", meanHint < 1e-4);
+    report("hint, slowest of the 12 boards 16 moves away", slowestHint * 1e6, "us", "< 100", slowestHint < 1e-4);
+    report(("shortest solution, mean " + every).c_str(), meanSolution * 1e6, "us", "< 100", meanSolution < 1e-4);
+    report("shortest solution, slowest of the 12 boards 16 moves away", slowestSolution * 1e6, "us", "< 100",
+           slowestSolution < 1e-4);
+}
+
 void hostileRecordRuns()
 {
     std::printf("\nHostile records: read, dump, shot, resize to 32767 x 32767, shot, dump\n");
@@ -302,6 +405,7 @@ int main(int argc, char** argv)
     minaris::bench::responsiveness();
     minaris::bench::operationPress();
     minaris::bench::wholeRuns();
+    minaris::bench::solver();
     minaris::bench::hostileRecordRuns();
     return 0;
 }

@@ -36,7 +36,7 @@ bool attachMenu(Form& form, const Text& name)
                 continue;
             const Text exportName = "FE$" + binding.handlerName;
             if (HandlerEntry handler = runtime.handlers().find(exportName))
-                runtime.queue().push({handler, exportName});
+                runtime.queue().push({handler, exportName, {}});
             return;
         }
     });

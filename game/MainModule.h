@@ -4,7 +4,9 @@
 // as the game was first written; keeping them in one object lets tests build a
 // fresh game over a runtime of their own.
 #include <utility>
+#include <vector>
 
+#include "game/OperationTable.h"
 #include "runtime/GameArray.h"
 #include "runtime/Services.h"
 
@@ -38,6 +40,17 @@ public:
     void MAKE_BOARD_TEXT();
     void RETRY();
     void DRAW_DIAGRAMS();
+
+    // The game menu's subroutines (GameMenu.cpp). The menu's commands leave
+    // request codes above the count's 9, which the main loop looks at first.
+    void SHOW_HINT();
+    void SHOW_SHORTEST();
+    void UNDO_MOVE();
+    void REDO_MOVE();
+    static constexpr float hintRequest = 10;
+    static constexpr float shortestRequest = 11;
+    static constexpr float undoRequest = 12;
+    static constexpr float redoRequest = 13;
 
     // Event handlers.
     void BUTTON1_ON();
@@ -76,6 +89,21 @@ public:
     static constexpr float largestCount = 16777215.0f;
 
 private:
+    // A move as undo takes it back: what the move changed that the labels
+    // after it no longer hold.
+    struct RememberedMove {
+        int operation;
+        Text droppedRow;  // TEXT11 before the move, pushed out of the history by it
+        Text countText;   // TEXT17 before it: the count, or the count and the solved message
+        float moves;
+    };
+
+    void addGameMenu();
+    void runGameMenuRequest();
+    void rememberMove();
+    void forgetMoves();
+    void showUndoState();
+
     void reseedFromClock();
     void formSeed(const Text& time);
     void scramble(float passes);
@@ -84,20 +112,10 @@ private:
     Services& rt_;
     Text seedTime_;       // the time text that seed_ was formed from
     std::int32_t seed_ = 0;
-};
-
-// Each operation is two exchanges of four different cells, which reverses a run
-// of four positions; so every operation undoes itself. Operation k is row k - 1;
-// the fifth wraps from the row's end to its start.
-struct Exchanges {
-    int firstA, firstB, secondA, secondB;
-};
-inline constexpr Exchanges operationExchanges[5] = {
-    {3, 2, 4, 1},
-    {4, 3, 5, 2},
-    {7, 6, 8, 5},
-    {8, 7, 9, 6},
-    {8, 2, 9, 1},
+    std::vector<RememberedMove> undoMoves_;  // the newest last
+    std::vector<RememberedMove> redoMoves_;  // the last taken back last
+    int undoCommand_ = -1;
+    int redoCommand_ = -1;
 };
 
 // Inline: the generation applies an operation on every pass.

@@ -36,6 +36,7 @@ void MainModule::run()
 
 void MainModule::startUp()
 {
+    addGameMenu();
     rt_.setTextArea(19, 5);
     DRAW_DIAGRAMS();
     for (int i = 1; i <= 9; ++i)
@@ -50,20 +51,31 @@ void MainModule::startUp()
 void MainModule::mainLoopStep()
 {
     rt_.wait();
+    if (REQUEST >= hintRequest) {
+        runGameMenuRequest();
+        return;
+    }
     if (REQUEST >= 9) {
         EDIT_TEXT = rt_.text("EDIT1");
         double count = std::clamp(textToNumber(EDIT_TEXT), -double(largestCount), double(largestCount));
         SHUFFLES = toSingle(count);
         return;
     }
-    if (REQUEST == 6)
+    if (REQUEST == 6) {
         GENERATE_PROBLEM();
-    else if (REQUEST == 7)
+        forgetMoves();
+    } else if (REQUEST == 7) {
         SHOW_ANSWER();
-    else if (REQUEST == 8)
+    } else if (REQUEST == 8) {
         RETRY();
-    else
+        forgetMoves();
+    } else {
+        // A new move: what was taken back can no longer be made again.
+        redoMoves_.clear();
+        rememberMove();
         RECORD_MOVE();
+        showUndoState();
+    }
     CHECK_SOLVED();
 }
 

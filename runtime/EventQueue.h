@@ -3,15 +3,27 @@
 // event that arrives then is dropped.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "runtime/FormObjects.h"
 
 namespace minaris {
 
+// A control's event, or a command of a form's own menu, which is queued and
+// run the same way.
 struct QueuedEvent {
-    HandlerEntry handler;
-    Text exportName;
+    HandlerEntry handler;  // nullptr for a command
+    Text exportName;       // with its FE$ prefix; for a command, the command's text
+    std::function<void()> command;
+
+    void run() const
+    {
+        if (handler)
+            handler();
+        else if (command)
+            command();
+    }
 };
 
 class EventQueue {

@@ -81,7 +81,13 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* event)
         form_.raise(EventKind::MouseUp);
         form_.raise(EventKind::Click);
     }
-    if (event->button() == Qt::RightButton)
+    if (event->button() != Qt::RightButton)
+        return;
+    // With Ctrl held, the program's own commands, when it has any; the form
+    // hears of the click alike.
+    if (event->modifiers().testFlag(Qt::ControlModifier) && !commandMenu_.empty())
+        commandMenu_.popup(event->globalPosition().toPoint());
+    else
         systemMenu_.popup(event->globalPosition().toPoint());
 }
 

@@ -3,6 +3,7 @@
 // reporting the form's mouse, size and close events.
 #include <QWidget>
 
+#include "runtime/CommandMenu.h"
 #include "runtime/SystemMenu.h"
 
 namespace minaris {
@@ -14,6 +15,7 @@ public:
     FormWindow(Form& form, Qt::WindowFlags flags);
 
     SystemMenu& systemMenu() { return systemMenu_; }
+    CommandMenu& commandMenu() { return commandMenu_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +36,7 @@ private:
     Form& form_;
     bool ended_ = false;
     SystemMenu systemMenu_{form_, *this};
+    CommandMenu commandMenu_{form_, *this};
 };
 
 }  // namespace minaris

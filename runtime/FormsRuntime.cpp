@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeySequence>
 
+#include "runtime/CommandMenu.h"
 #include "runtime/text/BasicText.h"
+#include "runtime/text/Cp932.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Names.h"
 #include "runtime/RuntimeError.h"
@@ -28,7 +31,7 @@ void FormsRuntime::wait()
     for (;;) {
         endIfClosed();
         if (std::optional<QueuedEvent> event = queue_.pop()) {
-            event->handler();
+            event->run();
             return;
         }
         if (idleHook_) {
@@ -103,6 +106,36 @@ void FormsRuntime::beep()
     QApplication::beep();
 }
 
+void FormsRuntime::message(const Text& text)
+{
+    Form* form = mainForm();
+    messages_.showInformation({form ? fromCp932(form->caption()) : programCaption(), fromCp932(text)},
+                              form ? form->window() : nullptr);
+}
+
+int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
+{
+    Form* form = mainForm();
+    if (!form)
+        return -1;
+    QList<QKeySequence> sequences;
+    for (const Text& key : keys)
+        sequences << QKeySequence(fromCp932(key), QKeySequence::PortableText);
+    return commandMenuOf(*form).addCommand(fromCp932(text), sequences, std::move(handler));
+}
+
+void FormsRuntime::addMenuSeparator()
+{
+    if (Form* form = mainForm())
+        commandMenuOf(*form).addSeparator();
+}
+
+void FormsRuntime::enableMenuCommand(int command, bool enabled)
+{
+    if (Form* form = mainForm())
+        commandMenuOf(*form).setEnabled(command, enabled);
+}
+
 Form& FormsRuntime::createForm(std::uint16_t flags)
 {
     forms_.push_back(std::make_unique<Form>(*this, flags));
@@ -147,7 +180,7 @@ void FormsRuntime::raise(FormObject& object, EventKind kind)
         handler = handlers_.find(exportName);
     }
     if (handler)
-        queue_.push({handler, std::move(exportName)});
+        queue_.push({handler, std::move(exportName), {}});
 }
 
 

@@ -37,6 +37,10 @@ public:
     void setTextArea(float firstRow, float rowCount,
                      std::source_location where = std::source_location::current()) override;
     void beep() override;
+    void message(const Text& text) override;
+    int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override;
+    void addMenuSeparator() override;
+    void enableMenuCommand(int command, bool enabled) override;
 
     // Forms. The first one created is the main window.
     Form& createForm(std::uint16_t flags);

@@ -9,6 +9,11 @@ void MessageBoxes::showError(const Message& message)
     QMessageBox::critical(nullptr, message.caption, message.text);
 }
 
+void MessageBoxes::showInformation(const Message& message, QWidget* over)
+{
+    QMessageBox::information(over, message.caption, message.text);
+}
+
 QString programCaption()
 {
     return QStringLiteral("MINARIS.EXE");

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+class QWidget;
+
 namespace minaris {
 
 struct Message {
@@ -16,16 +18,21 @@ public:
     virtual ~MessageSink() = default;
     // An error message box; returns when it has been dismissed.
     virtual void showError(const Message& message) = 0;
+    // A message box that tells the player something, over the window that
+    // asked for it; returns when it has been dismissed.
+    virtual void showInformation(const Message& message, QWidget* over) = 0;
 };
 
 class MessageBoxes final : public MessageSink {
 public:
     void showError(const Message& message) override;
+    void showInformation(const Message& message, QWidget* over) override;
 };
 
 class RecordedMessages final : public MessageSink {
 public:
     void showError(const Message& message) override { messages_.push_back(message); }
+    void showInformation(const Message& message, QWidget*) override { messages_.push_back(message); }
     const std::vector<Message>& messages() const { return messages_; }
 
 private:

@@ -1,8 +1,10 @@
 #pragma once
 // What the game's code asks of the forms runtime. The game sees only this
 // interface, so tests can give a game a runtime of their own.
+#include <functional>
 #include <source_location>
 #include <string_view>
+#include <vector>
 
 #include "runtime/Clock.h"
 #include "runtime/RandomGenerator.h"
@@ -37,6 +39,22 @@ public:
                              std::source_location where = std::source_location::current()) = 0;
 
     virtual void beep() = 0;
+
+    // A message box over the main window, captioned as the window is; returns
+    // when it has been dismissed.
+    virtual void message(const Text& text) = 0;
+
+    // The main window's own menu of the program's commands, apart from its
+    // system menu; the items in the order added. A command's keys are its
+    // shortcuts in Qt's portable key text ("Ctrl+Z"), the first shown beside
+    // it. Choosing a command, from the menu or by one of its keys, queues its
+    // handler as a control's event is queued, and a wait runs it. Returns the
+    // number by which enableMenuCommand knows the command.
+    virtual int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) = 0;
+    virtual void addMenuSeparator() = 0;
+    // A disabled command is greyed, and the menu cannot choose it; its keys
+    // still queue it, since the program's state when it runs is what counts.
+    virtual void enableMenuCommand(int command, bool enabled) = 0;
 
     // Local time of day as "HH:MM:SS". Not virtual: the generation asks for it
     // on every pass, and one indirect call to the clock is enough.

@@ -157,14 +157,7 @@ void SystemMenu::popupAtWindow()
 
 void SystemMenu::popupAtFocus()
 {
-    // Where Qt puts a context menu asked for from the keyboard: at the text
-    // cursor of an edit box, in the middle of any other widget.
-    QWidget* focus = window_.focusWidget();
-    if (!focus || focus == &window_ || !focus->isVisible()) {
-        popupAtWindow();
-        return;
-    }
-    popup(focus->mapToGlobal(focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+    popup(menuPointAtFocus(window_));
 }
 
 SystemMenu::Choice SystemMenu::choose(const QString& text)
@@ -217,6 +210,16 @@ void SystemMenu::run(SystemCommand command)
 SystemMenu& systemMenuOf(Form& form)
 {
     return dynamic_cast<FormWindow&>(*form.window()).systemMenu();
+}
+
+QPoint menuPointAtFocus(QWidget& window)
+{
+    // Where Qt puts a context menu asked for from the keyboard: at the text
+    // cursor of an edit box, in the middle of any other widget.
+    QWidget* focus = window.focusWidget();
+    if (!focus || focus == &window || !focus->isVisible())
+        return window.mapToGlobal(QPoint(0, 0));
+    return focus->mapToGlobal(focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
 }
 
 }  // namespace minaris

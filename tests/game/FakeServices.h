@@ -56,10 +56,34 @@ public:
 
     void beep() override { ++beeps; }
 
+    void message(const Text& text) override { messages.push_back(text); }
+
+    int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override
+    {
+        menu.push_back({text, keys, std::move(handler), true});
+        return int(menu.size() - 1);
+    }
+    void addMenuSeparator() override { menu.push_back({"-", {}, {}, true}); }
+    // As the real runtime, a number that no command has changes nothing.
+    void enableMenuCommand(int command, bool enabled) override
+    {
+        if (command >= 0 && std::size_t(command) < menu.size())
+            menu[std::size_t(command)].enabled = enabled;
+    }
+
     // Removes a control, so that addressing it is an error.
     void forget(const std::string& name) { texts.erase(name); }
 
+    struct MenuCommand {
+        Text text;  // "-" for a separator
+        std::vector<Text> keys;
+        std::function<void()> handler;
+        bool enabled;
+    };
+
     std::map<std::string, Text> texts;
+    std::vector<Text> messages;
+    std::vector<MenuCommand> menu;
     std::deque<std::function<void()>> queued;
     std::function<void()> onEditChange;
     std::vector<std::array<float, 4>> lines;

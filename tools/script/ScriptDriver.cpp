@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "runtime/CommandMenu.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/SystemMenu.h"
 
@@ -74,6 +75,22 @@ QJsonArray menuAsJson(const std::vector<SystemMenuItem>& items)
                                      {QStringLiteral("items"), menuAsJson(item.items)}});
             break;
         }
+    }
+    return array;
+}
+
+QJsonArray commandsAsJson(const std::vector<CommandMenuItem>& items)
+{
+    QJsonArray array;
+    for (const CommandMenuItem& item : items) {
+        if (item.separator) {
+            array.append(QStringLiteral("-"));
+            continue;
+        }
+        QJsonObject command{{QStringLiteral("text"), item.text}, {QStringLiteral("enabled"), item.enabled}};
+        if (!item.keys.isEmpty())
+            command.insert(QStringLiteral("keys"), QJsonArray::fromStringList(item.keys));
+        array.append(command);
     }
     return array;
 }
@@ -195,6 +212,17 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         case SystemMenu::Choice::Done: break;
         case SystemMenu::Choice::Unknown: fail(step, QStringLiteral("no menu command %1").arg(step.argument));
         case SystemMenu::Choice::Disabled: fail(step, QStringLiteral("menu command %1 is disabled").arg(step.argument));
+        }
+        break;
+    case StepKind::Commands:
+        printLine(output_, {{QStringLiteral("commands"), commandsAsJson(commandMenuOf(*runtime.mainForm()).items())}});
+        break;
+    case StepKind::Command:
+        switch (commandMenuOf(*runtime.mainForm()).choose(step.argument)) {
+        case CommandMenu::Choice::Done: break;
+        case CommandMenu::Choice::Unknown: fail(step, QStringLiteral("no game menu command %1").arg(step.argument));
+        case CommandMenu::Choice::Disabled:
+            fail(step, QStringLiteral("game menu command %1 is disabled").arg(step.argument));
         }
         break;
     case StepKind::Clipboard:

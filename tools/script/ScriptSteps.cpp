@@ -31,6 +31,8 @@ constexpr StepSyntax syntax[] = {
     {"hide", StepKind::Hide, StepSyntax::NoOperand},
     {"show", StepKind::Show, StepSyntax::NoOperand},
     {"key", StepKind::Key, StepSyntax::Keys},
+    {"commands", StepKind::Commands, StepSyntax::NoOperand},
+    {"command", StepKind::Command, StepSyntax::Text},
 };
 
 std::optional<QString> parseOperands(const StepSyntax& s, const QString& rest, Step& step)

@@ -1,0 +1,82 @@
+#pragma once
+// Shortest solutions of Minaris boards. The five operations reach exactly the
+// even arrangements of the nine digits, 181,440 boards; a table holds each
+// one's distance from the solved board, one byte per board, built by a
+// breadth-first search the first time it is asked for. From it a shortest
+// solution is a walk downhill: at every step the lowest-numbered operation
+// that brings the board one move nearer.
+//
+// Plain C++ with no runtime or Qt underneath, so the command-line solver can
+// stand on it alone.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace minaris::solver {
+
+// The digit at positions 1 to 9, left to right.
+using Row = std::array<int, 9>;
+
+inline constexpr Row solvedRow = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// Every board of the five operations lies within this many moves of solved.
+inline constexpr int farthest = 16;
+inline constexpr std::size_t reachableBoards = 181440;
+
+enum class Fault {
+    None,
+    Malformed,    // not the nine digits 1 to 9 once each
+    Unreachable,  // an odd arrangement: no sequence of operations makes it
+};
+
+struct Solution {
+    Fault fault = Fault::None;
+    // The operations to apply in order, one digit "1" to "5" each; empty for
+    // the solved board and for a fault.
+    std::string moves;
+};
+
+// The board that operation 1 to 5 makes of a row.
+Row applied(Row row, int operation);
+
+// A row read from nine digits written together ("218954367"); anything else is
+// Malformed.
+struct ParsedRow {
+    Fault fault = Fault::None;
+    Row row{};
+};
+ParsedRow parseRow(std::string_view digits);
+
+Fault check(const Row& row);
+
+// Moves from solved, or -1 for a board that is malformed or unreachable.
+int distance(const Row& row);
+
+// The first operation of the shortest solution (0 for the solved board or a
+// fault), and the whole of it.
+int hint(const Row& row);
+Solution shortestSolution(const Row& row);
+
+// How many boards lie at each distance 0 to 16.
+std::array<std::size_t, farthest + 1> distanceCounts();
+
+// The distance of every reachable board, one byte each, indexed by the
+// board's place among the even arrangements. Constructing one runs the search.
+class DistanceTable {
+public:
+    DistanceTable();
+    // The distance of an even arrangement of the nine digits; -1 should the
+    // search not have reached it.
+    int at(const Row& evenRow) const;
+    std::array<std::size_t, farthest + 1> counts() const;
+
+private:
+    std::array<std::uint8_t, reachableBoards> distances_;
+};
+
+// The one table that the functions above use, built by the first call.
+const DistanceTable& table();
+
+}  // namespace minaris::solver

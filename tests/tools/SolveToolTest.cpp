@@ -1,0 +1,103 @@
+// minaris-solve as a user runs it: what it prints, where, and its exit code.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace minaris::test {
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+ToolRun runSolve(const QStringList& arguments)
+{
+    ToolRun run;
+    QProcess process;
+    process.start(QStringLiteral(MINARIS_SOLVE), arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "minaris-solve did not finish";
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(SolveTool, PrintsTheShortestSolutionAndItsLength)
+{
+    struct Case {
+        const char* board;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"218954367", "124513 (6 moves)\n"},
+        {"432156789", "1 (1 move)\n"},
+        {"138245796", "1432132134325435 (16 moves)\n"},
+        {"123456789", "solved already (0 moves)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        const ToolRun run = runSolve({QString::fromLatin1(c.board)});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output, QString::fromLatin1(c.output));
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+    }
+}
+
+TEST(SolveTool, TableCountsTheBoardsAtEachDistance)
+{
+    const ToolRun run = runSolve({QStringLiteral("--table")});
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList lines = run.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 19) << run.output.toStdString();
+    EXPECT_EQ(lines[1].simplified(), QStringLiteral("0 1"));
+    EXPECT_EQ(lines[12].simplified(), QStringLiteral("11 35826"));
+    EXPECT_EQ(lines[17].simplified(), QStringLiteral("16 12"));
+    EXPECT_EQ(lines[18].simplified(), QStringLiteral("total 181440"));
+}
+
+TEST(SolveTool, BadBoardsAndArgumentsAreErrorsOnStandardError)
+{
+    struct Case {
+        QStringList arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("213456789")}, "cannot be solved"},
+        {{QStringLiteral("219854367")}, "cannot be solved"},
+        {{QStringLiteral("123456788")}, "is not a board"},
+        {{QStringLiteral("12345678")}, "is not a board"},
+        {{QStringLiteral("1234567890")}, "is not a board"},
+        {{QStringLiteral("12345678x")}, "is not a board"},
+        {{QStringLiteral("")}, "is not a board"},
+        {{}, "usage:"},
+        {{QStringLiteral("--tables")}, "unknown option --tables"},
+        {{QStringLiteral("123456789"), QStringLiteral("432156789")}, "usage:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const ToolRun run = runSolve(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+        EXPECT_TRUE(run.errors.contains(QString::fromLatin1(c.says))) << run.errors.toStdString();
+    }
+}
+
+TEST(SolveTool, HelpGoesToStandardOutput)
+{
+    const ToolRun run = runSolve({QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.output.startsWith(QStringLiteral("usage: minaris-solve BOARD\n")));
+    EXPECT_TRUE(run.errors.isEmpty());
+}
+
+}  // namespace
+}  // namespace minaris::test
