@@ -49,6 +49,8 @@ TEST(Keyboard, KeysPlayAsTheirClicksDo)
         {"type EDIT1 3|key Return|dump|key F1|key Return|dump", "type EDIT1 3|press BUTTON6|dump|press BUTTON1|press BUTTON6|dump"},
         // Keys pressed before the game handles any queue as a burst does.
         {"key F3, F1, F1, F5|dump", "burst BUTTON3 BUTTON1 BUTTON1 BUTTON5|dump"},
+        // More chords than one key sequence holds are all pressed.
+        {"key F1, F2, F3, F4, F5, F1|dump", "burst BUTTON1 BUTTON2 BUTTON3 BUTTON4 BUTTON5 BUTTON1|dump"},
         // Return anywhere else presses nothing, nor does Tab move the focus
         // on from the button that has it: Space presses that button again.
         {"press BUTTON2|key Return|dump|key Tab|key Space|dump", "press BUTTON2|dump|press BUTTON2|dump"},

@@ -238,8 +238,7 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     case StepKind::Key:
         // Each chord as a press and release with its modifiers pressed around
         // it, sent where the keyboard goes by then: a chord may open a menu.
-        for (int i = 0; i < step.keys.count(); ++i) {
-            const QKeyCombination chord = step.keys[i];
+        for (const QKeyCombination chord : step.keys) {
             QTest::keyClick(keyTarget(runtime.mainForm()->window()), chord.key(), chord.keyboardModifiers());
         }
         break;

@@ -92,14 +92,17 @@ std::optional<QString> parseOperands(const StepSyntax& s, const QString& rest, S
         return std::nullopt;
     }
     case StepSyntax::Keys: {
-        // Qt reads a name it does not know as an unknown key rather than
-        // refusing it.
-        step.keys = QKeySequence::fromString(rest.trimmed(), QKeySequence::PortableText);
-        bool known = !step.keys.isEmpty();
-        for (int i = 0; i < step.keys.count(); ++i)
-            known = known && step.keys[i].key() != Qt::Key_unknown;
-        if (!known)
-            return QStringLiteral("takes a key sequence such as F1, Return or Shift+F10");
+        // A key sequence holds at most four chords, so each chord (the
+        // portable text puts ", " between them) is read on its own: a longer
+        // row of keys is pressed whole. Qt reads a name it does not know as an
+        // unknown key rather than refusing it.
+        step.keys.clear();
+        for (const QString& text : rest.trimmed().split(QRegularExpression(QStringLiteral(",\\s+")))) {
+            const QKeySequence chord = QKeySequence::fromString(text, QKeySequence::PortableText);
+            if (chord.count() != 1 || chord[0].key() == Qt::Key_unknown)
+                return QStringLiteral("takes a key sequence such as F1, Return or Shift+F10");
+            step.keys.append(chord[0]);
+        }
         return std::nullopt;
     }
     }

@@ -19,7 +19,7 @@ struct Step {
     QStringList names;  // the controls it acts on
     QString argument;   // the time, the text to type or paste, the file name, the menu command
     int width = 0, height = 0;  // a window's outer size
-    QKeySequence keys;          // the keys to press
+    QList<QKeyCombination> keys;  // the chords to press, in order
 };
 
 struct ParsedScript {
