@@ -16,6 +16,7 @@
 #include "tests/runtime/RuntimeFixture.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
+#include "tests/forms/RecordItems.h"
 #include "runtime/controls/SimpleComboBox.h"
 #include "runtime/text/Utf8Text.h"
 
@@ -28,11 +29,6 @@ using forms::ReadResult;
 using forms::RecordWriter;
 using forms::Tag;
 
-using Record = std::vector<std::uint8_t>;
-using Items = std::function<void(RecordWriter&)>;
-
-constexpr std::uint16_t formFlags = 0x01C4;
-constexpr std::uint16_t visible = 0x0800;
 
 // Where a row's items go when they belong to no object: first in the form's
 // CHILDREN, before any CREATE there.

@@ -17,6 +17,7 @@
 #include "tests/runtime/RuntimeFixture.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
+#include "tests/forms/RecordItems.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
 
@@ -28,10 +29,6 @@ using forms::ReadResult;
 using forms::RecordWriter;
 using forms::Tag;
 
-using Record = std::vector<std::uint8_t>;
-using Items = std::function<void(RecordWriter&)>;
-
-constexpr std::uint16_t formFlags = 0x01C4;
 constexpr std::uint16_t fixedBorderFormFlags = 0x01C5;
 constexpr std::uint16_t hidden = 0;
 constexpr std::int16_t largest = 32767;
@@ -55,22 +52,6 @@ Record formRecord(const Items& formItems, std::uint16_t flags = formFlags, int b
         w.end();
     }
     return w.end().record();
-}
-
-Items items(std::vector<std::pair<Tag, int>> list)
-{
-    return [list](RecordWriter& w) {
-        for (const auto& [tag, value] : list)
-            w.tag(tag).int16(std::int16_t(value));
-    };
-}
-
-Items then(Items first, Items second)
-{
-    return [first, second](RecordWriter& w) {
-        first(w);
-        second(w);
-    };
 }
 
 Items hugeBounds(std::int16_t width = largest, std::int16_t height = largest)
@@ -109,21 +90,21 @@ TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
         Outcome outcome;
     };
     const Row rows[] = {
-        {"scale mode 0, minimised", formRecord(then(items({{Tag::Minimized, 1}}), hugeBounds())), fillsTheArea},
-        {"scale mode 0, maximised", formRecord(then(items({{Tag::Maximized, 1}}), hugeBounds())), withinTheArea},
+        {"scale mode 0, minimised", formRecord(both(withOperand({{Tag::Minimized, 1}}), hugeBounds())), fillsTheArea},
+        {"scale mode 0, maximised", formRecord(both(withOperand({{Tag::Maximized, 1}}), hugeBounds())), withinTheArea},
         {"scale mode 0, a text screen larger than the screen, declared wider only",
-         formRecord(then(largeTextScreen, hugeBounds(largest, 100))), fillsTheArea},
-        {"scale mode 1", formRecord(then(items({{Tag::ScaleMode, 1}}), hugeBounds())), fillsTheArea},
-        {"scale mode 1, minimised", formRecord(then(items({{Tag::ScaleMode, 1}, {Tag::Minimized, 1}}), hugeBounds())),
+         formRecord(both(largeTextScreen, hugeBounds(largest, 100))), fillsTheArea},
+        {"scale mode 1", formRecord(both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds())), fillsTheArea},
+        {"scale mode 1, minimised", formRecord(both(withOperand({{Tag::ScaleMode, 1}, {Tag::Minimized, 1}}), hugeBounds())),
          fillsTheArea},
         {"scale mode 1, a fixed border",
-         formRecord(then(items({{Tag::ScaleMode, 1}}), hugeBounds()), fixedBorderFormFlags), fillsTheArea},
-        {"scale mode 2", formRecord(then(items({{Tag::ScaleMode, 2}}), hugeBounds())), fillsTheArea},
+         formRecord(both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds()), fixedBorderFormFlags), fillsTheArea},
+        {"scale mode 2", formRecord(both(withOperand({{Tag::ScaleMode, 2}}), hugeBounds())), fillsTheArea},
         {"the fuzzer's record", fuzzed, fillsTheArea},
         {"100 picture boxes with huge text screens",
-         formRecord({}, formFlags, 100, items({{Tag::FontSize, 120}})), systemError},
+         formRecord({}, formFlags, 100, withOperand({{Tag::FontSize, 120}})), systemError},
         {"600 picture boxes keeping screen-sized bitmaps",
-         formRecord(items({{Tag::ScaleMode, 1}}), formFlags, 600, items({{Tag::ScaleMode, 1}})),
+         formRecord(withOperand({{Tag::ScaleMode, 1}}), formFlags, 600, withOperand({{Tag::ScaleMode, 1}})),
          systemError},
     };
     for (const Row& row : rows) {
@@ -153,8 +134,8 @@ TEST_F(HostileRecordsTest, KeptImagesOfOneDescriptionAreBoundedTogether)
 {
     // What the form keeps, and one picture box of each sort, each well within
     // the bound for one image.
-    const Items screenBitmap = items({{Tag::ScaleMode, 1}});
-    const Items largeTextScreen = items({{Tag::FontSize, 60}});
+    const Items screenBitmap = withOperand({{Tag::ScaleMode, 1}});
+    const Items largeTextScreen = withOperand({{Tag::FontSize, 60}});
     for (const Items& box : {screenBitmap, largeTextScreen}) {
         ASSERT_FALSE(load(formRecord({}, formFlags, 1, box)).failure.has_value());
         const long long formPixels = form().surface()->keptPixels();
@@ -175,7 +156,7 @@ TEST_F(HostileRecordsTest, KeptImagesOfOneDescriptionAreBoundedTogether)
 // the rest hold the window's, and a description costs no more than its bounds.
 TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
 {
-    const Items screenBitmap = items({{Tag::ScaleMode, 1}});
+    const Items screenBitmap = withOperand({{Tag::ScaleMode, 1}});
     ASSERT_FALSE(load(formRecord({}, formFlags, 1, screenBitmap)).failure.has_value());
     const long long boxPixels = form().controls().front()->surface()->keptPixels();
     const int boxes = int(DrawingSurface::largestKeptPixelsTogether / 2 / boxPixels);

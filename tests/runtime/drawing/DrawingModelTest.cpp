@@ -10,6 +10,7 @@
 
 #include "tests/runtime/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
+#include "tests/forms/RecordItems.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
 #include "runtime/drawing/Fonts.h"
@@ -24,11 +25,6 @@ using forms::ReadResult;
 using forms::RecordWriter;
 using forms::Tag;
 
-using Record = std::vector<std::uint8_t>;
-using Items = std::function<void(RecordWriter&)>;
-
-constexpr std::uint16_t formFlags = 0x01C4;
-constexpr std::uint16_t visible = 0x0800;
 
 // Kinds of control, and none: the form itself.
 constexpr int formItself = -1;
@@ -111,28 +107,11 @@ Record recordOf(const Items& formItems, int controlKind = formItself, const Item
     return w.end().record();
 }
 
-// Tags of one operand each, in order.
-Items withOperand(std::vector<std::pair<Tag, int>> items)
-{
-    return [items](RecordWriter& w) {
-        for (const auto& [tag, value] : items)
-            w.tag(tag).uint16(std::uint16_t(value));
-    };
-}
-
 Items boundsItem(int left, int top, int outerWidth, int outerHeight)
 {
     return [=](RecordWriter& w) {
         w.tag(Tag::Bounds).int16(std::int16_t(left)).int16(std::int16_t(top)).int16(std::int16_t(outerWidth)).int16(
             std::int16_t(outerHeight));
-    };
-}
-
-Items both(Items first, Items second)
-{
-    return [first, second](RecordWriter& w) {
-        first(w);
-        second(w);
     };
 }
 
