@@ -32,14 +32,23 @@ void FormsRuntime::wait()
         endIfClosed();
         if (std::optional<QueuedEvent> event = queue_.pop()) {
             event->run();
+            // Events that keep coming (a record's timers) may never leave the
+            // queue empty; once as many have been handled as the queue holds,
+            // whatever was queued before the hook last ran has been handled.
+            if (idleHook_ && ++handledSinceIdle_ > EventQueue::capacity + EventQueue::commandCapacity) {
+                handledSinceIdle_ = 0;
+                idleHook_();
+            }
             return;
         }
         if (idleHook_) {
             // Whatever the last step set off is handled before the next one.
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             endIfClosed();
-            if (queue_.empty())
+            if (queue_.empty()) {
+                handledSinceIdle_ = 0;
                 idleHook_();
+            }
             continue;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -63,6 +63,10 @@ public:
 
     // Called by the wait whenever it finds the queue empty and every pending
     // window message processed; the script driver runs its next step here.
+    // When events keep coming so that the queue never empties, it is called
+    // instead right after the wait has run a handler, once the waits have run
+    // as many handlers as the queue holds since the last call: everything
+    // queued before that call has been handled by then.
     void setIdleHook(std::function<void()> hook) { idleHook_ = std::move(hook); }
 
     int beepCount() const { return beeps_; }
@@ -81,6 +85,7 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     EventQueue queue_;
     std::function<void()> idleHook_;
+    std::size_t handledSinceIdle_ = 0;
     std::chrono::steady_clock::time_point lastMessageCheck_;
     bool closed_ = false;
     int beeps_ = 0;
