@@ -97,8 +97,10 @@ void FormsRuntime::line(float x1, float y1, float x2, float y2, std::source_loca
     // Coordinates that no integer can hold are an overflow, as everywhere.
     for (float coordinate : {x1, y1, x2, y2})
         toInteger(coordinate, where);
-    if (Form* form = mainForm())
-        form->surface()->drawLine(x1, y1, x2, y2);
+    // The first line drawn makes the form's kept bitmap; when that cannot be
+    // had, the program has run out of memory.
+    if (Form* form = mainForm(); form && !form->surface()->drawLine(x1, y1, x2, y2))
+        raiseRuntimeError(ErrorNumber::OutOfMemory, where);
 }
 
 void FormsRuntime::setTextArea(float firstRow, float rowCount, std::source_location where)
@@ -153,18 +155,11 @@ Form& FormsRuntime::createForm(std::uint16_t flags)
 
 bool FormsRuntime::allSurfacesCanBeKept() const
 {
-    long long pixels = 0;
-    auto keep = [&pixels](const DrawingSurface& surface) {
-        if (surface.keptBitmapTooLarge())
-            return false;
-        pixels += surface.keptPixels();
-        return pixels <= DrawingSurface::largestKeptPixelsTogether;
-    };
     for (const auto& form : forms_) {
-        if (!keep(*form->surface()))
+        if (form->surface()->keptBitmapTooLarge())
             return false;
         for (const auto& control : form->controls()) {
-            if (control->surface() && !keep(*control->surface()))
+            if (control->surface() && control->surface()->keptBitmapTooLarge())
                 return false;
         }
     }

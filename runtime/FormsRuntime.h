@@ -46,8 +46,8 @@ public:
     Form& createForm(std::uint16_t flags);
     Form* mainForm() { return forms_.empty() ? nullptr : forms_.front().get(); }
     // False when the drawings of some form or picture box would need a bitmap
-    // larger than the runtime allows, or all of them together more bitmaps
-    // than it allows one description.
+    // larger than the runtime allows one surface. The bitmaps themselves are
+    // made by the first drawing on each, within their bound together.
     bool allSurfacesCanBeKept() const;
 
     const HandlerDirectory& handlers() const { return handlers_; }

@@ -18,6 +18,7 @@
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
 #include "tests/forms/RecordItems.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
 
@@ -101,11 +102,16 @@ TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
          formRecord(both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds()), fixedBorderFormFlags), fillsTheArea},
         {"scale mode 2", formRecord(both(withOperand({{Tag::ScaleMode, 2}}), hugeBounds())), fillsTheArea},
         {"the fuzzer's record", fuzzed, fillsTheArea},
-        {"100 picture boxes with huge text screens",
-         formRecord({}, formFlags, 100, withOperand({{Tag::FontSize, 120}})), systemError},
-        {"600 picture boxes keeping screen-sized bitmaps",
+        // Kept bitmaps are made only by drawing: never drawn on, these cost
+        // nothing however many they would be.
+        {"100 picture boxes with huge text screens, never drawn on",
+         formRecord({}, formFlags, 100, withOperand({{Tag::FontSize, 120}})), withinTheArea},
+        {"600 picture boxes keeping screen-sized bitmaps, never drawn on",
          formRecord(withOperand({{Tag::ScaleMode, 1}}), formFlags, 600, withOperand({{Tag::ScaleMode, 1}})),
-         systemError},
+         withinTheArea},
+        // One bitmap too large for any drawing is refused all the same.
+        {"a picture box with a text screen too large to keep",
+         formRecord({}, formFlags, 1, withOperand({{Tag::FontSize, 800}})), systemError},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -130,7 +136,10 @@ TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
     }
 }
 
-TEST_F(HostileRecordsTest, KeptImagesOfOneDescriptionAreBoundedTogether)
+// A kept bitmap is made by the first drawing on its surface, within the bound
+// on all the bitmaps that exist: the drawing that would pass it is refused,
+// and a surface started afresh lets its bitmap go.
+TEST_F(HostileRecordsTest, KeptImagesAreMadeByDrawingWithinTheirBoundTogether)
 {
     // What the form keeps, and one picture box of each sort, each well within
     // the bound for one image.
@@ -144,11 +153,59 @@ TEST_F(HostileRecordsTest, KeptImagesOfOneDescriptionAreBoundedTogether)
         const int most = int((DrawingSurface::largestKeptPixelsTogether - formPixels) / boxPixels);
         SCOPED_TRACE(::testing::Message() << most << " boxes of " << boxPixels << " pixels");
 
-        EXPECT_FALSE(load(formRecord({}, formFlags, most, box)).failure.has_value());
-        const ReadResult over = load(formRecord({}, formFlags, most + 1, box));
-        ASSERT_TRUE(over.failure.has_value());
-        EXPECT_EQ(*over.failure, ReadFailure::SystemError);
+        ASSERT_FALSE(load(formRecord({}, formFlags, most + 5, box)).failure.has_value());
+        QCoreApplication::processEvents();  // shown and painted
+        EXPECT_EQ(DrawingSurface::keptPixelsInUse(), 0);
+        EXPECT_EQ(form().surface()->keptBitmap(), nullptr);
+
+        runtime().line(0, 0, 10, 10);
+        ASSERT_NE(form().surface()->keptBitmap(), nullptr);
+        const auto& boxes = form().controls();
+        for (int i = 0; i < most; ++i)
+            ASSERT_TRUE(boxes[std::size_t(i)]->surface()->drawLine(0, 0, 5, 5)) << "box " << i;
+        DrawingSurface& over = *boxes[std::size_t(most)]->surface();
+        EXPECT_FALSE(over.drawLine(0, 0, 5, 5));
+        EXPECT_EQ(over.keptBitmap(), nullptr);
+        EXPECT_LE(DrawingSurface::keptPixelsInUse(), DrawingSurface::largestKeptPixelsTogether);
+
+        // A box whose scale mode is set starts afresh: its bitmap goes when
+        // it is next used, and another box may have one.
+        DrawingSurface& first = *boxes.front()->surface();
+        first.setScaleMode(first.scaleMode());
+        EXPECT_EQ(first.keptBitmap(), nullptr);
+        EXPECT_TRUE(over.drawLine(0, 0, 5, 5));
+        EXPECT_NE(over.keptBitmap(), nullptr);
     }
+    ASSERT_FALSE(load(formRecord({})).failure.has_value());
+    EXPECT_EQ(DrawingSurface::keptPixelsInUse(), 0) << "the surfaces that went took their bitmaps";
+}
+
+// The program's lines on its form need the form's bitmap: when the bitmaps
+// that exist leave no room for it, the line is the run-time error of a lack
+// of memory, at the line of the program that drew it.
+TEST_F(HostileRecordsTest, ALineWithoutRoomForItsBitmapIsARunTimeError)
+{
+    const Items screenBitmap = withOperand({{Tag::ScaleMode, 1}});
+    ASSERT_FALSE(load(formRecord(screenBitmap, formFlags, 1, screenBitmap)).failure.has_value());
+    const long long pixels = form().surface()->keptPixels();
+    ASSERT_EQ(form().controls().front()->surface()->keptPixels(), pixels);
+    const int boxes = int(DrawingSurface::largestKeptPixelsTogether / pixels);
+    ASSERT_FALSE(load(formRecord(screenBitmap, formFlags, boxes, screenBitmap)).failure.has_value());
+    for (const auto& box : form().controls())
+        ASSERT_TRUE(box->surface()->drawLine(0, 0, 5, 5));
+
+    const unsigned line = __LINE__ + 2;
+    try {
+        runtime().line(0, 0, 10, 10);
+        ADD_FAILURE() << "the line was drawn";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number, ErrorNumber::OutOfMemory);
+        EXPECT_EQ(int(error.number), 7);
+        EXPECT_EQ(error.line, line);
+    }
+    EXPECT_EQ(form().surface()->keptBitmap(), nullptr);
+    QCoreApplication::processEvents();  // and the window still paints
+    EXPECT_FALSE(form().window()->grab().isNull());
 }
 
 // On a scaled display (the suite runs on one too) kept images hold the
@@ -161,6 +218,10 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     const long long boxPixels = form().controls().front()->surface()->keptPixels();
     const int boxes = int(DrawingSurface::largestKeptPixelsTogether / 2 / boxPixels);
     ASSERT_FALSE(load(formRecord({}, formFlags, boxes, screenBitmap)).failure.has_value());
+    // Each bitmap is made by the first drawing on it.
+    runtime().line(0, 0, 1, 1);
+    for (const auto& control : form().controls())
+        ASSERT_TRUE(control->surface()->drawLine(0, 0, 1, 1));
 
     const qreal ratio = form().window()->devicePixelRatioF();
     double extra = 0;
