@@ -170,14 +170,9 @@ void FormsRuntime::raise(FormObject& object, EventKind kind)
 {
     HandlerEntry handler = nullptr;
     Text exportName;
-    if (const EventTable* table = object.form().eventTable(object.id())) {
-        for (const BoundHandler& bound : *table) {
-            if (bound.kind == kind) {
-                handler = bound.entry;
-                exportName = bound.exportName;
-                break;
-            }
-        }
+    if (const BoundHandler* bound = object.form().boundHandler(object.id(), kind)) {
+        handler = bound->entry;
+        exportName = bound->exportName;
     }
     if (!handler) {
         exportName = "FE$" + upperCaseName(object.name()) + Text(eventSuffix(kind));
