@@ -18,7 +18,15 @@ FormsRuntime::FormsRuntime(Clock& clock, MessageSink& messages, const HandlerDir
 {
 }
 
-FormsRuntime::~FormsRuntime() = default;
+FormsRuntime::~FormsRuntime()
+{
+    // Widgets made and never shown (a description refused half way) still
+    // have the events that Qt posts them at creation; every widget destroyed
+    // with events pending searches all of them, so thousands of widgets take
+    // seconds. Delivered first, they cost one pass.
+    QCoreApplication::sendPostedEvents();
+    forms_.clear();
+}
 
 void FormsRuntime::endIfClosed() const
 {

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -197,10 +198,18 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     case StepKind::Dump:
         dump(runtime);
         break;
-    case StepKind::Shot:
-        if (!runtime.mainForm()->window()->grab().save(step.argument, "PNG"))
+    case StepKind::Shot: {
+        // A window may have no client area at all, which no picture can
+        // show: it is written as one transparent pixel.
+        QPixmap picture = runtime.mainForm()->window()->grab();
+        if (picture.isNull()) {
+            picture = QPixmap(1, 1);
+            picture.fill(Qt::transparent);
+        }
+        if (!picture.save(step.argument, "PNG"))
             fail(step, QStringLiteral("cannot write %1").arg(step.argument));
         break;
+    }
     case StepKind::Close:
         runtime.mainForm()->window()->close();
         break;
