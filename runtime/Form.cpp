@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "runtime/controls/ControlFactory.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
@@ -30,15 +31,15 @@ namespace {
 Qt::WindowFlags windowFlagsFor(std::uint16_t flags)
 {
     Qt::WindowFlags result = Qt::Window | Qt::CustomizeWindowHint;
-    if (flags & 0x0004)
+    if (flags & formFlag::titled)
         result |= Qt::WindowTitleHint;
     else
         result |= Qt::FramelessWindowHint;
-    if (flags & 0x0040)
+    if (flags & formFlag::systemMenu)
         result |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (flags & 0x0080)
+    if (flags & formFlag::minimizeBox)
         result |= Qt::WindowMinimizeButtonHint;
-    if (flags & 0x0100)
+    if (flags & formFlag::maximizeBox)
         result |= Qt::WindowMaximizeButtonHint;
     return result;
 }
@@ -49,13 +50,13 @@ Form::Form(FormsRuntime& runtime, std::uint16_t flags)
     : FormObject(ObjectKind::Form, 0, this),
       runtime_(runtime),
       window_(std::make_unique<FormWindow>(*this, windowFlagsFor(flags))),
-      fixedFrame_(flags & 0x0003)
+      fixedFrame_(flags & formFlag::borderStyle)
 {
     window_->setFont(systemFixedFont());
     surface_ = std::make_unique<DrawingSurface>(*window_);
-    if (flags & 0x0010)
+    if (flags & formFlag::verticalScrollBar)
         verticalScrollBar_ = new QScrollBar(Qt::Vertical, window_.get());
-    if (flags & 0x0020)
+    if (flags & formFlag::horizontalScrollBar)
         horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, window_.get());
     describedClientSize_ = window_->size();
     window_->setMaximumSize(largestClientSize());

@@ -56,12 +56,12 @@ private:
 WidgetControl::WidgetControl(const ControlRequest& request, QWidget* widget)
     : Control(request.kind, request.id, &request.form), widget_(widget)
 {
-    if (request.flags & sharedFlag::groupStart)
+    if (request.flags & controlFlag::groupStart)
         closeOptionGroups(request.parent);
     takeFocusOnClickOnly(widget_);
     widget_->setFont(systemFont());
-    widget_->setEnabled(!(request.flags & sharedFlag::disabled));
-    widget_->setVisible(request.flags & sharedFlag::visible);
+    widget_->setEnabled(!(request.flags & controlFlag::disabled));
+    widget_->setVisible(request.flags & controlFlag::visible);
 }
 
 WidgetControl::~WidgetControl() = default;

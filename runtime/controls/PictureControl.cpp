@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "runtime/CreateFlags.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
@@ -39,10 +40,10 @@ protected:
 class PictureControl final : public Control {
 public:
     PictureControl(Form& form, int id, std::uint16_t flags, QWidget* parent)
-        : Control(ObjectKind::Picture, id, &form), widget_(new PictureWidget(parent, flags & 0x0001))
+        : Control(ObjectKind::Picture, id, &form), widget_(new PictureWidget(parent, flags & controlFlag::thinBorder))
     {
-        widget_->setVisible(flags & 0x0800);
-        widget_->setEnabled(!(flags & 0x1000));
+        widget_->setVisible(flags & controlFlag::visible);
+        widget_->setEnabled(!(flags & controlFlag::disabled));
     }
 
     void setCaption(const Text&) override {}

@@ -9,19 +9,12 @@
 #include <initializer_list>
 #include <memory>
 
+#include "runtime/CreateFlags.h"
 #include "runtime/FormObjects.h"
 
 class QButtonGroup;
 
 namespace minaris {
-
-// The low bits of CREATE's flags mean the same for every kind of control.
-namespace sharedFlag {
-constexpr std::uint16_t groupStart = 0x0200;
-constexpr std::uint16_t tabStop = 0x0400;  // without effect: Tab moves no focus
-constexpr std::uint16_t visible = 0x0800;
-constexpr std::uint16_t disabled = 0x1000;
-}  // namespace sharedFlag
 
 struct ControlRequest {
     Form& form;

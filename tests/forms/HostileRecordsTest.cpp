@@ -29,7 +29,7 @@ using forms::ReadResult;
 using forms::RecordWriter;
 using forms::Tag;
 
-constexpr std::uint16_t fixedBorderFormFlags = 0x01C5;
+constexpr std::uint16_t fixedBorderFormFlags = formFlag::plainWindow | 0x0001;  // the first fixed border style
 constexpr std::uint16_t hidden = 0;
 constexpr std::int16_t largest = 32767;
 constexpr int pictureBox = 13;

@@ -26,6 +26,7 @@
 #include "MenuInput.h"
 #include "forms/FormMenu.h"
 #include "forms/MenuResource.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/Clock.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/FormsRuntime.h"
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     minaris::Clock clock("12:34:56");
     minaris::RecordedMessages messages;
     auto runtime = std::make_unique<minaris::FormsRuntime>(clock, messages, handlerTable());
-    minaris::Form& form = runtime->createForm(0x01C4);
+    minaris::Form& form = runtime->createForm(minaris::formFlag::plainWindow);
     const bool attached = forms::attachMenu(form, resourceName);
     if (attached != forms::readMenu(parts.menu).has_value())
         fault("the menu bar was attached though its menu does not read, or not though it does");

@@ -32,6 +32,7 @@
 
 #include "FuzzResources.h"
 #include "MenuSeeds.h"
+#include "runtime/CreateFlags.h"
 #include "forms/FormReader.h"
 #include "forms/RecordFormat.h"
 #include "forms/RecordWriter.h"
@@ -59,8 +60,8 @@ constexpr std::int16_t buttonKind = 3;
 constexpr std::int16_t labelKind = 8;
 constexpr std::int16_t lastKind = 18;
 
-constexpr std::uint16_t mainFormFlags = 0x01C4;  // titled, with the system menu and both boxes
-constexpr std::uint16_t visibleControl = 0x0800;
+constexpr std::uint16_t mainFormFlags = minaris::formFlag::plainWindow;
+constexpr std::uint16_t visibleControl = minaris::controlFlag::visible;
 
 // "ミナリス" in code page 932, so that captions and faces carry double-byte text.
 const Text japanese = "\x83\x7E\x83\x69\x83\x8A\x83\x58";
