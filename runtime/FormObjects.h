@@ -46,6 +46,24 @@ enum class ObjectKind : std::int16_t {
     Printer = 18,
 };
 
+// Every kind a description can create, in the order of their numbers.
+inline constexpr std::array allObjectKinds{
+    ObjectKind::Form,  ObjectKind::Button, ObjectKind::Option,  ObjectKind::Check,   ObjectKind::Frame,
+    ObjectKind::Edit,  ObjectKind::Label,  ObjectKind::List,    ObjectKind::HScroll, ObjectKind::VScroll,
+    ObjectKind::Combo, ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
+    ObjectKind::Media, ObjectKind::Printer};
+inline constexpr ObjectKind lastObjectKind = allObjectKinds.back();
+
+// Whether a description's kind number names a kind that can be created.
+constexpr bool isObjectKind(std::int32_t number)
+{
+    for (ObjectKind kind : allObjectKinds) {
+        if (int(kind) == number)
+            return true;
+    }
+    return false;
+}
+
 // Event kinds: a description's event code minus 100.
 enum class EventKind : int {
     InitMenu = 0,
@@ -246,7 +264,7 @@ private:
     // The identifiers given so far, and for each kind where its search for a
     // free one goes on: every number from the kind's start up to there is used.
     std::unordered_set<int> usedIds_;
-    std::array<int, int(ObjectKind::Printer) + 1> nextIdSearch_{};
+    std::array<int, int(lastObjectKind) + 1> nextIdSearch_{};
     std::map<int, EventTable> eventTables_;
     QMenuBar* menuBar_ = nullptr;
     QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar

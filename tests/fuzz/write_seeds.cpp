@@ -33,6 +33,7 @@
 #include "FuzzResources.h"
 #include "MenuSeeds.h"
 #include "runtime/CreateFlags.h"
+#include "runtime/FormObjects.h"
 #include "forms/FormReader.h"
 #include "forms/RecordFormat.h"
 #include "forms/RecordWriter.h"
@@ -58,7 +59,6 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::int16_t formKind = 0;
 constexpr std::int16_t buttonKind = 3;
 constexpr std::int16_t labelKind = 8;
-constexpr std::int16_t lastKind = 18;
 
 constexpr std::uint16_t mainFormFlags = minaris::formFlag::plainWindow;
 constexpr std::uint16_t visibleControl = minaris::controlFlag::visible;
@@ -80,8 +80,11 @@ std::vector<Target> makeTargets()
                                          "combo", "picture", "item", "bitmap-button", "timer", "media",
                                          "printer"};
     std::vector<Target> targets = {{"form", formKind, "FORM1"}};
-    for (std::int16_t kind = buttonKind; kind <= lastKind; ++kind)
-        targets.push_back({labels[kind], kind, "OBJECT" + std::to_string(kind)});
+    for (minaris::ObjectKind kind : minaris::allObjectKinds) {
+        const auto number = std::int16_t(kind);
+        if (number != formKind)
+            targets.push_back({labels[number], number, "OBJECT" + std::to_string(number)});
+    }
     return targets;
 }
 
@@ -315,7 +318,8 @@ std::map<std::string, Bytes> makeSeeds(const Bytes& mainForm, std::vector<std::s
     seeds["edge-nested-33"] = nested(33);
     seeds["edge-unknown-tag"] = formRecord().rawTag(0x7FFF).end().record();
     seeds["edge-negative-tag"] = formRecord().rawTag(-1).end().record();
-    for (std::int16_t kind : {std::int16_t(-1), std::int16_t(1), std::int16_t(2), std::int16_t(19)})
+    for (std::int16_t kind : {std::int16_t(-1), std::int16_t(1), std::int16_t(2),
+                              std::int16_t(int(minaris::lastObjectKind) + 1)})
         seeds["edge-create-kind-" + std::to_string(kind)] = withCreateKind(kind);
     seeds["edge-text-screen-largest"] = formRecord().tag(Tag::TextScreen).int16(132).int16(124).end().record();
     seeds["edge-font-size-large"] = formRecord().tag(Tag::FontSize).int16(200).end().record();
@@ -341,7 +345,7 @@ std::string makeDictionary()
         text += "tag_" + std::string(layout.name) + "=" + int16Entry(std::int16_t(layout.tag)) + "\n";
     for (int code = minaris::forms::firstEventCode; code <= minaris::forms::lastEventCode; ++code)
         text += "event_" + std::to_string(code) + "=" + int16Entry(std::int16_t(code)) + "\n";
-    for (int kind = 0; kind <= 18; ++kind)
+    for (int kind = 0; kind <= int(minaris::lastObjectKind); ++kind)
         text += "kind_" + std::to_string(kind) + "=" + int16Entry(std::int16_t(kind)) + "\n";
     return text;
 }
