@@ -21,7 +21,6 @@
 #include "runtime/FormWindow.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/text/Names.h"
-#include "runtime/controls/PictureControl.h"
 #include "runtime/Resources.h"
 
 namespace minaris {
@@ -91,9 +90,7 @@ int Form::nextControlId(ObjectKind kind)
 Control* Form::createControl(ObjectKind kind, std::uint16_t flags, std::uint16_t flags2, FormObject& parent)
 {
     const int id = nextControlId(kind);
-    std::unique_ptr<Control> control = kind == ObjectKind::Picture
-                                           ? makePictureControl(*this, id, flags, parent.window())
-                                           : makeControl(*this, id, kind, flags, flags2, parent.window());
+    std::unique_ptr<Control> control = makeControl(*this, id, kind, flags, flags2, parent.window());
     if (!control)
         return nullptr;
     usedIds_.insert(id);

@@ -126,12 +126,13 @@ std::unique_ptr<Control> makeControl(Form& form, int id, ObjectKind kind, std::u
     case ObjectKind::HScroll:
     case ObjectKind::VScroll: return makeScrollBarControl(request);
     case ObjectKind::Combo: return makeComboControl(request);
+    case ObjectKind::Picture: return makePictureControl(request);
     case ObjectKind::Item: return makeItemControl(request);
     case ObjectKind::BitmapButton: return makeBitmapButtonControl(request);
     case ObjectKind::Timer: return makeTimerControl(request);
     case ObjectKind::Media:
     case ObjectKind::Printer: return makePlaceholderControl(request);
-    default: return nullptr;  // the picture box among them: not made here
+    default: return nullptr;
     }
 }
 

@@ -1,5 +1,5 @@
-#include "runtime/controls/PictureControl.h"
-
+// The picture box: a drawing surface inside a form, with its own scale mode,
+// palettes, font and kept drawings.
 #include <QFrame>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +8,7 @@
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
+#include "runtime/controls/WidgetControl.h"
 
 namespace minaris {
 
@@ -66,9 +67,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Control> makePictureControl(Form& form, int id, std::uint16_t flags, QWidget* parent)
+std::unique_ptr<Control> makePictureControl(const ControlRequest& request)
 {
-    return std::make_unique<PictureControl>(form, id, flags, parent);
+    return std::make_unique<PictureControl>(request.form, request.id, request.flags, request.parent);
 }
 
 }  // namespace minaris

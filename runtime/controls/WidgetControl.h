@@ -87,6 +87,7 @@ std::unique_ptr<Control> makeEditControl(const ControlRequest& request);
 std::unique_ptr<Control> makeListControl(const ControlRequest& request);
 std::unique_ptr<Control> makeComboControl(const ControlRequest& request);
 std::unique_ptr<Control> makeScrollBarControl(const ControlRequest& request);
+std::unique_ptr<Control> makePictureControl(const ControlRequest& request);
 std::unique_ptr<Control> makeTimerControl(const ControlRequest& request);
 std::unique_ptr<Control> makePlaceholderControl(const ControlRequest& request);
 
