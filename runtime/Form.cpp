@@ -69,6 +69,16 @@ QWidget* Form::window()
     return window_.get();
 }
 
+SystemMenu& Form::systemMenu()
+{
+    return window_->systemMenu();
+}
+
+CommandMenu& Form::commandMenu()
+{
+    return window_->commandMenu();
+}
+
 int Form::scaleMode() const
 {
     return surface_->scaleMode();

@@ -24,6 +24,8 @@ namespace minaris {
 
 class FormsRuntime;
 class Form;
+class CommandMenu;
+class SystemMenu;
 class DrawingSurface;
 
 enum class ObjectKind : std::int16_t {
@@ -194,6 +196,11 @@ public:
     void setEnabled(bool enabled) override;
     QWidget* window() override;
     DrawingSurface* surface() override { return surface_.get(); }
+
+    // The menus of the form's window: its own system menu and the program's
+    // command menu.
+    SystemMenu& systemMenu();
+    CommandMenu& commandMenu();
 
     // The window's icon: the program's icon resource of that name, or the
     // system's default application icon when there is none.

@@ -69,11 +69,11 @@ TEST_F(CommandMenuTest, ItHoldsTheCommandsWithTheirFirstKeys)
 {
     Form& form = start(true);
     QStringList shown;
-    for (const QAction* action : commandMenuOf(form).menu().actions())
+    for (const QAction* action : form.commandMenu().menu().actions())
         shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(shown, QStringList({QStringLiteral("一(&A)"), QStringLiteral("-"), QStringLiteral("二(&B)\tCtrl+Z"),
                                   QStringLiteral("三(&C)\tCtrl+Y")}));
-    const std::vector<CommandMenuItem> items = commandMenuOf(form).items();
+    const std::vector<CommandMenuItem> items = form.commandMenu().items();
     ASSERT_EQ(items.size(), 4u);
     EXPECT_TRUE(items[1].separator);
     EXPECT_EQ(items[3].text, QStringLiteral("三(&C)"));
@@ -104,8 +104,8 @@ TEST_F(CommandMenuTest, RightClickWithCtrlOpensIt)
         const QPoint point(635, 200);
         ASSERT_EQ(window->childAt(point), nullptr);
         runQueued();
-        QSignalSpy system(&systemMenuOf(form).menu(), &QMenu::aboutToShow);
-        QSignalSpy commands(&commandMenuOf(form).menu(), &QMenu::aboutToShow);
+        QSignalSpy system(&form.systemMenu().menu(), &QMenu::aboutToShow);
+        QSignalSpy commands(&form.commandMenu().menu(), &QMenu::aboutToShow);
         QTest::mouseClick(window, Qt::RightButton, row.modifiers, point);
         EXPECT_EQ(system.count(), row.systemMenu ? 1 : 0);
         EXPECT_EQ(commands.count(), row.commandMenu ? 1 : 0);
@@ -128,8 +128,8 @@ TEST_F(CommandMenuTest, F10OpensItAtTheFocus)
         QWidget* target = name ? widget(name) : form.window();
         target->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(target, Qt::Key_F10);
-        EXPECT_EQ(QApplication::activePopupWidget(), &commandMenuOf(form).menu());
-        EXPECT_EQ(commandMenuOf(form).menu().pos(), menuPointAtFocus(*form.window()));
+        EXPECT_EQ(QApplication::activePopupWidget(), &form.commandMenu().menu());
+        EXPECT_EQ(form.commandMenu().menu().pos(), menuPointAtFocus(*form.window()));
         EXPECT_TRUE(runQueued().empty());
     }
     // Without commands F10 is no key of the window's.
@@ -154,22 +154,22 @@ TEST_F(CommandMenuTest, ChoosingQueuesTheCommand)
         {"by its letter in the open menu", true,
          [](Form& form) {
              QTest::keyClick(form.window(), Qt::Key_F10);
-             QTest::keyClick(&commandMenuOf(form).menu(), Qt::Key_B);
+             QTest::keyClick(&form.commandMenu().menu(), Qt::Key_B);
          },
          {second}},
         {"by the driver's choice", true,
-         [](Form& form) { EXPECT_EQ(commandMenuOf(form).choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Done); },
+         [](Form& form) { EXPECT_EQ(form.commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Done); },
          {second}},
         {"greyed, by the driver's choice", false,
          [](Form& form) {
-             EXPECT_EQ(commandMenuOf(form).choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Disabled);
-             EXPECT_EQ(commandMenuOf(form).choose(QStringLiteral("四(&D)")), CommandMenu::Choice::Unknown);
+             EXPECT_EQ(form.commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Disabled);
+             EXPECT_EQ(form.commandMenu().choose(QStringLiteral("四(&D)")), CommandMenu::Choice::Unknown);
          },
          {}},
         {"greyed, by its letter", false,
          [](Form& form) {
              QTest::keyClick(form.window(), Qt::Key_F10);
-             QTest::keyClick(&commandMenuOf(form).menu(), Qt::Key_B);
+             QTest::keyClick(&form.commandMenu().menu(), Qt::Key_B);
          },
          {}},
         {"by its key, greyed or not", false,

@@ -113,7 +113,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    static QMenu& menuOf(Form& form) { return systemMenuOf(form).menu(); }
+    static QMenu& menuOf(Form& form) { return form.systemMenu().menu(); }
 };
 
 TEST_F(SystemMenuTest, HoldsTheWindowCommandsAndTheCopyMenuOnlyWhenDescribed)
@@ -136,7 +136,7 @@ TEST_F(SystemMenuTest, HoldsTheWindowCommandsAndTheCopyMenuOnlyWhenDescribed)
         ASSERT_EQ(opened.count(), 1);
         // What the driver lists and what the player sees are the same menu.
         EXPECT_EQ(outline(menuOf(form)), row.expected);
-        EXPECT_EQ(outline(systemMenuOf(form).items()), row.expected);
+        EXPECT_EQ(outline(form.systemMenu().items()), row.expected);
         menuOf(form).close();
     }
 }
@@ -312,7 +312,7 @@ TEST_F(SystemMenuTest, CommandsActOnTheWindow)
         }
         EXPECT_TRUE(row.done(window));
         // Enabled commands follow the state the window is now in.
-        EXPECT_EQ(outline(systemMenuOf(form).items()), row.shownAfter + copySubmenu);
+        EXPECT_EQ(outline(form.systemMenu().items()), row.shownAfter + copySubmenu);
     }
 }
 

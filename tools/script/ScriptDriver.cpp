@@ -205,20 +205,20 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         runtime.mainForm()->window()->close();
         break;
     case StepKind::Menu:
-        printLine(output_, {{QStringLiteral("menu"), menuAsJson(systemMenuOf(*runtime.mainForm()).items())}});
+        printLine(output_, {{QStringLiteral("menu"), menuAsJson(runtime.mainForm()->systemMenu().items())}});
         break;
     case StepKind::Choose:
-        switch (systemMenuOf(*runtime.mainForm()).choose(step.argument)) {
+        switch (runtime.mainForm()->systemMenu().choose(step.argument)) {
         case SystemMenu::Choice::Done: break;
         case SystemMenu::Choice::Unknown: fail(step, QStringLiteral("no menu command %1").arg(step.argument));
         case SystemMenu::Choice::Disabled: fail(step, QStringLiteral("menu command %1 is disabled").arg(step.argument));
         }
         break;
     case StepKind::Commands:
-        printLine(output_, {{QStringLiteral("commands"), commandsAsJson(commandMenuOf(*runtime.mainForm()).items())}});
+        printLine(output_, {{QStringLiteral("commands"), commandsAsJson(runtime.mainForm()->commandMenu().items())}});
         break;
     case StepKind::Command:
-        switch (commandMenuOf(*runtime.mainForm()).choose(step.argument)) {
+        switch (runtime.mainForm()->commandMenu().choose(step.argument)) {
         case CommandMenu::Choice::Done: break;
         case CommandMenu::Choice::Unknown: fail(step, QStringLiteral("no game menu command %1").arg(step.argument));
         case CommandMenu::Choice::Disabled:
