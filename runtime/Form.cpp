@@ -64,7 +64,7 @@ Form::Form(FormsRuntime& runtime, std::uint16_t flags)
 
 Form::~Form() = default;
 
-QWidget* Form::window()
+QWidget* Form::widget()
 {
     return window_.get();
 }
@@ -100,7 +100,7 @@ int Form::nextControlId(ObjectKind kind)
 Control* Form::createControl(ObjectKind kind, std::uint16_t flags, std::uint16_t flags2, FormObject& parent)
 {
     const int id = nextControlId(kind);
-    std::unique_ptr<Control> control = makeControl(*this, id, kind, flags, flags2, parent.window());
+    std::unique_ptr<Control> control = makeControl(*this, id, kind, flags, flags2, parent.widget());
     if (!control)
         return nullptr;
     usedIds_.insert(id);
@@ -239,10 +239,10 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
 
 void Form::clickOnKey(const Text& keys, Control& button, Control* focus)
 {
-    auto* target = qobject_cast<QAbstractButton*>(button.window());
+    auto* target = qobject_cast<QAbstractButton*>(button.widget());
     if (!target)
         return;
-    QWidget* owner = focus ? focus->window() : window_.get();
+    QWidget* owner = focus ? focus->widget() : window_.get();
     auto* shortcut = new QShortcut(QKeySequence(fromCp932(keys), QKeySequence::PortableText), owner);
     shortcut->setContext(focus ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, target, [target] {

@@ -143,8 +143,9 @@ public:
     virtual void setKeptValues(int /*tag*/, int /*first*/, int /*second*/) {}
     virtual void setTip(const Text& /*text*/) {}
 
-    // The window behind the object; children are created inside it.
-    virtual QWidget* window() = 0;
+    // The widget behind the object: a form's top-level window, a control's
+    // own widget. Children are created inside it.
+    virtual QWidget* widget() = 0;
     // What a form or a picture box draws on; nullptr for other kinds.
     virtual DrawingSurface* surface() { return nullptr; }
 
@@ -194,7 +195,7 @@ public:
     // Outer size and position in pixels, title bar and frame included.
     void setBounds(int left, int top, int width, int height) override;
     void setEnabled(bool enabled) override;
-    QWidget* window() override;
+    QWidget* widget() override;
     DrawingSurface* surface() override { return surface_.get(); }
 
     // The menus of the form's window: its own system menu and the program's

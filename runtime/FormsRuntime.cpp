@@ -110,7 +110,7 @@ void FormsRuntime::message(const Text& text)
 {
     Form* form = mainForm();
     messages_.showInformation({form ? fromCp932(form->caption()) : programCaption(), fromCp932(text)},
-                              form ? form->window() : nullptr);
+                              form ? form->widget() : nullptr);
 }
 
 int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)

@@ -54,7 +54,7 @@ public:
         widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
     }
     void setEnabled(bool enabled) override { widget_->setEnabled(enabled); }
-    QWidget* window() override { return widget_; }
+    QWidget* widget() override { return widget_; }
     DrawingSurface* surface() override { return widget_->surface.get(); }
 
 protected:

@@ -43,7 +43,7 @@ public:
     void setEnabled(bool enabled) override;
     void setTextColor(ColorValue value) override;
     void setBackColor(ColorValue value) override;
-    QWidget* window() override { return widget_; }
+    QWidget* widget() override { return widget_; }
 
 protected:
     // Called by each kind once its widget is set up, and on every colour change.

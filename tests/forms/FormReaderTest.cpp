@@ -470,7 +470,7 @@ TEST_F(FormReaderTest, DeclaredNamesAreBoundWhenTheProgramHasThem)
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(form().eventTable(control->id()) != nullptr, row.table);
         ASSERT_TRUE(queuedNames().empty());
-        QTest::mouseClick(control->window(), Qt::LeftButton);
+        QTest::mouseClick(control->widget(), Qt::LeftButton);
         EXPECT_EQ(queuedNames(), row.queued);
     }
 }
@@ -633,9 +633,9 @@ TEST_F(FormReaderTest, EachKindRaisesItsEvents)
             80).int16(24);
         w.end().end();
         ASSERT_TRUE(readsToTheEnd(read(w.record()), lastRecord()));
-        form().window()->activateWindow();
+        form().widget()->activateWindow();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(form().window()->isActiveWindow());
+        ASSERT_TRUE(form().widget()->isActiveWindow());
         queuedNames();
         row.action(widget("C"), widget("OTHER"));
         EXPECT_EQ(queuedNames(), row.queued);
@@ -655,7 +655,7 @@ TEST_F(FormReaderTest, AFormRaisesResizeAndOnClosingQueryCloseThenEnd)
     QCoreApplication::processEvents();
     queuedNames();
 
-    QWidget* window = form().window();
+    QWidget* window = form().widget();
     window->resize(240, 130);
     QCoreApplication::processEvents();
     EXPECT_EQ(queuedNames(), std::vector<Text>{"FE$F_RESIZE"});

@@ -195,11 +195,11 @@ protected:
         ASSERT_NE(menuBar(), nullptr);
     }
 
-    QMenuBar* menuBar() { return form().window()->findChild<QMenuBar*>(); }
+    QMenuBar* menuBar() { return form().widget()->findChild<QMenuBar*>(); }
 
     void activateForm()
     {
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
@@ -301,7 +301,7 @@ TEST_F(FormResources, AnAcceleratorKeyQueuesItsCommandsHandler)
         ASSERT_NO_FATAL_FAILURE(loadForm(formRecord(named)));
         ASSERT_NO_FATAL_FAILURE(activateForm());
         takeQueued();
-        QTest::keyClick(form().window(), row.key, row.modifiers);
+        QTest::keyClick(form().widget(), row.key, row.modifiers);
         EXPECT_EQ(takeQueued(), row.queued);
     }
 }
@@ -351,7 +351,7 @@ TEST_F(FormResources, ControlsSitBelowTheMenuBar)
         const int barHeight = form().menuBarHeight();
         if (row.hasBar) {
             EXPECT_GT(barHeight, 0);
-            EXPECT_EQ(bar->geometry(), QRect(0, 0, form().window()->width(), barHeight));
+            EXPECT_EQ(bar->geometry(), QRect(0, 0, form().widget()->width(), barHeight));
         } else {
             EXPECT_EQ(barHeight, 0);
         }
@@ -403,7 +403,7 @@ TEST_F(FormResources, TheWindowHasTheIconOfItsClass)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         ASSERT_NO_FATAL_FAILURE(loadForm(formRecord([](RecordWriter&) {}, row.iconName)));
-        const QIcon icon = form().window()->windowIcon();
+        const QIcon icon = form().widget()->windowIcon();
         EXPECT_EQ(icon.isNull(), !row.hasIcon);
         if (row.hasIcon) {
             EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().pixelColor(16, 16), QColor(Qt::green));
@@ -428,7 +428,7 @@ TEST_F(FormResources, ANamedCursorIsThePictureThatTheProgramHolds)
         SCOPED_TRACE(row.label);
         const Items cursorName = [&row](RecordWriter& w) { w.tag(Tag::CursorName).string(row.name); };
         ASSERT_NO_FATAL_FAILURE(loadForm(formRecord(cursorName)));
-        const QCursor cursor = form().window()->cursor();
+        const QCursor cursor = form().widget()->cursor();
         if (row.hasPicture) {
             EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
             EXPECT_EQ(cursor.pixmap().size(), QSize(16, 16));

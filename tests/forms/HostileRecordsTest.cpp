@@ -117,7 +117,7 @@ TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
             continue;
         }
         ASSERT_FALSE(result.failure.has_value()) << "failure " << int(*result.failure);
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         QCoreApplication::processEvents();  // shown and painted
         auto bounded = [&](QSize size) {
             return row.outcome == fillsTheArea ? size == screenArea() : size.boundedTo(screenArea()) == size;
@@ -162,7 +162,7 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     const int boxes = int(DrawingSurface::largestKeptPixelsTogether / 2 / boxPixels);
     ASSERT_FALSE(load(formRecord({}, formFlags, boxes, screenBitmap)).failure.has_value());
 
-    const qreal ratio = form().window()->devicePixelRatioF();
+    const qreal ratio = form().widget()->devicePixelRatioF();
     double extra = 0;
     int atTheDisplaysPixels = 0;
     auto count = [&](const DrawingSurface& surface) {

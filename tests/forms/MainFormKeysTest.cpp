@@ -49,7 +49,7 @@ protected:
     {
         loadMainForm();
         forms::addMainFormKeys(form());
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         (focus ? widget(focus) : window)->setFocus(Qt::MouseFocusReason);
@@ -130,7 +130,7 @@ TEST_F(MainFormKeys, AButtonThatCannotBeClickedIsNotPressedByItsKey)
     };
     const Row rows[] = {
         {"disabled", [](Control& button) { button.setEnabled(false); }},
-        {"hidden", [](Control& button) { button.window()->hide(); }},
+        {"hidden", [](Control& button) { button.widget()->hide(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

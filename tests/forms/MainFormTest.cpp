@@ -84,7 +84,7 @@ TEST_F(MainForm, ReadsTheWholeEmbeddedRecord)
 TEST_F(MainForm, WindowHasItsCaptionSizeAndPlaceAndIsShown)
 {
     Form& main = loadMainForm();
-    QWidget* window = main.window();
+    QWidget* window = main.widget();
     EXPECT_EQ(main.caption(), textFromUtf8("ミナリス"));
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("ミナリス"));
 
@@ -114,8 +114,8 @@ TEST_F(MainForm, ControlsComeInOrderWithTheirNamesKindsCaptionsAndBounds)
         EXPECT_EQ(control.name(), row.name);
         EXPECT_EQ(control.kind(), row.kind);
         EXPECT_EQ(control.caption(), textFromUtf8(row.caption));
-        QWidget* widget = control.window();
-        EXPECT_EQ(widget->parentWidget(), main.window());
+        QWidget* widget = control.widget();
+        EXPECT_EQ(widget->parentWidget(), main.widget());
         EXPECT_EQ(widget->geometry(), row.geometry);
         EXPECT_TRUE(widget->isVisible());
         EXPECT_TRUE(widget->isEnabled());
@@ -415,7 +415,7 @@ TEST_F(MainForm, FaultyRecordsCannotOpenTheWindow)
         ASSERT_TRUE(result.failure.has_value());
         EXPECT_EQ(*result.failure, ReadFailure::CannotOpenWindow);
         if (Form* main = runtime().mainForm()) {
-            EXPECT_FALSE(main->window()->isVisible());
+            EXPECT_FALSE(main->widget()->isVisible());
         }
     }
     const Text message = forms::failureMessage(ReadFailure::CannotOpenWindow);
@@ -435,7 +435,7 @@ TEST_F(MainForm, EveryShorterPrefixOfTheRecordFails)
             accepted.push_back(length);
         else if (*result.failure != ReadFailure::CannotOpenWindow)
             otherFailure.push_back(length);
-        else if (runtime().mainForm() && runtime().mainForm()->window()->isVisible())
+        else if (runtime().mainForm() && runtime().mainForm()->widget()->isVisible())
             ADD_FAILURE() << "a window is shown for the prefix of " << length << " bytes";
     }
     EXPECT_EQ(accepted, std::vector<std::size_t>{});

@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Shown and painted, then every command chosen from its menu and by its
     // key, and every menu opened.
-    QWidget* window = form.window();
+    QWidget* window = form.widget();
     window->show();
     QCoreApplication::processEvents();
     for (QMenu* menu : window->findChildren<QMenu*>())

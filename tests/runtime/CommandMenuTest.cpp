@@ -44,7 +44,7 @@ protected:
             runtime().addMenuCommand(textFromUtf8("二(&B)"), {"Ctrl+Z"}, [this] { ran.push_back(2); });
             runtime().addMenuCommand(textFromUtf8("三(&C)"), {"Ctrl+Y", "Ctrl+Shift+Z"}, [this] { ran.push_back(3); });
         }
-        QWidget* window = form.window();
+        QWidget* window = form.widget();
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -100,7 +100,7 @@ TEST_F(CommandMenuTest, RightClickWithCtrlOpensIt)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = start(row.commands);
-        QWidget* window = form.window();
+        QWidget* window = form.widget();
         const QPoint point(635, 200);
         ASSERT_EQ(window->childAt(point), nullptr);
         runQueued();
@@ -125,16 +125,16 @@ TEST_F(CommandMenuTest, F10OpensItAtTheFocus)
     for (const char* name : focused) {
         SCOPED_TRACE(name ? name : "the form");
         Form& form = start(true);
-        QWidget* target = name ? widget(name) : form.window();
+        QWidget* target = name ? widget(name) : form.widget();
         target->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(target, Qt::Key_F10);
         EXPECT_EQ(QApplication::activePopupWidget(), &form.commandMenu().menu());
-        EXPECT_EQ(form.commandMenu().menu().pos(), menuPointAtFocus(*form.window()));
+        EXPECT_EQ(form.commandMenu().menu().pos(), menuPointAtFocus(*form.widget()));
         EXPECT_TRUE(runQueued().empty());
     }
     // Without commands F10 is no key of the window's.
     Form& form = start(false);
-    QTest::keyClick(form.window(), Qt::Key_F10);
+    QTest::keyClick(form.widget(), Qt::Key_F10);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -153,7 +153,7 @@ TEST_F(CommandMenuTest, ChoosingQueuesTheCommand)
     const Row rows[] = {
         {"by its letter in the open menu", true,
          [](Form& form) {
-             QTest::keyClick(form.window(), Qt::Key_F10);
+             QTest::keyClick(form.widget(), Qt::Key_F10);
              QTest::keyClick(&form.commandMenu().menu(), Qt::Key_B);
          },
          {second}},
@@ -168,24 +168,24 @@ TEST_F(CommandMenuTest, ChoosingQueuesTheCommand)
          {}},
         {"greyed, by its letter", false,
          [](Form& form) {
-             QTest::keyClick(form.window(), Qt::Key_F10);
+             QTest::keyClick(form.widget(), Qt::Key_F10);
              QTest::keyClick(&form.commandMenu().menu(), Qt::Key_B);
          },
          {}},
         {"by its key, greyed or not", false,
-         [](Form& form) { QTest::keyClick(form.window(), Qt::Key_Z, Qt::ControlModifier); }, {second}},
+         [](Form& form) { QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier); }, {second}},
         {"each of several keys", true,
          [](Form& form) {
-             QTest::keyClick(form.window(), Qt::Key_Y, Qt::ControlModifier);
-             QTest::keyClick(form.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-             QTest::keyClick(form.window(), Qt::Key_Z, Qt::ControlModifier);
+             QTest::keyClick(form.widget(), Qt::Key_Y, Qt::ControlModifier);
+             QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+             QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier);
          },
          {third, third, second}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = start(true);
-        form.window()->setFocus(Qt::OtherFocusReason);
+        form.widget()->setFocus(Qt::OtherFocusReason);
         runtime().enableMenuCommand(1, row.secondEnabled);
         runQueued();
         row.choose(form);

@@ -41,7 +41,7 @@ TEST_F(FormFrame, TheFormsScrollBarsLieAlongItsEdges)
         const std::vector<std::uint8_t> record = w.end().record();
         ASSERT_FALSE(load(record).failure.has_value());
 
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         const int extent = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         QScrollBar* vertical = nullptr;
         QScrollBar* horizontal = nullptr;

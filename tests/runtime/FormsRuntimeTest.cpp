@@ -61,7 +61,7 @@ protected:
         ASSERT_FALSE(result.failure.has_value());
         ASSERT_EQ(result.endOffset, record_.size());
         ASSERT_NE(runtime().mainForm(), nullptr);
-        ASSERT_TRUE(form().window()->isVisible());
+        ASSERT_TRUE(form().widget()->isVisible());
     }
 
     Services& services() { return runtime(); }
@@ -268,9 +268,9 @@ TEST_F(FormsRuntimeTest, ClosingTheMainWindowEndsTheProgramAtTheNextWait)
 {
     loadSmallForm();
     EXPECT_FALSE(runtime().mainWindowClosed());
-    EXPECT_TRUE(form().window()->close());
+    EXPECT_TRUE(form().widget()->close());
     EXPECT_TRUE(runtime().mainWindowClosed());
-    EXPECT_FALSE(form().window()->isVisible());
+    EXPECT_FALSE(form().widget()->isVisible());
     try {
         services().wait();
         ADD_FAILURE() << "the wait returned";
@@ -296,7 +296,7 @@ TEST_F(FormsRuntimeTest, KeepResponsiveProcessesWindowMessagesAndEndsAfterTheClo
     EXPECT_TRUE(handlerLog().empty()) << "handlers run only in the wait";
 
     // The window closed from the desktop while the loop goes on.
-    QMetaObject::invokeMethod(form().window(), &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(form().widget(), &QWidget::close, Qt::QueuedConnection);
     int exitCode = -1;
     try {
         keepResponsiveUntil([] { return false; });

@@ -107,7 +107,7 @@ protected:
     // The form shown and given the key focus, as a player's window has it.
     void activate(Form& form)
     {
-        QWidget* window = form.window();
+        QWidget* window = form.widget();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -130,7 +130,7 @@ TEST_F(SystemMenuTest, HoldsTheWindowCommandsAndTheCopyMenuOnlyWhenDescribed)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = row.mainForm ? loadMainForm() : loadPlainForm();
-        QWidget* window = form.window();
+        QWidget* window = form.widget();
         QSignalSpy opened(&menuOf(form), &QMenu::aboutToShow);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
         ASSERT_EQ(opened.count(), 1);
@@ -174,7 +174,7 @@ TEST_F(SystemMenuTest, RightClickOpensItOnlyOnTheFormsOwnArea)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = loadMainForm();
-        QWidget* target = row.control ? widget(row.control) : form.window();
+        QWidget* target = row.control ? widget(row.control) : form.widget();
         if (!row.control) {
             ASSERT_EQ(target->childAt(row.point), nullptr) << "the point is on a control";
         }
@@ -195,7 +195,7 @@ TEST_F(SystemMenuTest, AltSpaceOpensItFromAnyFocusedWidget)
         SCOPED_TRACE(name ? name : "the form");
         Form& form = loadMainForm();
         ASSERT_NO_FATAL_FAILURE(activate(form));
-        QWidget* target = name ? widget(name) : form.window();
+        QWidget* target = name ? widget(name) : form.widget();
         target->setFocus(Qt::OtherFocusReason);
         auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
         const QString editText = edit->text();
@@ -227,7 +227,7 @@ TEST_F(SystemMenuTest, ContextMenuKeysOpenItAtTheFocus)
                          QKeySequence(keys).toString().toStdString());
             Form& form = loadMainForm();
             ASSERT_NO_FATAL_FAILURE(activate(form));
-            QWidget* target = row.focused ? widget(row.focused) : form.window();
+            QWidget* target = row.focused ? widget(row.focused) : form.widget();
             target->setFocus(Qt::OtherFocusReason);
             auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
             edit->setText(QStringLiteral("123"));
@@ -301,7 +301,7 @@ TEST_F(SystemMenuTest, CommandsActOnTheWindow)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = loadMainForm();
-        QWidget* window = form.window();
+        QWidget* window = form.widget();
         ASSERT_NO_FATAL_FAILURE(activate(form));
         row.before(window);
         QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
@@ -366,7 +366,7 @@ TEST_F(SystemMenuTest, CopyCommandsFillTheClipboard)
         QGuiApplication::clipboard()->setMimeData(stale);
 
         ASSERT_NO_FATAL_FAILURE(activate(form));
-        QTest::keyClick(form.window(), Qt::Key_Space, Qt::AltModifier);
+        QTest::keyClick(form.widget(), Qt::Key_Space, Qt::AltModifier);
         for (QChar key : row.keys) {
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_NE(popup, nullptr) << "no menu open for " << key.toLatin1();

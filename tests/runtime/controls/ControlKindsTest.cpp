@@ -187,7 +187,7 @@ protected:
 
     void activateForm()
     {
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
@@ -242,9 +242,9 @@ TEST_F(ControlKinds, EveryKindIsAChildWidgetOfItsParentWithTheSharedFlags)
             build({{k.kind, flags, k.flags2, "C1", QRect(20, 30, 120, 60)}});
             Control& c = control("C1");
             EXPECT_EQ(c.kind(), k.kind);
-            QWidget* w = c.window();
+            QWidget* w = c.widget();
             EXPECT_TRUE(k.isExpectedWidget(w));
-            EXPECT_EQ(w->parentWidget(), form().window());
+            EXPECT_EQ(w->parentWidget(), form().widget());
             EXPECT_EQ(w->geometry(), QRect(20, 30, 120, 60));
             EXPECT_EQ(w->isVisible(), k.canBeShown && (flags & shown));
             EXPECT_EQ(w->isEnabled(), !(flags & controlFlag::disabled));
@@ -281,7 +281,7 @@ TEST_F(ControlKinds, TabMovesTheFocusNowhere)
     const char* const focused[] = {nullptr, "B1", "E1", "C1", "L1", "K1", "O1", "B2", "B3"};
     for (const char* name : focused) {
         SCOPED_TRACE(name ? name : "the window");
-        QWidget* target = name ? widget(name) : form().window();
+        QWidget* target = name ? widget(name) : form().widget();
         target->setFocus(Qt::MouseFocusReason);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
@@ -945,9 +945,9 @@ TEST_F(ControlKinds, EditListAndComboBoxesReportTheFocus)
         EXPECT_EQ(takeQueued(), std::vector<Text>{"FE$X1_SETFOCUS"});
         {
             // A pop-up, such as a context menu, takes the focus only for a while.
-            QMenu menu(form().window());
+            QMenu menu(form().widget());
             menu.addAction(QStringLiteral("item"));
-            menu.popup(form().window()->mapToGlobal(QPoint(10, 10)));
+            menu.popup(form().widget()->mapToGlobal(QPoint(10, 10)));
             menu.close();
             EXPECT_TRUE(takeQueued().empty());
         }
