@@ -176,7 +176,7 @@ void FormsRuntime::raise(FormObject& object, EventKind kind)
         }
     }
     if (!handler) {
-        exportName = "FE$" + upperCaseName(object.name()) + Text(eventSuffix(kind));
+        exportName = exportNameOf(upperCaseName(object.name()) + Text(eventSuffix(kind)));
         handler = handlers_.find(exportName);
     }
     if (handler)

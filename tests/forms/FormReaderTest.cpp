@@ -514,7 +514,7 @@ TEST_F(FormReaderTest, TheStartEventIsRaisedAtTheNameAndAfterADeclaredStartName)
 void exportAllUsualNames(HandlerTable& table, const std::string& upperName)
 {
     for (int k = 0; k < eventKindCount; ++k)
-        table.add("FE$" + upperName + std::string(eventSuffix(EventKind(k))), loggingHandler<1>);
+        table.add(exportNameOf(upperName + std::string(eventSuffix(EventKind(k)))), loggingHandler<1>);
 }
 
 TEST_F(FormReaderTest, EachKindRaisesItsEvents)

@@ -145,7 +145,7 @@ protected:
         added_.emplace(table_);
         for (const forms::MenuBinding& binding : testBindings()) {
             if (binding.handlerName != "MENU_SAVE")
-                handlers.add("FE$" + binding.handlerName, loggingHandler<1>);
+                handlers.add(exportNameOf(binding.handlerName), loggingHandler<1>);
         }
         handlers.add("FE$F_INITMENU", loggingHandler<2>);
     }

@@ -29,7 +29,7 @@ protected:
         RuntimeFixture::SetUp();
         for (const char* object : everyObject) {
             for (int kind = 0; kind < eventKindCount; ++kind)
-                handlers.add("FE$" + std::string(object) + std::string(eventSuffix(EventKind(kind))),
+                handlers.add(exportNameOf(std::string(object) + std::string(eventSuffix(EventKind(kind)))),
                              loggingHandler<0>);
         }
         for (int i = 0; i < 8; ++i)

@@ -49,7 +49,7 @@ const minaris::HandlerTable& handlerTable()
     static const minaris::HandlerTable table = [] {
         minaris::HandlerTable handlers;
         for (const minaris::forms::MenuBinding& binding : minaris::fuzz::fuzzMenuBindings())
-            handlers.add("FE$" + binding.handlerName, handledNothing);
+            handlers.add(minaris::exportNameOf(binding.handlerName), handledNothing);
         return handlers;
     }();
     return table;

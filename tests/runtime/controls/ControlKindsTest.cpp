@@ -173,7 +173,7 @@ protected:
     {
         for (const char* name : names) {
             for (EventKind kind : kinds)
-                handlers.add("FE$" + upperCaseName(name) + Text(eventSuffix(kind)), loggingHandler<0>);
+                handlers.add(exportNameOf(upperCaseName(name) + Text(eventSuffix(kind))), loggingHandler<0>);
         }
     }
 
