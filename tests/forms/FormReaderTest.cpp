@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
-#include "tests/forms/RecordItems.h"
+#include "tests/support/RecordItems.h"
 #include "runtime/controls/SimpleComboBox.h"
 #include "runtime/text/Utf8Text.h"
 

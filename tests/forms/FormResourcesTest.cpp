@@ -3,7 +3,7 @@
 // button's picture. The tests add their own resources beside the program's.
 #include <gtest/gtest.h>
 
-#include "tests/forms/MenuItems.h"
+#include "tests/support/MenuItems.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/MenuResource.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"

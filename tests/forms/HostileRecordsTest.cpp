@@ -14,10 +14,10 @@
 #include <functional>
 #include <set>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
-#include "tests/forms/RecordItems.h"
+#include "tests/support/RecordItems.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/MainFormKeys.h"
 
 namespace minaris::test {

@@ -15,7 +15,7 @@
 #include <functional>
 #include <map>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/Fonts.h"

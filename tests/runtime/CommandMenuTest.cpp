@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "runtime/CommandMenu.h"
 #include "runtime/SystemMenu.h"
 #include "runtime/text/Utf8Text.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <functional>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/controls/LabelWidget.h"

@@ -16,7 +16,7 @@
 #include <QXmlStreamReader>
 #include <functional>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
 #include "runtime/drawing/FormCopy.h"
 #include "runtime/SystemMenu.h"

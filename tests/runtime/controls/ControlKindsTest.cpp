@@ -24,7 +24,7 @@
 #include <string>
 #include <tuple>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/controls/BitmapButton.h"

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
-#include "tests/forms/RecordItems.h"
+#include "tests/support/RecordItems.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
 #include "runtime/drawing/Fonts.h"

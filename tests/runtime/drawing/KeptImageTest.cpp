@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/OperationDiagrams.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/KeptImage.h"
