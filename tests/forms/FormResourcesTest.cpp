@@ -24,6 +24,7 @@
 #include "forms/MenuResource.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/controls/BitmapButton.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
@@ -163,12 +164,12 @@ protected:
     static Bytes formRecord(const Items& formItems, const Text& iconName = "")
     {
         RecordWriter w;
-        w.tag(Tag::Class).string("F").string(iconName).create(0, 0x01C4, 0).tag(Tag::Name).string("F");
+        w.tag(Tag::Class).string("F").string(iconName).create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("F");
         w.tag(Tag::Bounds).int16(20).int16(20).int16(std::int16_t(Form::outerWidthFor(320)))
             .int16(std::int16_t(Form::outerHeightFor(200)));
         formItems(w);
         w.tag(Tag::Children);
-        w.create(8, 0x0800, 0).tag(Tag::Name).string("L").tag(Tag::Caption).string("label");
+        w.create(8, controlFlag::visible, 0).tag(Tag::Name).string("L").tag(Tag::Caption).string("label");
         w.tag(Tag::Bounds).int16(10).int16(20).int16(50).int16(22);
         w.end();
         w.end();
@@ -458,9 +459,9 @@ TEST_F(FormResources, ABitmapButtonShowsThePictureThatTheProgramHolds)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         RecordWriter w;
-        w.tag(Tag::Class).string("F").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("F");
+        w.tag(Tag::Class).string("F").string("").create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("F");
         w.tag(Tag::Children);
-        w.create(15, 0x0800, 0).tag(Tag::Name).string("BB").tag(Tag::Bitmap).string(row.name);
+        w.create(15, controlFlag::visible, 0).tag(Tag::Name).string("BB").tag(Tag::Bitmap).string(row.name);
         w.tag(Tag::Bounds).int16(10).int16(10).int16(40).int16(40);
         w.end();
         w.end();

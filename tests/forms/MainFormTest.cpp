@@ -17,6 +17,7 @@
 
 #include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/controls/LabelWidget.h"
@@ -377,7 +378,7 @@ TEST_F(MainForm, FaultyRecordsCannotOpenTheWindow)
 {
     using Write = std::function<void(RecordWriter&)>;
     const Write form = [](RecordWriter& w) {
-        w.tag(Tag::Class).string("F").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("F");
+        w.tag(Tag::Class).string("F").string("").create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("F");
     };
     struct Row {
         const char* label;
@@ -388,16 +389,16 @@ TEST_F(MainForm, FaultyRecordsCannotOpenTheWindow)
         {"tag 3 among a control's items",
          [&](RecordWriter& w) {
              form(w);
-             w.tag(Tag::Children).create(8, 0x0800, 0).rawTag(3).end().end();
+             w.tag(Tag::Children).create(8, controlFlag::visible, 0).rawTag(3).end().end();
          }},
         {"a number that is no tag", [&](RecordWriter& w) { form(w); w.rawTag(999).end(); }},
-        {"a control with no form to live in", [](RecordWriter& w) { w.create(8, 0x0800, 0).end(); }},
+        {"a control with no form to live in", [](RecordWriter& w) { w.create(8, controlFlag::visible, 0).end(); }},
         {"a kind that CREATE refuses",
          [&](RecordWriter& w) {
              form(w);
-             w.tag(Tag::Children).create(1, 0x0800, 0).end().end();
+             w.tag(Tag::Children).create(1, controlFlag::visible, 0).end().end();
          }},
-        {"a form without a window class", [](RecordWriter& w) { w.create(0, 0x01C4, 0).end(); }},
+        {"a form without a window class", [](RecordWriter& w) { w.create(0, formFlag::plainWindow, 0).end(); }},
         {"a colour index beyond the palette",
          [&](RecordWriter& w) {
              form(w);

@@ -10,6 +10,7 @@
 
 #include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/RuntimeError.h"
@@ -33,18 +34,18 @@ RecordWriter& bounds(RecordWriter& w, int left, int top, int width, int height)
 std::vector<std::uint8_t> smallFormRecord()
 {
     RecordWriter w;
-    w.tag(Tag::Class).string("SMALL").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("SMALL");
+    w.tag(Tag::Class).string("SMALL").string("").create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("SMALL");
     bounds(w, 20, 20, Form::outerWidthFor(300), Form::outerHeightFor(200));
     w.tag(Tag::Children);
-    w.create(7, 0x0800, 0).tag(Tag::Name).string("EDIT1");
+    w.create(7, controlFlag::visible, 0).tag(Tag::Name).string("EDIT1");
     bounds(w, 10, 10, 80, 22);
-    w.create(3, 0x0800, 0).tag(Tag::Name).string("BUTTON1").tag(Tag::Caption).string("B1");
+    w.create(3, controlFlag::visible, 0).tag(Tag::Name).string("BUTTON1").tag(Tag::Caption).string("B1");
     bounds(w, 10, 40, 60, 22);
-    w.create(3, 0x0800, 0).tag(Tag::Name).string("BUTTON2").tag(Tag::Caption).string("B2");
+    w.create(3, controlFlag::visible, 0).tag(Tag::Name).string("BUTTON2").tag(Tag::Caption).string("B2");
     bounds(w, 80, 40, 60, 22);
-    w.create(8, 0x0800, 0).tag(Tag::Name).string("lbl").tag(Tag::Caption).string("label");
+    w.create(8, controlFlag::visible, 0).tag(Tag::Name).string("lbl").tag(Tag::Caption).string("label");
     bounds(w, 10, 70, 100, 22);
-    w.create(8, 0x0800, 0).tag(Tag::Name).string("BOUND").tag(Tag::Caption).string("bound");
+    w.create(8, controlFlag::visible, 0).tag(Tag::Name).string("BOUND").tag(Tag::Caption).string("bound");
     bounds(w, 10, 100, 100, 22);
     w.tag(Tag::Events).eventList({1, {{108, "ELSEWHERE"}}, 2});
     w.end();

@@ -18,6 +18,7 @@
 
 #include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/drawing/FormCopy.h"
 #include "runtime/SystemMenu.h"
 
@@ -31,7 +32,7 @@ using forms::Tag;
 std::vector<std::uint8_t> plainFormRecord()
 {
     RecordWriter w;
-    w.tag(Tag::Class).string("PLAIN").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("PLAIN");
+    w.tag(Tag::Class).string("PLAIN").string("").create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("PLAIN");
     w.tag(Tag::Bounds).int16(10).int16(10).int16(std::int16_t(Form::outerWidthFor(300))).int16(
         std::int16_t(Form::outerHeightFor(200)));
     w.end();
