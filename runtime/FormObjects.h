@@ -2,6 +2,7 @@
 // Forms and their controls as the description reader and the game see them.
 // The Qt widgets behind them stay inside the runtime.
 #include <QSize>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -50,10 +51,12 @@ enum class ObjectKind : std::int16_t {
 
 // Every kind a description can create, in the order of their numbers.
 inline constexpr std::array allObjectKinds{
-    ObjectKind::Form,  ObjectKind::Button, ObjectKind::Option,  ObjectKind::Check,   ObjectKind::Frame,
-    ObjectKind::Edit,  ObjectKind::Label,  ObjectKind::List,    ObjectKind::HScroll, ObjectKind::VScroll,
-    ObjectKind::Combo, ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
-    ObjectKind::Media, ObjectKind::Printer};
+    ObjectKind::Form,    ObjectKind::Button,  ObjectKind::Option, ObjectKind::Check,        ObjectKind::Frame,
+    ObjectKind::Edit,    ObjectKind::Label,   ObjectKind::List,   ObjectKind::HScroll,      ObjectKind::VScroll,
+    ObjectKind::Combo,   ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
+    ObjectKind::Media,   ObjectKind::Printer,
+};
+static_assert(std::ranges::is_sorted(allObjectKinds), "the last kind is the highest");
 inline constexpr ObjectKind lastObjectKind = allObjectKinds.back();
 
 // Whether a description's kind number names a kind that can be created.
