@@ -14,10 +14,10 @@
 #include <functional>
 #include <set>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
-#include "tests/forms/RecordItems.h"
+#include "tests/support/RecordItems.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
@@ -30,7 +30,7 @@ using forms::ReadResult;
 using forms::RecordWriter;
 using forms::Tag;
 
-constexpr std::uint16_t fixedBorderFormFlags = 0x01C5;
+constexpr std::uint16_t fixedBorderFormFlags = formFlag::plainWindow | 0x0001;  // the first fixed border style
 constexpr std::uint16_t hidden = 0;
 constexpr std::int16_t largest = 32767;
 constexpr int pictureBox = 13;
@@ -123,7 +123,7 @@ TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
             continue;
         }
         ASSERT_FALSE(result.failure.has_value()) << "failure " << int(*result.failure);
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         QCoreApplication::processEvents();  // shown and painted
         auto bounded = [&](QSize size) {
             return row.outcome == fillsTheArea ? size == screenArea() : size.boundedTo(screenArea()) == size;
@@ -205,7 +205,7 @@ TEST_F(HostileRecordsTest, ALineWithoutRoomForItsBitmapIsARunTimeError)
     }
     EXPECT_EQ(form().surface()->keptBitmap(), nullptr);
     QCoreApplication::processEvents();  // and the window still paints
-    EXPECT_FALSE(form().window()->grab().isNull());
+    EXPECT_FALSE(form().widget()->grab().isNull());
 }
 
 // On a scaled display (the suite runs on one too) kept images hold the
@@ -223,7 +223,7 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     for (const auto& control : form().controls())
         ASSERT_TRUE(control->surface()->drawLine(0, 0, 1, 1));
 
-    const qreal ratio = form().window()->devicePixelRatioF();
+    const qreal ratio = form().widget()->devicePixelRatioF();
     double extra = 0;
     int atTheDisplaysPixels = 0;
     auto count = [&](const DrawingSurface& surface) {
