@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRadioButton>
+#include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QWidget>
 #include <functional>
@@ -18,6 +21,8 @@
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
 #include "tests/support/RecordItems.h"
+#include "runtime/CreateFlags.h"
+#include "runtime/EventQueue.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
@@ -25,6 +30,8 @@
 namespace minaris::test {
 namespace {
 
+using forms::EventEntry;
+using forms::EventList;
 using forms::ReadFailure;
 using forms::ReadResult;
 using forms::RecordWriter;
@@ -241,6 +248,165 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     EXPECT_EQ(form().surface()->keptBitmap()->devicePixelRatio(), ratio);
     if (ratio > 1) {
         EXPECT_LT(atTheDisplaysPixels, boxes + 1);
+    }
+}
+
+// A form "F" with the controls that each write gives, in its children.
+Record formWithControls(int count, const std::function<void(RecordWriter&, int)>& control, const Items& formItems = {})
+{
+    RecordWriter w;
+    w.tag(Tag::Class).string("F").string("").create(0, formFlags, 0).tag(Tag::Name).string("F");
+    if (formItems)
+        formItems(w);
+    w.tag(Tag::Children);
+    for (int i = 0; i < count; ++i)
+        control(w, i);
+    return w.end().end().record();
+}
+
+EventList eventEntries(std::vector<EventEntry> entries)
+{
+    return EventList{1, std::move(entries), 2};
+}
+
+// Timers that fire faster than any program takes their events fill the queue
+// and no more: what comes past 64 is dropped, and nothing runs outside a wait.
+TEST_F(HostileRecordsTest, TimersThatKeepTheQueueFullFillItAndNoMore)
+{
+    handlers.add("FE$TICK", loggingHandler<1>);
+    const Record record = formWithControls(1000, [](RecordWriter& w, int) {
+        w.create(16, 0, 0).tag(Tag::TimerSetting).int16(1).int32(1);
+        w.tag(Tag::Events).eventList(eventEntries({{115, "TICK"}}));
+    });
+    ASSERT_FALSE(load(record).failure.has_value());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(runtime().queue().size(), EventQueue::capacity);
+    EXPECT_TRUE(handlerLog().empty());
+}
+
+// A form's event list of 80,000 entries: half bind a handler, half raise the
+// start event as they are read, each found at once. The queue keeps its 64.
+TEST_F(HostileRecordsTest, LongEventListsRaiseTheStartEventAtOnceEachTime)
+{
+    handlers.add("FE$F_ON", loggingHandler<1>);
+    handlers.add("FE$F_START", loggingHandler<2>);
+    std::vector<EventEntry> entries(40000, EventEntry{101, "F_ON"});
+    entries.insert(entries.end(), 40000, EventEntry{103, "ANOTHER_START"});
+    const Items events = [&entries](RecordWriter& w) { w.tag(Tag::Events).eventList(eventEntries(entries)); };
+    ASSERT_FALSE(load(formRecord(events)).failure.has_value());
+    ASSERT_EQ(runtime().queue().size(), EventQueue::capacity);
+    while (auto event = runtime().queue().pop())
+        event->run();
+    EXPECT_EQ(handlerLog(), std::vector<int>(EventQueue::capacity, 2));
+}
+
+// 9,000 option buttons join one group, however many are in it already; one
+// that starts a group starts a new one.
+TEST_F(HostileRecordsTest, ThousandsOfOptionsJoinTheirGroup)
+{
+    constexpr int count = 9000;
+    const Record record = formWithControls(count, [](RecordWriter& w, int i) {
+        w.create(4, i == count - 1 ? std::uint16_t(visible | controlFlag::groupStart) : visible, 0);
+    });
+    ASSERT_FALSE(load(record).failure.has_value());
+    auto group = [this](std::size_t i) {
+        return qobject_cast<QRadioButton*>(form().controls()[i]->widget())->group();
+    };
+    ASSERT_NE(group(0), nullptr);
+    EXPECT_EQ(group(0)->buttons().size(), count - 1);
+    EXPECT_EQ(group(count - 2), group(0));
+    EXPECT_NE(group(count - 1), group(0));
+    EXPECT_EQ(group(count - 1)->buttons().size(), 1);
+}
+
+// The desktop gives a program at most 10,000 windows: a description of more
+// controls than that, on all its forms together, has a window that cannot be
+// made. Below the bound every kind is made.
+TEST_F(HostileRecordsTest, MoreThanTenThousandControlsAreAWindowThatCannotBeMade)
+{
+    const int kinds[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    auto controls = [&kinds](int count) {
+        return formWithControls(count, [&kinds](RecordWriter& w, int i) {
+            w.create(std::int16_t(kinds[std::size_t(i) % std::size(kinds)]), 0, 0);
+        });
+    };
+    const ReadResult most = load(controls(10000));
+    ASSERT_FALSE(most.failure.has_value());
+    EXPECT_EQ(form().controls().size(), 10000u);
+
+    const ReadResult over = load(controls(10001));
+    ASSERT_TRUE(over.failure.has_value());
+    EXPECT_EQ(*over.failure, ReadFailure::CannotOpenWindow);
+    EXPECT_EQ(forms::failureMessage(*over.failure), textFromUtf8("ウィンドウをオープンできません"));
+
+    // Counted over every form of the description.
+    RecordWriter w;
+    for (const char* name : {"F", "G"}) {
+        w.tag(Tag::Class).string(name).string("").create(0, formFlags, 0).tag(Tag::Children);
+        for (int i = 0; i < 5001; ++i)
+            w.create(8, 0, 0);
+        w.end();
+    }
+    const ReadResult twoForms = load(w.end().record());
+    ASSERT_TRUE(twoForms.failure.has_value());
+    EXPECT_EQ(*twoForms.failure, ReadFailure::CannotOpenWindow);
+}
+
+// Captions of thousands of characters that no font draws: bytes that do not
+// decode, and 0xA0, which decodes to a character of the private use area
+// that code page 932 has no bytes for. The window shows them, and the program
+// reads them back as the conversion leaves them.
+TEST_F(HostileRecordsTest, LongCaptionsThatNoFontDrawsAreShownAndReadBack)
+{
+    struct Row {
+        const char* label;
+        Text caption;
+        Text readBack;
+    };
+    const Row rows[] = {
+        {"bytes that do not decode", Text(11776, '\xFF'), Text(11776, '?')},
+        {"0xA0", Text(11776, '\xA0'), Text(11776, '?')},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const Record record = formWithControls(20, [&row](RecordWriter& w, int i) {
+            w.create(3, visible, 0).tag(Tag::Caption).string(row.caption);
+            w.tag(Tag::Bounds).int16(10).int16(std::int16_t(10 + 20 * i)).int16(200).int16(20);
+            w.tag(Tag::Name).string("B" + std::to_string(i));
+        });
+        ASSERT_FALSE(load(record).failure.has_value());
+        QCoreApplication::processEvents();  // shown and painted
+        EXPECT_FALSE(form().widget()->grab().isNull());
+        EXPECT_EQ(runtime().text("B19"), row.readBack);
+    }
+}
+
+// Bounds that leave a form no client area are a window all the same, which
+// paints and can be made larger.
+TEST_F(HostileRecordsTest, WindowsWithoutAClientAreaAreWindows)
+{
+    struct Row {
+        const char* label;
+        Items items;
+    };
+    const Row rows[] = {
+        {"0 x 0", [](RecordWriter& w) { w.tag(Tag::Bounds).int16(0).int16(0).int16(0).int16(0); }},
+        {"negative sizes", [](RecordWriter& w) { w.tag(Tag::Bounds).int16(0).int16(0).int16(-50).int16(-50); }},
+        {"scale mode 6, 1 x 32767",
+         [](RecordWriter& w) { w.tag(Tag::ScaleMode).int16(6).tag(Tag::Bounds).int16(0).int16(0).int16(1).int16(32767); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        ASSERT_FALSE(load(formRecord(row.items)).failure.has_value());
+        QCoreApplication::processEvents();
+        QWidget* window = form().widget();
+        EXPECT_TRUE(window->width() == 0 || window->height() == 0) << window->width() << " x " << window->height();
+        window->resize(692, 493);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->grab().size(), QSize(692, 493));
     }
 }
 
