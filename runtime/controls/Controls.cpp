@@ -24,15 +24,6 @@ void closeOptionGroups(QWidget* parent)
     parent->setProperty(openGroupProperty, QVariant());
 }
 
-// Widgets that take the focus take it on a click only. The runtime does no
-// dialog navigation: Tab moves the focus nowhere, so the tab-stop flag is
-// read with the others and changes nothing.
-void takeFocusOnClickOnly(QWidget* widget)
-{
-    if (widget->focusPolicy() != Qt::NoFocus)
-        widget->setFocusPolicy(Qt::ClickFocus);
-}
-
 class FocusReporter final : public QObject {
 public:
     explicit FocusReporter(FormObject& object) : object_(object) {}
@@ -53,6 +44,14 @@ private:
 };
 
 }  // namespace
+
+// The runtime does no dialog navigation: Tab moves the focus nowhere, so the
+// tab-stop flag is read with the others and changes nothing.
+void takeFocusOnClickOnly(QWidget* widget)
+{
+    if (widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocusPolicy(Qt::ClickFocus);
+}
 
 WidgetControl::WidgetControl(const ControlRequest& request, QWidget* widget)
     : Control(request.kind, request.id, &request.form), widget_(widget)

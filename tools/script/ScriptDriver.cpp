@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "runtime/CommandMenu.h"
+#include "runtime/controls/DeferredWidget.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/SystemMenu.h"
 
@@ -150,7 +151,9 @@ QWidget* ScriptDriver::widgetFor(const Step& step, const QString& name, FormsRun
     Control* control = runtime.mainForm() ? runtime.mainForm()->findControl(toCp932(name)) : nullptr;
     if (!control)
         fail(step, QStringLiteral("no control named %1").arg(name));
-    return control->widget();
+    // The widget itself, not a stand-in for it (a list or combo box not
+    // shown yet).
+    return realWidget(control->widget());
 }
 
 void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
