@@ -17,6 +17,11 @@ int main(int argc, char** argv)
     // Scripts run headless unless a platform is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The driver types its keys itself, as key events straight to the
+    // widgets: an input method has no place between them. (Under a Wayland
+    // compositor without a seat, Qt's text input would even look for the
+    // seat's keyboard on every key and find none.)
+    qputenv("QT_IM_MODULE", "none");
 
     // --form FILE: that record in place of the program's own main form.
     std::optional<QByteArray> formRecord;
