@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "runtime/DisplayCheck.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/HandlerDirectory.h"
@@ -33,6 +34,14 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
     if (identity) {
         if (std::optional<int> exitCode = answerInformationOption(argc, argv, *identity, stdout))
             return *exitCode;
+        // Without a display Qt would abort; a wrong argument is still told as
+        // it is with one.
+        if (std::optional<std::string> missing = missingDisplay(argc, argv)) {
+            if (std::optional<int> exitCode = refuseLeftoverArgumentsWithoutDisplay(argc, argv, *identity))
+                return *exitCode;
+            std::fprintf(stderr, "%s: %s\n", identity->name.c_str(), missing->c_str());
+            return 1;
+        }
         // The window's class on X11 is the application's name, and on Wayland
         // its app id is the desktop file's name: both lead docks and task bars
         // to the desktop entry, and so to the game's icon.
