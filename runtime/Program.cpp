@@ -1,8 +1,12 @@
 #include "runtime/Program.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QStyleFactory>
+#include <QWidget>
 #include <cstdio>
 #include <memory>
 
@@ -17,7 +21,22 @@ namespace minaris {
 namespace {
 // The source module of every run-time error: the game is one module.
 constexpr const char* moduleName = "MAIN";
+
+// The program's icon: the desktop theme's of that name where the theme has
+// one, else the sizes built into the program, :/icons/SIZE/NAME.png.
+QIcon programIcon(const QString& name)
+{
+    QIcon builtIn;
+    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (sizes.hasNext()) {
+        const QString file = sizes.next() + QLatin1Char('/') + name + QStringLiteral(".png");
+        if (QFileInfo::exists(file))
+            builtIn.addFile(file);
+    }
+    return QIcon::fromTheme(name, builtIn);
 }
+
+}  // namespace
 
 QString runtimeErrorText(const RuntimeError& error)
 {
@@ -57,6 +76,10 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
             return *exitCode;
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Window managers and task bars show it (_NET_WM_ICON on X11); a Wayland
+    // compositor takes the icon from the desktop entry the app id names.
+    if (identity)
+        QApplication::setWindowIcon(programIcon(QString::fromStdString(identity->desktopFileName)));
     installFontSubstitutions();
 
     Clock systemClock;
@@ -67,7 +90,8 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
     FormsRuntime runtime(clock, messages, handlers);
 
     if (std::optional<Text> failure = loadForm(runtime)) {
-        messages.showError({programCaption(), fromCp932(*failure)});
+        // The window was never shown: the box stands alone.
+        messages.showError({programCaption(), fromCp932(*failure)}, nullptr);
         return 1;
     }
     if (setup.beforeMainProgram)
@@ -77,7 +101,9 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
     } catch (const ProgramEnd& end) {
         return end.exitCode;
     } catch (const RuntimeError& error) {
-        messages.showError({programCaption(), runtimeErrorText(error)});
+        Form* form = runtime.mainForm();
+        messages.showError({programCaption(), runtimeErrorText(error)},
+                           form && form->window()->isVisible() ? form->window() : nullptr);
         return 1;
     }
     return 0;
