@@ -24,9 +24,15 @@ int main(int argc, char** argv)
     qputenv("QT_IM_MODULE", "none");
 
     // --form FILE: that record in place of the program's own main form.
+    // --message-boxes: message boxes shown on the screen as the game shows
+    // them, for a desktop's test to find (a box waits until it is dismissed),
+    // instead of recorded and dismissed.
     std::optional<QByteArray> formRecord;
+    bool messageBoxes = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--form") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--message-boxes") == 0) {
+            messageBoxes = true;
+        } else if (std::strcmp(argv[i], "--form") == 0 && i + 1 < argc) {
             QFile file(QString::fromLocal8Bit(argv[++i]));
             if (!file.open(QIODevice::ReadOnly)) {
                 std::fprintf(stderr, "cannot read the form record %s\n", argv[i]);
@@ -34,7 +40,7 @@ int main(int argc, char** argv)
             }
             formRecord = file.readAll();
         } else {
-            std::fprintf(stderr, "usage: minaris-script [--form FILE] < script\n");
+            std::fprintf(stderr, "usage: minaris-script [--form FILE] [--message-boxes] < script\n");
             return 2;
         }
     }
@@ -58,7 +64,7 @@ int main(int argc, char** argv)
 
     minaris::ProgramSetup setup;
     setup.clock = &clock;
-    setup.messages = &messages;
+    setup.messages = messageBoxes ? nullptr : &messages;
     setup.beforeMainProgram = [&driver](minaris::FormsRuntime& runtime) {
         runtime.setIdleHook([&driver, &runtime] { driver.runNextStep(runtime); });
     };
