@@ -17,8 +17,14 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-i
           # needs (dpkg-shlibdeps, file).
           desktop-file-utils appstream man-db dpkg-dev file
           # The desktop entry's test: a real X server, and xwininfo to ask it
-          # for the game window's class.
-          xvfb x11-utils)
+          # for the game window's class (xprop, of the same package, for the
+          # window's icon and a message box's owner).
+          xvfb x11-utils
+          # The window under Wayland: weston's headless compositor, and Qt's
+          # Wayland platform.
+          weston qt6-wayland
+          # ./check's check of the Debian package.
+          lintian)
 
 missing=()
 for package in "${packages[@]}"; do
