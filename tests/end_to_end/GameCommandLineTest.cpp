@@ -3,9 +3,10 @@
 // refused with exit code 2 before a window opens.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+
+#include "tests/support/ProcessRun.h"
 
 namespace minaris::test {
 namespace {
@@ -28,21 +29,9 @@ Ending runGame(const QStringList& arguments, const QString& platform = {})
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     if (!platform.isEmpty())
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(MINARIS_GAME), arguments);
-    Ending ending;
-    // A game that wrongly went on to open its window is stopped here.
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "the game did not end";
-        return ending;
-    }
-    ending.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    ending.out = QString::fromUtf8(process.readAllStandardOutput());
-    ending.err = QString::fromUtf8(process.readAllStandardError());
-    return ending;
+    // A game that wrongly went on to open its window is stopped at the time limit.
+    const ProcessRun run = runProcess(QStringLiteral(MINARIS_GAME), arguments, {{}, environment, 20000});
+    return {run.exitCode, QString::fromUtf8(run.output), QString::fromUtf8(run.errors)};
 }
 
 TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
