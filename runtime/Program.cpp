@@ -103,7 +103,7 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
     } catch (const RuntimeError& error) {
         Form* form = runtime.mainForm();
         messages.showError({programCaption(), runtimeErrorText(error)},
-                           form && form->window()->isVisible() ? form->window() : nullptr);
+                           form && form->widget()->isVisible() ? form->widget() : nullptr);
         return 1;
     }
     return 0;

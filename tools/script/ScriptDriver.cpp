@@ -258,7 +258,7 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         printLine(output_, clipboardAsJson());
         break;
     case StepKind::Screen:
-        printLine(output_, screenAsJson(runtime.mainForm()->window()));
+        printLine(output_, screenAsJson(runtime.mainForm()->widget()));
         break;
     case StepKind::Resize:
         runtime.mainForm()->widget()->resize(std::max(0, step.width - Form::outerWidthFor(0)),
@@ -271,7 +271,7 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         // Each chord as a press and release with its modifiers pressed around
         // it, sent where the keyboard goes by then: a chord may open a menu.
         if (!QApplication::activePopupWidget())
-            takeKeyboardFocus(runtime.mainForm()->window());
+            takeKeyboardFocus(runtime.mainForm()->widget());
         for (const QKeyCombination chord : step.keys) {
             QTest::keyClick(keyTarget(runtime.mainForm()->widget()), chord.key(), chord.keyboardModifiers());
         }
