@@ -37,7 +37,7 @@ TEST(IconRenderings, TheSmallestSizesAreDrawnOnThePixelGrid)
         }
         EXPECT_EQ(blended, 0) << "of " << size * size << " pixels";
     }
-    // The larger sizes stay drawings of the whole picture, all nine digits.
+    // The larger sizes are drawn too, from the whole drawing.
     for (const int size : {32, 48, 64, 128, 256})
         EXPECT_EQ(rendering(size).size(), QSize(size, size));
 }
