@@ -203,6 +203,41 @@ void expectEnlarged(const QImage& single, const QImage& scaled, double scale)
         }
     }
     EXPECT_EQ(other, 0) << "pixels of the diagrams neither black nor white";
+    // Every stroke equally thick: as many of the display's pixels as the
+    // scale rounds to. A row crosses each upright stroke in a run that thick
+    // (longer runs lie along a level stroke), and so does a column each
+    // level one.
+    const int thickness = std::max(1, int(std::lround(scale)));
+    auto expectThickness = [&](bool alongRows) {
+        const int lines = alongRows ? pixels.height() : pixels.width();
+        const int length = alongRows ? pixels.width() : pixels.height();
+        int crossings = 0;
+        int uneven = 0;
+        QPoint first;
+        for (int line = 0; line < lines; ++line) {
+            int run = 0;
+            for (int i = 0; i <= length; ++i) {
+                const QPoint at = alongRows ? QPoint(pixels.left() + i, pixels.top() + line)
+                                            : QPoint(pixels.left() + line, pixels.top() + i);
+                if (i < length && (scaled.pixel(at) & 0xFFFFFF) == 0) {
+                    ++run;
+                    continue;
+                }
+                if (run > 0 && run < 3 * scale) {
+                    ++crossings;
+                    if (run != thickness && uneven++ == 0)
+                        first = at;
+                }
+                run = 0;
+            }
+        }
+        EXPECT_GT(crossings, 0);
+        EXPECT_EQ(uneven, 0) << "of " << crossings << (alongRows ? " upright" : " level")
+                             << " strokes crossed are not " << thickness << " thick, the first ending at "
+                             << first.x() << ", " << first.y();
+    };
+    expectThickness(true);
+    expectThickness(false);
     // Strokes as long again as the scale, and between one and two of the
     // display's pixels thick for each of the window's.
     const int singleBlack = [&] {
