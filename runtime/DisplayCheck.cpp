@@ -15,10 +15,7 @@ namespace minaris {
 
 namespace {
 
-bool isSet(const char* variable)
-{
-    return !qEnvironmentVariableIsEmpty(variable);
-}
+bool isSet(const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }
 
 // Qt takes its options with one dash or two.
 bool isQtOption(std::string_view argument, std::string_view option)

@@ -19,7 +19,6 @@ std::optional<std::string> missingDisplay(int argc, char** argv);
 // which needs no display, and refuses what is left as a program with a
 // display does: the exit code 2 and its message on standard error. Nothing
 // when only Qt's options were given.
-std::optional<int> refuseLeftoverArgumentsWithoutDisplay(int argc, char** argv,
-                                                        const ProgramIdentity& identity);
+std::optional<int> refuseLeftoverArgumentsWithoutDisplay(int argc, char** argv, const ProgramIdentity& identity);
 
 }  // namespace minaris

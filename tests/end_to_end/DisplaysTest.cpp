@@ -7,10 +7,6 @@
 // game's icon.
 #include <gtest/gtest.h>
 
-#include "tests/end_to_end/ScriptRunner.h"
-#include "tests/end_to_end/WaylandCompositor.h"
-#include "tests/end_to_end/XServer.h"
-
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
@@ -23,6 +19,9 @@
 #include <memory>
 
 #include "forms/OperationDiagrams.h"
+#include "tests/end_to_end/ScriptRunner.h"
+#include "tests/end_to_end/WaylandCompositor.h"
+#include "tests/end_to_end/XServer.h"
 
 namespace minaris::test {
 namespace {
@@ -56,9 +55,9 @@ QProcessEnvironment offscreen(double scale = 1)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The platform's own screen, 800 pixels square, holds the window only at
     // scale 1 (a window is kept within its screen); this one holds it at 2.
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       QStringLiteral("offscreen:configfile=" MINARIS_SOURCE_DIR
-                                      "/tests/end_to_end/large-offscreen-screen.json"));
+    environment.insert(
+        QStringLiteral("QT_QPA_PLATFORM"),
+        QStringLiteral("offscreen:configfile=" MINARIS_SOURCE_DIR "/tests/end_to_end/large-offscreen-screen.json"));
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     return environment;
 }
@@ -71,9 +70,9 @@ QProcessEnvironment onX(const XServer& server, double scale = 1)
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // A sanitized build reports what the X platform's libraries lose.
-    environment.insert(QStringLiteral("LSAN_OPTIONS"),
-                       QStringLiteral("suppressions=" MINARIS_SOURCE_DIR
-                                      "/tests/fuzz/third_party_leaks.supp:print_suppressions=0"));
+    environment.insert(
+        QStringLiteral("LSAN_OPTIONS"),
+        QStringLiteral("suppressions=" MINARIS_SOURCE_DIR "/tests/fuzz/third_party_leaks.supp:print_suppressions=0"));
     return environment;
 }
 
@@ -100,7 +99,7 @@ int clearlyDifferentPixels(const QImage& a, const QImage& b)
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             differing += std::abs(qRed(p) - qRed(q)) > 64 || std::abs(qGreen(p) - qGreen(q)) > 64 ||
-                         std::abs(qBlue(p) - qBlue(q)) > 64;
+                std::abs(qBlue(p) - qBlue(q)) > 64;
         }
     }
     return differing;
@@ -108,10 +107,10 @@ int clearlyDifferentPixels(const QImage& a, const QImage& b)
 
 // The controls' rectangles on the main form, in the window's pixels.
 const QRect controls[] = {
-    {143, 11, 187, 22},  {143, 66, 220, 33},  {44, 110, 77, 22},   {44, 154, 77, 22},  {44, 198, 77, 22},
-    {44, 242, 77, 22},   {44, 286, 77, 22},   {44, 341, 77, 22},   {44, 429, 77, 22},  {132, 341, 44, 22},
+    {143, 11, 187, 22},  {143, 66, 220, 33},  {44, 110, 77, 22},   {44, 154, 77, 22},   {44, 198, 77, 22},
+    {44, 242, 77, 22},   {44, 286, 77, 22},   {44, 341, 77, 22},   {44, 429, 77, 22},   {132, 341, 44, 22},
     {374, 110, 253, 33}, {374, 154, 253, 33}, {374, 198, 253, 33}, {374, 242, 253, 33}, {374, 286, 253, 33},
-    {363, 66, 66, 22},   {473, 66, 154, 22},  {209, 341, 77, 22},  {44, 385, 77, 22},  {418, 22, 198, 22},
+    {363, 66, 66, 22},   {473, 66, 154, 22},  {209, 341, 77, 22},  {44, 385, 77, 22},   {418, 22, 198, 22},
     {132, 385, 495, 22}, {132, 429, 484, 22},
 };
 
@@ -232,9 +231,8 @@ void expectEnlarged(const QImage& single, const QImage& scaled, double scale)
             }
         }
         EXPECT_GT(crossings, 0);
-        EXPECT_EQ(uneven, 0) << "of " << crossings << (alongRows ? " upright" : " level")
-                             << " strokes crossed are not " << thickness << " thick, the first ending at "
-                             << first.x() << ", " << first.y();
+        EXPECT_EQ(uneven, 0) << "of " << crossings << (alongRows ? " upright" : " level") << " strokes crossed are not "
+                             << thickness << " thick, the first ending at " << first.x() << ", " << first.y();
     };
     expectThickness(true);
     expectThickness(false);
@@ -252,10 +250,7 @@ void expectEnlarged(const QImage& single, const QImage& scaled, double scale)
     EXPECT_LE(black, singleBlack * scale * std::ceil(scale) * 1.05);
 }
 
-double reported(const Shot& shot, const char* key)
-{
-    return shot.screen.value(QString::fromLatin1(key)).toDouble(-1);
-}
+double reported(const Shot& shot, const char* key) { return shot.screen.value(QString::fromLatin1(key)).toDouble(-1); }
 
 // On a panel of 157 or 25 dots to the inch the window is the window of a
 // 96-dpi display, pixel for pixel. Xvfb's -dpi reaches Qt only with RandR
@@ -270,8 +265,9 @@ TEST(PanelResolution, TheWindowIsTheSameOnAPanelOfAnyResolution)
     EXPECT_NEAR(reported(reference, "physicalDpi"), 96, 1);
     for (const int dpi : {157, 25}) {
         SCOPED_TRACE(dpi);
-        XServer panel(QStringLiteral("1600x1200x24"),
-                      {QStringLiteral("-dpi"), QString::number(dpi), QStringLiteral("-extension"), QStringLiteral("RANDR")});
+        XServer panel(
+            QStringLiteral("1600x1200x24"),
+            {QStringLiteral("-dpi"), QString::number(dpi), QStringLiteral("-extension"), QStringLiteral("RANDR")});
         ASSERT_FALSE(panel.display().isEmpty());
         const Shot shot = shotIn(onX(panel));
         EXPECT_NEAR(reported(shot, "physicalDpi"), dpi, 1) << "the resolution asked of Xvfb did not reach Qt";
@@ -339,7 +335,11 @@ TEST(OnWayland, KeysAndTypingPlayAsOffscreen)
     // Not vacuous: the keys moved the board, the typing changed the count
     // and Return made a problem of it, and the box undid and redid the typing.
     auto control = [&](qsizetype dump, const char* name) {
-        return reference.lines[dump].value(QStringLiteral("controls")).toObject().value(QString::fromLatin1(name)).toString();
+        return reference.lines[dump]
+            .value(QStringLiteral("controls"))
+            .toObject()
+            .value(QString::fromLatin1(name))
+            .toString();
     };
     EXPECT_EQ(control(0, "TEXT4"), QStringLiteral("12"));
     EXPECT_EQ(control(1, "EDIT1"), QStringLiteral("7"));
@@ -358,8 +358,8 @@ TEST(OnXDisplay, TheCountBoxsEditKeysAreItsOwn)
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb did not start (tools/setup.sh installs it)";
     const QStringList steps = {
-        QStringLiteral("press BUTTON1"), QStringLiteral("type EDIT1 12"), QStringLiteral("key Ctrl+Z"),
-        QStringLiteral("dump"),          QStringLiteral("key Ctrl+Y"),    QStringLiteral("dump"),
+        QStringLiteral("press BUTTON1"), QStringLiteral("type EDIT1 12"),    QStringLiteral("key Ctrl+Z"),
+        QStringLiteral("dump"),          QStringLiteral("key Ctrl+Y"),       QStringLiteral("dump"),
         QStringLiteral("key Ctrl+Z"),    QStringLiteral("key Ctrl+Shift+Z"), QStringLiteral("dump"),
     };
     const DriverRun x = runDriverSteps(steps, onX(server));
@@ -432,9 +432,8 @@ TEST(OnXDisplay, AMessageBoxIsTransientForTheWindow)
     QString window;
     QString transientFor;
     for (const QString& candidate : windows) {
-        const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)"))
-                .match(property(server.display(), candidate, "WM_TRANSIENT_FOR"));
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)"))
+                                                  .match(property(server.display(), candidate, "WM_TRANSIENT_FOR"));
         if (match.hasMatch())
             transientFor = match.captured(1);
         else
@@ -464,7 +463,8 @@ TEST(OnXDisplay, TheGamesWindowHasTheGamesIcon)
     game.waitForFinished(10000);
     ASSERT_EQ(windows.size(), 1) << game.readAllStandardError().toStdString();
     for (const int size : {16, 24, 32, 48, 64, 128})
-        EXPECT_TRUE(icon.contains(QStringLiteral("Icon (%1 x %1)").arg(size))) << size << ": " << icon.left(200).toStdString();
+        EXPECT_TRUE(icon.contains(QStringLiteral("Icon (%1 x %1)").arg(size)))
+            << size << ": " << icon.left(200).toStdString();
 }
 
 }  // namespace

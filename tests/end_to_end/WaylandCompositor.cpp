@@ -16,7 +16,8 @@ WaylandCompositor::WaylandCompositor(int width, int height, int scale)
 {
     if (!runtimeFolder_.isValid())
         return;
-    QFile::setPermissions(runtimeFolder_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(runtimeFolder_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder_.path());
     for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DISPLAY"})
@@ -26,9 +27,9 @@ WaylandCompositor::WaylandCompositor(int width, int height, int scale)
     weston_.setStandardOutputFile(QDir(runtimeFolder_.path()).filePath(QStringLiteral("weston.log")));
     weston_.start(QStringLiteral("weston"),
                   {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-                   QStringLiteral("--no-config"), QStringLiteral("--idle-time=0"), QStringLiteral("--socket=") + socketName,
-                   QStringLiteral("--width=%1").arg(width), QStringLiteral("--height=%1").arg(height),
-                   QStringLiteral("--scale=%1").arg(scale)});
+                   QStringLiteral("--no-config"), QStringLiteral("--idle-time=0"),
+                   QStringLiteral("--socket=") + socketName, QStringLiteral("--width=%1").arg(width),
+                   QStringLiteral("--height=%1").arg(height), QStringLiteral("--scale=%1").arg(scale)});
     if (!weston_.waitForStarted(10000))
         return;
     const QString socket = QDir(runtimeFolder_.path()).filePath(socketName);

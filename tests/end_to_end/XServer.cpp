@@ -6,10 +6,10 @@ namespace minaris::test {
 
 XServer::XServer(const QString& screen, const QStringList& options)
 {
-    server_.start(QStringLiteral("Xvfb"), QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                                      QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                                                      QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
-                                              options);
+    server_.start(QStringLiteral("Xvfb"),
+                  QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+                      options);
     if (!server_.waitForStarted(10000))
         return;
     QElapsedTimer timer;
