@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/bare_generation.h"
+#include "bench/generation_floor.h"
 #include "bench/hostile_records.h"
 #include "forms/MainFormLoader.h"
 #include "game/MainModule.h"
@@ -129,8 +130,9 @@ constexpr std::int64_t largest = 16777215;
 void largestCount()
 {
     std::printf("\nThe largest count, %lld passes\n", static_cast<long long>(largest));
-    std::vector<double> gameTimes, bareTimes;
-    for (int run = 0; run < 3; ++run) {
+    std::vector<double> gameTimes, generationTimes, bareTimes, floorTimes;
+    std::int64_t draws = 0;
+    for (int run = 0; run < 5; ++run) {
         Game game;
         game.setCount("16777215");
         auto start = Stopwatch::now();
@@ -138,17 +140,36 @@ void largestCount()
         game.press("BUTTON7");
         gameTimes.push_back(secondsSince(start));
 
+        // The generation by itself, as the main loop runs it for 問題作成.
+        start = Stopwatch::now();
+        game.module.GENERATE_PROBLEM();
+        generationTimes.push_back(secondsSince(start));
+
         start = Stopwatch::now();
         const BareResult bare = bareGeneration(largest);
         bareTimes.push_back(secondsSince(start));
         if (bare.digits.size() != std::size_t(largest))
             std::printf("bare loop lost digits\n");
+        draws = bare.draws;
+
+        start = Stopwatch::now();
+        const std::string floor = generationFloor(draws, largest);
+        floorTimes.push_back(secondsSince(start));
+        if (floor.size() != std::size_t(largest))
+            std::printf("the floor lost digits\n");
     }
     const double gameSeconds = median(gameTimes);
     const double bareSeconds = median(bareTimes);
+    const double floorSeconds = median(floorTimes);
+    const double generationSeconds = median(generationTimes);
     report("press of 問題作成 to problem painted, plus 解答 to answer", gameSeconds, "s", "", true);
     report("bare loop doing the same work per pass", bareSeconds, "s", "", true);
     report("ratio", gameSeconds / bareSeconds, "x", "<= 1.5", gameSeconds / bareSeconds <= 1.5);
+    const std::string floorLabel = "floor: " + std::to_string(draws) + " draws, a byte per kept one";
+    report(floorLabel.c_str(), floorSeconds, "s", "", true);
+    report("ratio to the floor", gameSeconds / floorSeconds, "x", "<= 1.5", gameSeconds / floorSeconds <= 1.5);
+    report("the generation alone (GENERATE_PROBLEM)", generationSeconds, "s", "", true);
+    report("its ratio to the floor", generationSeconds / floorSeconds, "x", "", true);
 }
 
 void costPerPass()
@@ -399,13 +420,21 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     minaris::installFontSubstitutions();
+    // Sections named on the command line run alone; without names, all run.
+    const struct {
+        const char* name;
+        void (*run)();
+    } sections[] = {
+        {"largest", minaris::bench::largestCount},     {"passes", minaris::bench::costPerPass},
+        {"messages", minaris::bench::responsiveness},  {"buttons", minaris::bench::operationPress},
+        {"runs", minaris::bench::wholeRuns},           {"solver", minaris::bench::solver},
+        {"hostile", minaris::bench::hostileRecordRuns},
+    };
+    const QStringList names = application.arguments().mid(1);
     std::printf("%-58s %12s %-6s %-16s\n", "figure", "value", "unit", "target");
-    minaris::bench::largestCount();
-    minaris::bench::costPerPass();
-    minaris::bench::responsiveness();
-    minaris::bench::operationPress();
-    minaris::bench::wholeRuns();
-    minaris::bench::solver();
-    minaris::bench::hostileRecordRuns();
+    for (const auto& section : sections) {
+        if (names.isEmpty() || names.contains(QLatin1String(section.name)))
+            section.run();
+    }
     return 0;
 }

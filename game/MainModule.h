@@ -104,7 +104,6 @@ private:
     void forgetMoves();
     void showUndoState();
 
-    void reseedFromClock();
     void formSeed(const Text& time);
     void scramble(float passes);
     bool boardIsSolved() const;

@@ -59,14 +59,24 @@ public:
     // Local time of day as "HH:MM:SS". Not virtual: the generation asks for it
     // on every pass, and one indirect call to the clock is enough.
     const Text& timeOfDay() { return clock_->timeOfDay(); }
+    // The clock itself, for a loop that reads it on every pass.
+    Clock& clock() { return *clock_; }
 
     RandomGenerator& random() { return random_; }
 
     // Called by the game's long loops. Between window-message checks it costs one
     // decrement, so it may be called on every pass.
-    void keepResponsive()
+    void keepResponsive() { keepResponsive(1); }
+
+    // As that many calls of keepResponsive() at once, for a loop that counts
+    // its passes itself and reports them together: it must report before it
+    // has made more than callsUntilCheck() of them, so that the check comes
+    // after as many passes as one call a pass would bring it.
+    int callsUntilCheck() const { return untilNextCheck_; }
+    void keepResponsive(int calls)
     {
-        if (--untilNextCheck_ == 0) {
+        untilNextCheck_ -= calls;
+        if (untilNextCheck_ <= 0) {
             untilNextCheck_ = checkInterval;
             checkWindowMessages();
         }
