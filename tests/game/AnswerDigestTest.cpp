@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <cmath>
 
+#include "game/DrawnOperation.h"
 #include "game/MainModule.h"
 #include "tests/game/FakeServices.h"
 
@@ -105,6 +107,21 @@ TEST(AnswerDigest, GenerationsInARowGoOnFromTheLastState)
         SCOPED_TRACE(std::string(step.time) + " count " + std::to_string(step.count));
         expectSame(generate(rt, game, step.time, step.count), step.pinned);
     }
+}
+
+// The operation of a draw in whole numbers against the single-precision
+// formula it stands for, over every value a draw can take.
+TEST(AnswerDigest, EveryDrawGivesTheOperationOfTheSinglePrecisionFormula)
+{
+    std::uint32_t differing = 0;
+    for (std::uint32_t numerator = 1; numerator < (1u << 23); ++numerator) {
+        volatile float draw = static_cast<float>(numerator) * (1.0f / 8388608.0f);
+        volatile float scaled = draw * 5;
+        const int expected = static_cast<int>(std::floor(scaled + 1));
+        if (drawnOperation(numerator) != expected && differing++ < 5)
+            ADD_FAILURE() << "numerator " << numerator << ": " << drawnOperation(numerator) << " for " << expected;
+    }
+    EXPECT_EQ(differing, 0u);
 }
 
 }  // namespace
