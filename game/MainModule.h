@@ -76,7 +76,7 @@ public:
     Text EDIT_TEXT;
     float MOVES = 0;
     Text MOVE_ORDER;
-    Text ANSWER_ORDER;
+    SharedText ANSWER_ORDER;  // shared with the label that shows it
     Text BOARD_TEXT;
     float OP = 0;
     float LAST_OP = 0;

@@ -199,7 +199,7 @@ void MainModule::GENERATE_PROBLEM()
         rt_.setText("TEXT17", numberText(MOVES));
         for (I = 1; I <= 9; I = I + 1)
             BOARD(toInteger(I)) = toInt16(I);
-        ANSWER_ORDER = "";
+        ANSWER_ORDER = Text();
         rt_.setText("TEXT5", ANSWER_ORDER);
         MOVE_ORDER = "";
         rt_.setText("TEXT4", MOVE_ORDER);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/MenuModel.h"
+#include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
 
 class QMenuBar;
@@ -96,6 +97,10 @@ public:
 
     virtual void setCaption(const Text& text) = 0;
     virtual Text caption() const = 0;
+    // The same for a shared text: an object that keeps its caption as it is
+    // (a label) keeps these bytes; the others take them as any caption.
+    virtual void setSharedCaption(const SharedText& text) { setCaption(text.text()); }
+    virtual SharedText sharedCaption() const { return SharedText(caption()); }
     virtual void setBounds(int left, int top, int width, int height) = 0;
     virtual void setEnabled(bool enabled) = 0;
     virtual void setTextColor(ColorValue) {}

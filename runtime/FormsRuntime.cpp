@@ -78,6 +78,14 @@ void FormsRuntime::setText(std::string_view name, const Text& text, std::source_
         c.raise(EventKind::Change);
 }
 
+void FormsRuntime::setText(std::string_view name, const SharedText& text, std::source_location where)
+{
+    Control& c = control(name, where);
+    c.setSharedCaption(text);
+    if (c.kind() == ObjectKind::Edit)
+        c.raise(EventKind::Change);
+}
+
 Text FormsRuntime::text(std::string_view name, std::source_location where)
 {
     return control(name, where).caption();

@@ -8,6 +8,7 @@
 
 #include "runtime/Clock.h"
 #include "runtime/RandomGenerator.h"
+#include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
 
 namespace minaris {
@@ -25,6 +26,13 @@ public:
     // edit box's text raises its change event as typing does.
     virtual void setText(std::string_view control, const Text& text,
                          std::source_location where = std::source_location::current()) = 0;
+    // The same for a shared text: a control that keeps its text, as a label
+    // does, keeps these bytes instead of a copy of them.
+    virtual void setText(std::string_view control, const SharedText& text,
+                         std::source_location where = std::source_location::current())
+    {
+        setText(control, text.text(), where);
+    }
     virtual Text text(std::string_view control,
                       std::source_location where = std::source_location::current()) = 0;
 

@@ -53,7 +53,7 @@ LabelWidget::LabelWidget(QWidget* parent, Alignment alignment, bool showAmpersan
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LabelWidget::setText(Text text)
+void LabelWidget::setText(SharedText text)
 {
     // Without a screen reader listening, nothing is announced and nothing
     // of it costs the game's moves any time.

@@ -53,8 +53,10 @@ public:
         label_->onClick = nullptr;
         label_->onDoubleClick = nullptr;
     }
-    void setCaption(const Text& text) override { label_->setText(text); }
+    void setCaption(const Text& text) override { label_->setText(SharedText(text)); }
     Text caption() const override { return label_->text(); }
+    void setSharedCaption(const SharedText& text) override { label_->setText(text); }
+    SharedText sharedCaption() const override { return label_->sharedText(); }
 
 private:
     static LabelWidget* makeLabel(const ControlRequest& request)
@@ -82,8 +84,10 @@ public:
           label_(static_cast<LabelWidget*>(widget_))
     {
     }
-    void setCaption(const Text& text) override { label_->setText(text); }
+    void setCaption(const Text& text) override { label_->setText(SharedText(text)); }
     Text caption() const override { return label_->text(); }
+    void setSharedCaption(const SharedText& text) override { label_->setText(text); }
+    SharedText sharedCaption() const override { return label_->sharedText(); }
 
 private:
     LabelWidget* label_;

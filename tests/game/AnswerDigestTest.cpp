@@ -25,8 +25,9 @@ Generation generate(FakeServices& rt, MainModule& game, const char* time, float 
     rt.clock.fix(time);
     game.SHUFFLES = count;
     game.GENERATE_PROBLEM();
-    const QByteArray digest = QCryptographicHash::hash(
-        QByteArrayView(game.ANSWER_ORDER.data(), qsizetype(game.ANSWER_ORDER.size())), QCryptographicHash::Sha256);
+    const Text& answer = game.ANSWER_ORDER;
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArrayView(answer.data(), qsizetype(answer.size())), QCryptographicHash::Sha256);
     return {digest.toHex().toStdString(), game.BOARD_TEXT, rt.random().state()};
 }
 

@@ -34,6 +34,7 @@ public:
         ++waits;
     }
 
+    using Services::setText;
     void setText(std::string_view control, const Text& text, std::source_location where) override
     {
         Text& slot = find(control, where);
