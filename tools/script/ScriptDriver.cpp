@@ -13,6 +13,7 @@
 #include "runtime/CommandMenu.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/SystemMenu.h"
+#include "tools/script/JsonStream.h"
 
 namespace minaris::script {
 
@@ -254,17 +255,26 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
 
 void ScriptDriver::dump(FormsRuntime& runtime)
 {
-    QJsonObject controls;
+    // The line that a JSON object {"beeps", "controls", "messages"} gives,
+    // written a piece at a time: a caption can be millions of bytes long.
+    // An object keeps its keys in its own order and the last value of a name
+    // given twice; an object of each name's control number keeps both.
+    QJsonObject controlOfName;
+    std::vector<SharedText> captions;
     if (Form* form = runtime.mainForm()) {
-        for (const auto& control : form->controls())
-            controls.insert(fromCp932(control->name()), fromCp932(control->caption()));
+        for (const auto& control : form->controls()) {
+            controlOfName.insert(fromCp932(control->name()), qint64(captions.size()));
+            captions.push_back(control->sharedCaption());
+        }
     }
-    const QJsonObject line{
-        {QStringLiteral("controls"), controls},
-        {QStringLiteral("beeps"), runtime.beepCount()},
-        {QStringLiteral("messages"), messagesAsJson(messages_.messages())},
-    };
-    std::fprintf(output_, "%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    std::fprintf(output_, "{\"beeps\":%s,\"controls\":{", compactJson(runtime.beepCount()).constData());
+    for (auto named = controlOfName.constBegin(); named != controlOfName.constEnd(); ++named) {
+        if (named != controlOfName.constBegin())
+            std::fputc(',', output_);
+        std::fprintf(output_, "%s:", compactJson(named.key()).constData());
+        writeJsonString(output_, captions[std::size_t(named.value().toInteger())].text());
+    }
+    std::fprintf(output_, "},\"messages\":%s}\n", compactJson(messagesAsJson(messages_.messages())).constData());
     std::fflush(output_);
     dumpedMessages_ = messages_.messages().size();
 }
