@@ -218,8 +218,21 @@ std::array<std::size_t, farthest + 1> DistanceTable::counts() const
     return counts;
 }
 
+namespace {
+
+const DistanceTable* providedTable = nullptr;
+
+}  // namespace
+
+void provideTable(const DistanceTable& provided)
+{
+    providedTable = &provided;
+}
+
 const DistanceTable& table()
 {
+    if (providedTable)
+        return *providedTable;
     // Built by the first caller; a program that never asks never pays for it.
     static const DistanceTable built;
     return built;
