@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <random>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -214,7 +215,7 @@ void responsiveness()
         previous = tick;
     }
     longestGap = std::max(longestGap, std::chrono::duration<double>(end - previous).count());
-    report("longest time without processing window messages", longestGap * 1e3, "ms", "<= 20", longestGap <= 0.020);
+    report("longest time without processing window messages", longestGap * 1e3, "ms", "<= 8", longestGap <= 0.008);
     const std::size_t queued = game.runtime.queue().size();
     report("clicks queued during the work (of 2)", double(queued), "", "2", queued == 2);
 
@@ -254,12 +255,33 @@ void operationPress()
     report("click to labels updated, slowest", slowest * 1e3, "ms", "", true);
 }
 
+// The least of some runs of a child: its peak memory and time, each the least
+// of the runs, so that the machine's other work counts as little as it can.
+ChildRun leastOfRuns(const std::string& input, int runs)
+{
+    ChildRun least{0, 0, 1e9};
+    for (int run = 0; run < runs; ++run) {
+        const ChildRun one = runChild(MINARIS_SCRIPT, input);
+        least.exitCode |= one.exitCode;
+        least.peakKilobytes = run == 0 ? one.peakKilobytes : std::min(least.peakKilobytes, one.peakKilobytes);
+        least.seconds = std::min(least.seconds, one.seconds);
+    }
+    return least;
+}
+
 void wholeRuns()
 {
     std::printf("\nWhole runs\n");
-    const ChildRun large = runChild(MINARIS_SCRIPT, "paste EDIT1 16777215\npress BUTTON6\npress BUTTON7\n");
+    const std::string largestShown = "paste EDIT1 16777215\npress BUTTON6\npress BUTTON7\n";
+    const ChildRun large = leastOfRuns(largestShown, 5);
     report("peak memory, making and showing the largest problem", double(large.peakKilobytes) / 1024.0, "MB",
-           "<= 128", large.exitCode == 0 && large.peakKilobytes <= 128 * 1024);
+           "<= 50", large.exitCode == 0 && large.peakKilobytes <= 50 * 1024);
+    const ChildRun dumped = leastOfRuns(largestShown + "dump\n", 5);
+    const double dumpMegabytes = double(dumped.peakKilobytes - large.peakKilobytes) / 1024.0;
+    report("the same with a dump of it: peak memory more", dumpMegabytes, "MB", "<= 24",
+           dumped.exitCode == 0 && dumpMegabytes <= 24);
+    report("the same with a dump of it: time over the run without", dumped.seconds / large.seconds, "x", "<= 2",
+           dumped.seconds / large.seconds <= 2);
 
     std::vector<double> game, bare;
     for (int run = 0; run < 15; ++run) {
@@ -269,7 +291,7 @@ void wholeRuns()
     const double ratio = median(game) / median(bare);
     report("start-up to the first problem shown, and closing", median(game) * 1e3, "ms", "", true);
     report("bare Qt window with 22 widgets", median(bare) * 1e3, "ms", "", true);
-    report("ratio", ratio, "x", "<= 1.3", ratio <= 1.3);
+    report("ratio", ratio, "x", "<= 1.1", ratio <= 1.1);
 }
 
 // The resident memory of this process, counted page by page: the kernel's
@@ -370,6 +392,33 @@ void solver()
     report(("shortest solution, mean " + every).c_str(), meanSolution * 1e6, "us", "< 100", meanSolution < 1e-4);
     report("shortest solution, slowest of the 12 boards 16 moves away", slowestSolution * 1e6, "us", "< 100",
            slowestSolution < 1e-4);
+
+    // minaris-solve as a whole process: one board, and 2000 boards on its
+    // standard input, each a scramble of random operations.
+    std::vector<double> one;
+    for (int run = 0; run < 15; ++run)
+        one.push_back(runChild(MINARIS_SOLVE, "", {"218954367"}).seconds);
+    std::mt19937 random(2000);
+    std::string lines;
+    for (int board = 0; board < 2000; ++board) {
+        solver::Row row = solver::solvedRow;
+        for (int move = 0; move < 30; ++move)
+            row = solver::applied(row, int(random() % 5) + 1);
+        for (int digit : row)
+            lines += char('0' + digit);
+        lines += '\n';
+    }
+    std::vector<double> many;
+    int manyExit = 0;
+    for (int run = 0; run < 5; ++run) {
+        const ChildRun batch = runChild(MINARIS_SOLVE, lines, {"-"});
+        manyExit |= batch.exitCode;
+        many.push_back(batch.seconds);
+    }
+    report("minaris-solve, one board, the whole process, median of 15", median(one) * 1e3, "ms", "<= 10",
+           median(one) <= 0.010);
+    report("minaris-solve, 2000 boards on standard input, median of 5", median(many), "s", "<= 0.2",
+           manyExit == 0 && median(many) <= 0.2);
 }
 
 void hostileRecordRuns()
