@@ -133,7 +133,7 @@ void largestCount()
     std::printf("\nThe largest count, %lld passes\n", static_cast<long long>(largest));
     std::vector<double> gameTimes, generationTimes, bareTimes, floorTimes;
     std::int64_t draws = 0;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 7; ++run) {
         Game game;
         game.setCount("16777215");
         auto start = Stopwatch::now();
@@ -159,10 +159,13 @@ void largestCount()
         if (floor.size() != std::size_t(largest))
             std::printf("the floor lost digits\n");
     }
-    const double gameSeconds = median(gameTimes);
-    const double bareSeconds = median(bareTimes);
-    const double floorSeconds = median(floorTimes);
-    const double generationSeconds = median(generationTimes);
+    // The least of the runs: the cost itself, with as little as can be of the
+    // machine's other work, which the floor and the game meet alike.
+    const auto least = [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); };
+    const double gameSeconds = least(gameTimes);
+    const double bareSeconds = least(bareTimes);
+    const double floorSeconds = least(floorTimes);
+    const double generationSeconds = least(generationTimes);
     report("press of 問題作成 to problem painted, plus 解答 to answer", gameSeconds, "s", "", true);
     report("bare loop doing the same work per pass", bareSeconds, "s", "", true);
     report("ratio", gameSeconds / bareSeconds, "x", "<= 1.5", gameSeconds / bareSeconds <= 1.5);

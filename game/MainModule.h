@@ -104,13 +104,10 @@ private:
     void forgetMoves();
     void showUndoState();
 
-    void formSeed(const Text& time);
     void scramble(float passes);
     bool boardIsSolved() const;
 
     Services& rt_;
-    Text seedTime_;       // the time text that seed_ was formed from
-    std::int32_t seed_ = 0;
     std::vector<RememberedMove> undoMoves_;  // the newest last
     std::vector<RememberedMove> redoMoves_;  // the last taken back last
     int undoCommand_ = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "game/DrawnOperation.h"
 #include "game/MainModule.h"
@@ -103,25 +104,14 @@ constexpr std::array<std::uint16_t, historyCount> drawOutcomes = [] {
     return outcomes;
 }();
 
-// A time text of eight bytes as one word, for a comparison that takes one
-// instruction; any other length gives 0, which no such text gives.
-inline std::uint64_t timeWord(const Text& time)
+// The seed is formed from the time text: its seconds, a colon and the tens of
+// the minutes, read as a number that stops at the colon.
+std::int32_t seedFromTime(const Text& time)
 {
-    std::uint64_t word = 0;
-    if (time.size() == 8)
-        std::memcpy(&word, time.data(), 8);
-    return word;
+    return toInteger(textToNumber(lastChars(time, 2) + middleChars(time, 3, 2)));
 }
 
 }  // namespace
-
-void MainModule::formSeed(const Text& time)
-{
-    // The seed is formed from the time text: its seconds, a colon and the tens
-    // of the minutes, read as a number that stops at the colon.
-    seedTime_ = time;
-    seed_ = toInteger(textToNumber(lastChars(time, 2) + middleChars(time, 3, 2)));
-}
 
 void MainModule::scramble(const float count)
 {
@@ -138,8 +128,10 @@ void MainModule::scramble(const float count)
     unsigned history = historyOf(static_cast<int>(LAST_OP), static_cast<int>(PREV_OP));
     RandomGenerator random = rt_.random();
     Clock& clock = rt_.clock();
-    std::int32_t seed = seed_;
-    std::uint64_t seedWord = timeWord(seedTime_);
+    // The clock's reading that the seed was formed at: none yet, in this
+    // generation, so the first draw forms it.
+    std::int32_t seed = 0;
+    std::int64_t seedTick = std::numeric_limits<std::int64_t>::max();
     // The answer is newest first. Putting each digit in front of a growing
     // text would be quadratic in the count; the number of passes is known, so
     // each digit goes straight to its place, counted from the end. Every draw
@@ -154,13 +146,13 @@ void MainModule::scramble(const float count)
         // needs no other end.
         const int draws = static_cast<int>(std::min<std::ptrdiff_t>(rt_.callsUntilCheck(), unfilled - first));
         for (int drawn = 0; drawn < draws; ++drawn) {
-            // Re-seeded from the clock on every draw; the seed changes at most
-            // once a second, so it is formed again only when the text does.
-            const Text& time = clock.timeOfDay();
-            if (timeWord(time) != seedWord || seedWord == 0) [[unlikely]] {
-                formSeed(time);
-                seed = seed_;
-                seedWord = timeWord(seedTime_);
+            // Re-seeded from the clock on every draw. The seed comes from the
+            // time text, which changes at most once a second, so it is formed
+            // again only when the clock's reading says the text may differ.
+            const std::int64_t tick = clock.tick();
+            if (tick != seedTick) [[unlikely]] {
+                seed = seedFromTime(clock.timeOfDay());
+                seedTick = tick;
             }
             random.mix(seed);
             const unsigned op = static_cast<unsigned>(drawnOperation(random.nextNumerator()));
