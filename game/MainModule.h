@@ -105,6 +105,7 @@ private:
     void showUndoState();
 
     void scramble(float passes);
+    Text blankAnswer(std::size_t size);
     bool boardIsSolved() const;
 
     Services& rt_;

@@ -113,6 +113,22 @@ std::int32_t seedFromTime(const Text& time)
 
 }  // namespace
 
+Text MainModule::blankAnswer(std::size_t size)
+{
+    // The system gives a large text's memory a page at a time as it is first
+    // written, which for the largest count takes milliseconds on its own; it
+    // is written a piece at a time with a look at the window's messages
+    // between, so that the window stays responsive meanwhile.
+    constexpr std::size_t piece = 256 * 1024;
+    Text answer;
+    answer.reserve(size);
+    while (answer.size() < size) {
+        answer.append(std::min(piece, size - answer.size()), ' ');
+        rt_.keepResponsiveNow();
+    }
+    return answer;
+}
+
 void MainModule::scramble(const float count)
 {
     // The passes work on local copies of the globals that they change, and of
@@ -136,7 +152,7 @@ void MainModule::scramble(const float count)
     // text would be quadratic in the count; the number of passes is known, so
     // each digit goes straight to its place, counted from the end. Every draw
     // writes its digit in the next free place, and a kept one takes it.
-    Text answer(static_cast<std::size_t>(passes), ' ');
+    Text answer = blankAnswer(static_cast<std::size_t>(passes));
     char* const first = answer.data();
     char* unfilled = first + passes;  // the places before it are still free
     while (unfilled != first) {

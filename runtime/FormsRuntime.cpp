@@ -49,9 +49,11 @@ void FormsRuntime::wait()
 void FormsRuntime::checkWindowMessages()
 {
     // Looking at the clock costs little; processing messages costs more, so it
-    // happens only every few milliseconds however fast the caller loops.
+    // happens only every few milliseconds however fast the caller loops. Six
+    // leave room, within the 8 ms of a frame at 120 Hz, for the work between
+    // two looks at the clock and for processing the messages themselves.
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastMessageCheck_ < std::chrono::milliseconds(8))
+    if (now - lastMessageCheck_ < std::chrono::milliseconds(6))
         return;
     lastMessageCheck_ = now;
     ++messageChecks_;

@@ -81,6 +81,9 @@ public:
     // has made more than callsUntilCheck() of them, so that the check comes
     // after as many passes as one call a pass would bring it.
     int callsUntilCheck() const { return untilNextCheck_; }
+    // After a step of work as long as the calls between two checks: looks at
+    // the window's messages if it is time to.
+    void keepResponsiveNow() { keepResponsive(untilNextCheck_); }
     void keepResponsive(int calls)
     {
         untilNextCheck_ -= calls;
