@@ -122,9 +122,10 @@ Text MainModule::blankAnswer(std::size_t size)
     constexpr std::size_t piece = 256 * 1024;
     Text answer;
     answer.reserve(size);
+    answer.append(std::min(piece, size), ' ');
     while (answer.size() < size) {
-        answer.append(std::min(piece, size - answer.size()), ' ');
         rt_.keepResponsiveNow();
+        answer.append(std::min(piece, size - answer.size()), ' ');
     }
     return answer;
 }
