@@ -5,13 +5,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <new>
 #include <random>
@@ -19,7 +20,6 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -29,9 +29,9 @@
 #include "forms/MainFormLoader.h"
 #include "game/MainModule.h"
 #include "game/Solver.h"
+#include "runtime/FormsRuntime.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
-#include "runtime/FormsRuntime.h"
 
 namespace minaris::bench {
 namespace {
@@ -185,8 +185,8 @@ void costPerPass()
         const auto start = Stopwatch::now();
         game.press("BUTTON6");
         const double seconds = secondsSince(start);
-        const std::string label = std::string("count ") + count + " (whole press " +
-                                  std::to_string(seconds * 1e3).substr(0, 7) + " ms)";
+        const std::string label =
+            std::string("count ") + count + " (whole press " + std::to_string(seconds * 1e3).substr(0, 7) + " ms)";
         report(label.c_str(), seconds / std::atof(count) * 1e9, "ns", "linear", true);
     }
 }
@@ -277,8 +277,8 @@ void wholeRuns()
     std::printf("\nWhole runs\n");
     const std::string largestShown = "paste EDIT1 16777215\npress BUTTON6\npress BUTTON7\n";
     const ChildRun large = leastOfRuns(largestShown, 5);
-    report("peak memory, making and showing the largest problem", double(large.peakKilobytes) / 1024.0, "MB",
-           "<= 50", large.exitCode == 0 && large.peakKilobytes <= 50 * 1024);
+    report("peak memory, making and showing the largest problem", double(large.peakKilobytes) / 1024.0, "MB", "<= 50",
+           large.exitCode == 0 && large.peakKilobytes <= 50 * 1024);
     const ChildRun dumped = leastOfRuns(largestShown + "dump\n", 5);
     const double dumpMegabytes = double(dumped.peakKilobytes - large.peakKilobytes) / 1024.0;
     report("the same with a dump of it: peak memory more", dumpMegabytes, "MB", "<= 24",
@@ -343,8 +343,8 @@ void solver()
     // What the search costs in memory: the pages it touches, counted on
     // memory of its own so that nothing freed before hides any of them, once
     // the searches above have brought its code in.
-    void* memory = mmap(nullptr, sizeof(solver::DistanceTable), PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* memory =
+        mmap(nullptr, sizeof(solver::DistanceTable), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     residentKilobytes();  // brings in what reading the count needs
     const double before = residentKilobytes();
     auto* placed = new (memory) solver::DistanceTable;
@@ -384,8 +384,8 @@ void solver()
     double slowestHint = 0, slowestSolution = 0;
     for (const solver::Row& board : farthest) {
         slowestHint = std::max(slowestHint, leastTime([&] { moves += std::size_t(solver::hint(board)); }, 200));
-        slowestSolution = std::max(
-            slowestSolution, leastTime([&] { moves += solver::shortestSolution(board).moves.size(); }, 200));
+        slowestSolution =
+            std::max(slowestSolution, leastTime([&] { moves += solver::shortestSolution(board).moves.size(); }, 200));
     }
     if (moves == 0)
         std::printf("no moves found\n");
@@ -439,7 +439,8 @@ void hostileRecordRuns()
     double slowest = 0;
     long largestKilobytes = 0;
     bool allEnded = true;
-    for (const HostileRecord& record : hostileRecords(boxesThatFit, std::vector<std::uint8_t>(find.begin(), find.end()))) {
+    for (const HostileRecord& record :
+         hostileRecords(boxesThatFit, std::vector<std::uint8_t>(find.begin(), find.end()))) {
         const QString path = folder.filePath(QStringLiteral("record"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) ||
@@ -477,9 +478,12 @@ int main(int argc, char** argv)
         const char* name;
         void (*run)();
     } sections[] = {
-        {"largest", minaris::bench::largestCount},     {"passes", minaris::bench::costPerPass},
-        {"messages", minaris::bench::responsiveness},  {"buttons", minaris::bench::operationPress},
-        {"runs", minaris::bench::wholeRuns},           {"solver", minaris::bench::solver},
+        {"largest", minaris::bench::largestCount},
+        {"passes", minaris::bench::costPerPass},
+        {"messages", minaris::bench::responsiveness},
+        {"buttons", minaris::bench::operationPress},
+        {"runs", minaris::bench::wholeRuns},
+        {"solver", minaris::bench::solver},
         {"hostile", minaris::bench::hostileRecordRuns},
     };
     const QStringList names = application.arguments().mid(1);

@@ -10,9 +10,6 @@ namespace minaris {
 // (numerator * 5) >> 23 would fall one short there; adding 2 before the shift
 // gives exactly the single-precision result for every numerator from 1 to
 // 2^23 - 1, without a conversion to floating point and back on every draw.
-constexpr int drawnOperation(std::uint32_t numerator)
-{
-    return static_cast<int>((numerator * 5 + 2) >> 23) + 1;
-}
+constexpr int drawnOperation(std::uint32_t numerator) { return static_cast<int>((numerator * 5 + 2) >> 23) + 1; }
 
 }  // namespace minaris

@@ -18,10 +18,10 @@ namespace {
 // lists, for a draw of k, the last operations that make it so.
 constexpr bool refusedAfterSeparate[5][6] = {
     // last: 0      1      2      3      4      5
-    {false, false, false, true,  true,  false},  // draw 1
-    {false, false, false, false, true,  false},  // draw 2
-    {false, true,  false, false, false, false},  // draw 3
-    {false, true,  true,  false, false, false},  // draw 4
+    {false, false, false, true, true, false},    // draw 1
+    {false, false, false, false, true, false},   // draw 2
+    {false, true, false, false, false, false},   // draw 3
+    {false, true, true, false, false, false},    // draw 4
     {false, false, false, false, false, false},  // draw 5
 };
 
@@ -60,8 +60,8 @@ constexpr std::array<PackedExchanges, 6> packedExchanges = [] {
         const Exchanges& e = operationExchanges[op - 1];
         const auto lower = [](int a, int b) { return PackedBoard(0xF) << (4 * std::min(a, b)); };
         const auto distance = [](int a, int b) { return std::uint8_t(4 * (a > b ? a - b : b - a)); };
-        rows[std::size_t(op)] = {lower(e.firstA, e.firstB), lower(e.secondA, e.secondB),
-                                 distance(e.firstA, e.firstB), distance(e.secondA, e.secondB)};
+        rows[std::size_t(op)] = {lower(e.firstA, e.firstB), lower(e.secondA, e.secondB), distance(e.firstA, e.firstB),
+                                 distance(e.secondA, e.secondB)};
     }
     return rows;
 }();

@@ -70,7 +70,7 @@ public:
 
     DistanceTable();
     // A table from the distances that a search once found (distances()).
-    explicit DistanceTable(const Distances& distances) : distances_(distances) {}
+    explicit DistanceTable(const Distances& distances) : distances_(distances) { }
     // The distance of an even arrangement of the nine digits; -1 should the
     // search not have reached it.
     int at(const Row& evenRow) const;

@@ -14,7 +14,7 @@ class Clock {
 public:
     Clock() = default;
     // A clock that always answers this time.
-    explicit Clock(Text fixedTime) : fixed_(std::move(fixedTime)), fixedTick_(-1) {}
+    explicit Clock(Text fixedTime) : fixed_(std::move(fixedTime)), fixedTick_(-1) { }
 
     // From now on the clock answers this time.
     void fix(Text time)

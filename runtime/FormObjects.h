@@ -52,10 +52,10 @@ enum class ObjectKind : std::int16_t {
 
 // Every kind a description can create, in the order of their numbers.
 inline constexpr std::array allObjectKinds{
-    ObjectKind::Form,    ObjectKind::Button,  ObjectKind::Option, ObjectKind::Check,        ObjectKind::Frame,
-    ObjectKind::Edit,    ObjectKind::Label,   ObjectKind::List,   ObjectKind::HScroll,      ObjectKind::VScroll,
-    ObjectKind::Combo,   ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
-    ObjectKind::Media,   ObjectKind::Printer,
+    ObjectKind::Form,  ObjectKind::Button,  ObjectKind::Option, ObjectKind::Check,        ObjectKind::Frame,
+    ObjectKind::Edit,  ObjectKind::Label,   ObjectKind::List,   ObjectKind::HScroll,      ObjectKind::VScroll,
+    ObjectKind::Combo, ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
+    ObjectKind::Media, ObjectKind::Printer,
 };
 static_assert(std::ranges::is_sorted(allObjectKinds), "the last kind is the highest");
 inline constexpr ObjectKind lastObjectKind = allObjectKinds.back();
@@ -126,8 +126,8 @@ public:
     virtual SharedText sharedCaption() const { return SharedText(caption()); }
     virtual void setBounds(int left, int top, int width, int height) = 0;
     virtual void setEnabled(bool enabled) = 0;
-    virtual void setTextColor(ColorValue) {}
-    virtual void setBackColor(ColorValue) {}
+    virtual void setTextColor(ColorValue) { }
+    virtual void setBackColor(ColorValue) { }
 
     // Font tags: each takes the object's current font, changes the one
     // attribute it names and gives the new font to the object at once, so a
@@ -143,13 +143,13 @@ public:
 
     // Operands of the tags that only some kinds take; the reader lets only
     // those kinds have them, and the others ignore them.
-    virtual void setScrollRange(int /*minimum*/, int /*maximum*/) {}
-    virtual void setScrollSteps(int /*small*/, int /*large*/) {}
-    virtual void setTimer(bool /*enabled*/, int /*interval*/) {}
+    virtual void setScrollRange(int /*minimum*/, int /*maximum*/) { }
+    virtual void setScrollSteps(int /*small*/, int /*large*/) { }
+    virtual void setTimer(bool /*enabled*/, int /*interval*/) { }
     // False when the program has no bitmap resource of that name.
     virtual bool setBitmap(const Text& /*resourceName*/) { return true; }
-    virtual void setKeptValues(int /*tag*/, int /*first*/, int /*second*/) {}
-    virtual void setTip(const Text& /*text*/) {}
+    virtual void setKeptValues(int /*tag*/, int /*first*/, int /*second*/) { }
+    virtual void setTip(const Text& /*text*/) { }
 
     // The widget behind the object: a form's top-level window, a control's
     // own widget. Children are created inside it.
@@ -161,13 +161,13 @@ public:
     void raise(EventKind kind);
 
 protected:
-    FormObject(ObjectKind kind, int id, Form* form) : kind_(kind), id_(id), form_(form) {}
+    FormObject(ObjectKind kind, int id, Form* form) : kind_(kind), id_(id), form_(form) { }
 
     // The pixel height of the glyphs for a FONT_SIZE operand: for controls the
     // size is in points.
     virtual int fontPixels(int size) const;
     // After every font change; a drawing surface measures its cells again.
-    virtual void fontChanged() {}
+    virtual void fontChanged() { }
 
 private:
     ObjectKind kind_;

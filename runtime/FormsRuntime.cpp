@@ -5,11 +5,11 @@
 #include <QKeySequence>
 
 #include "runtime/CommandMenu.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/BasicText.h"
 #include "runtime/text/Cp932.h"
-#include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Names.h"
-#include "runtime/RuntimeError.h"
 
 namespace minaris {
 
@@ -88,10 +88,7 @@ void FormsRuntime::setText(std::string_view name, const SharedText& text, std::s
         c.raise(EventKind::Change);
 }
 
-Text FormsRuntime::text(std::string_view name, std::source_location where)
-{
-    return control(name, where).caption();
-}
+Text FormsRuntime::text(std::string_view name, std::source_location where) { return control(name, where).caption(); }
 
 void FormsRuntime::line(float x1, float y1, float x2, float y2, std::source_location where)
 {
@@ -192,6 +189,5 @@ void FormsRuntime::raise(FormObject& object, EventKind kind)
     if (handler)
         queue_.push({handler, std::move(exportName), {}});
 }
-
 
 }  // namespace minaris

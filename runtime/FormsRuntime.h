@@ -89,5 +89,4 @@ private:
     int messageChecks_ = 0;
 };
 
-
 }  // namespace minaris

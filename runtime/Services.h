@@ -15,7 +15,7 @@ namespace minaris {
 
 class Services {
 public:
-    explicit Services(Clock& clock) : clock_(&clock) {}
+    explicit Services(Clock& clock) : clock_(&clock) { }
     virtual ~Services() = default;
 
     // Runs the handler of the oldest queued event and returns; with an empty
@@ -33,8 +33,7 @@ public:
     {
         setText(control, text.text(), where);
     }
-    virtual Text text(std::string_view control,
-                      std::source_location where = std::source_location::current()) = 0;
+    virtual Text text(std::string_view control, std::source_location where = std::source_location::current()) = 0;
 
     // A straight segment in the main form's drawing coordinates and colour, end
     // points included; kept across repaints.
@@ -96,7 +95,7 @@ public:
 protected:
     // Processes pending window messages when it is time to; may end the program
     // (the window was closed) by throwing ProgramEnd.
-    virtual void checkWindowMessages() {}
+    virtual void checkWindowMessages() { }
 
     // Calls of keepResponsive between two looks at the clock: small enough that
     // even slow passes reach the clock well within a few milliseconds.

@@ -58,13 +58,11 @@ std::string faultText(std::string_view board, Fault fault)
 {
     const std::string quoted(board);
     switch (fault) {
-    case Fault::Malformed:
-        return quoted + " is not a board: it must be the nine digits 1 to 9, each once";
+    case Fault::Malformed: return quoted + " is not a board: it must be the nine digits 1 to 9, each once";
     case Fault::Unreachable:
         return quoted +
-               " cannot be solved: the operations make only even arrangements of the digits, and this one is odd";
-    case Fault::None:
-        break;
+            " cannot be solved: the operations make only even arrangements of the digits, and this one is odd";
+    case Fault::None: break;
     }
     return {};
 }

@@ -2,9 +2,9 @@
 // windows.
 #include <QGroupBox>
 
-#include "runtime/text/Cp932.h"
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/text/Cp932.h"
 
 namespace minaris {
 
@@ -54,10 +54,10 @@ private:
     {
         using Alignment = LabelWidget::Alignment;
         const std::uint16_t flags2 = request.flags2;
-        const Alignment alignment = (flags2 & labelFlag2::right)           ? Alignment::Right
-                                    : (flags2 & labelFlag2::centred)       ? Alignment::Centre
-                                    : (flags2 & labelFlag2::leftUnwrapped) ? Alignment::Left
-                                                                           : Alignment::WrappedLeft;
+        const Alignment alignment = (flags2 & labelFlag2::right) ? Alignment::Right
+            : (flags2 & labelFlag2::centred)                     ? Alignment::Centre
+            : (flags2 & labelFlag2::leftUnwrapped)               ? Alignment::Left
+                                                                 : Alignment::WrappedLeft;
         return new LabelWidget(request.parent, alignment, flags2 & labelFlag2::ampersandShown,
                                request.flags & controlFlag::thinBorder);
     }
@@ -70,8 +70,9 @@ private:
 class ItemControl final : public WidgetControl {
 public:
     explicit ItemControl(const ControlRequest& request)
-        : WidgetControl(request, new LabelWidget(request.parent, LabelWidget::Alignment::WrappedLeft, true,
-                                                 request.flags & controlFlag::thinBorder)),
+        : WidgetControl(request,
+                        new LabelWidget(request.parent, LabelWidget::Alignment::WrappedLeft, true,
+                                        request.flags & controlFlag::thinBorder)),
           label_(static_cast<LabelWidget*>(widget_))
     {
     }

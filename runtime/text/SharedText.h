@@ -13,9 +13,9 @@ namespace minaris {
 
 class SharedText {
 public:
-    SharedText() : text_(emptyText()) {}
+    SharedText() : text_(emptyText()) { }
     // Takes the bytes over; a text passed by name is copied once, here.
-    SharedText(Text text) : text_(std::make_shared<const Text>(std::move(text))) {}
+    SharedText(Text text) : text_(std::make_shared<const Text>(std::move(text))) { }
 
     const Text& text() const { return *text_; }
     operator const Text&() const { return *text_; }

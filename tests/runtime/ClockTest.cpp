@@ -14,11 +14,8 @@ TEST(Clock, TimeOfDayHasTwoDigitsEach)
         const char* expected;
     };
     const std::vector<Row> rows = {
-        {0, 0, 0, "00:00:00"},
-        {9, 5, 3, "09:05:03"},
-        {10, 20, 30, "10:20:30"},
-        {23, 59, 59, "23:59:59"},
-        {12, 0, 60, "12:00:60"},  // a leap second
+        {0, 0, 0, "00:00:00"},    {9, 5, 3, "09:05:03"},   {10, 20, 30, "10:20:30"},
+        {23, 59, 59, "23:59:59"}, {12, 0, 60, "12:00:60"},  // a leap second
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);

@@ -1,12 +1,13 @@
 // The driver's dump writes its JSON a piece at a time; every piece must come
 // out as Qt writes the whole, wherever the pieces are cut.
+#include "tools/script/JsonStream.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <random>
 
 #include "runtime/text/Cp932.h"
-#include "tools/script/JsonStream.h"
 
 namespace minaris::script {
 namespace {
@@ -23,10 +24,7 @@ std::string streamed(std::string_view text)
     return written;
 }
 
-std::string whole(std::string_view text)
-{
-    return compactJson(fromCp932(text)).toStdString();
-}
+std::string whole(std::string_view text) { return compactJson(fromCp932(text)).toStdString(); }
 
 TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
 {

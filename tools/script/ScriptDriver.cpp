@@ -11,18 +11,15 @@
 #include <algorithm>
 
 #include "runtime/CommandMenu.h"
-#include "runtime/text/Cp932.h"
 #include "runtime/SystemMenu.h"
+#include "runtime/text/Cp932.h"
 #include "tools/script/JsonStream.h"
 
 namespace minaris::script {
 
 namespace {
 
-void leftClick(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
+void leftClick(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
 
 void keyChord(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -72,8 +69,8 @@ QJsonArray menuAsJson(const std::vector<SystemMenuItem>& items)
         case SystemMenuItem::Kind::Command: array.append(item.text); break;
         case SystemMenuItem::Kind::Separator: array.append(QStringLiteral("-")); break;
         case SystemMenuItem::Kind::Submenu:
-            array.append(QJsonObject{{QStringLiteral("text"), item.text},
-                                     {QStringLiteral("items"), menuAsJson(item.items)}});
+            array.append(
+                QJsonObject{{QStringLiteral("text"), item.text}, {QStringLiteral("items"), menuAsJson(item.items)}});
             break;
         }
     }
@@ -117,8 +114,7 @@ void printLine(std::FILE* output, const QJsonObject& line)
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(std::vector<Step> steps, Clock& clock, RecordedMessages& messages,
-                           std::FILE* output)
+ScriptDriver::ScriptDriver(std::vector<Step> steps, Clock& clock, RecordedMessages& messages, std::FILE* output)
     : steps_(std::move(steps)), clock_(clock), messages_(messages), output_(output)
 {
 }
@@ -156,13 +152,9 @@ QWidget* ScriptDriver::widgetFor(const Step& step, const QString& name, FormsRun
 void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
 {
     switch (step.kind) {
-    case StepKind::Clock:
-        clock_.fix(toCp932(step.argument));
-        break;
+    case StepKind::Clock: clock_.fix(toCp932(step.argument)); break;
     case StepKind::Press:
-    case StepKind::Click:
-        leftClick(widgetFor(step, step.names[0], runtime));
-        break;
+    case StepKind::Click: leftClick(widgetFor(step, step.names[0], runtime)); break;
     case StepKind::Burst:
         for (const QString& name : step.names)
             leftClick(widgetFor(step, name, runtime));
@@ -195,16 +187,12 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         keyChord(widget, Qt::Key_Delete);
         break;
     }
-    case StepKind::Dump:
-        dump(runtime);
-        break;
+    case StepKind::Dump: dump(runtime); break;
     case StepKind::Shot:
         if (!runtime.mainForm()->widget()->grab().save(step.argument, "PNG"))
             fail(step, QStringLiteral("cannot write %1").arg(step.argument));
         break;
-    case StepKind::Close:
-        runtime.mainForm()->widget()->close();
-        break;
+    case StepKind::Close: runtime.mainForm()->widget()->close(); break;
     case StepKind::Menu:
         printLine(output_, {{QStringLiteral("menu"), menuAsJson(runtime.mainForm()->systemMenu().items())}});
         break;
@@ -226,16 +214,12 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
             fail(step, QStringLiteral("game menu command %1 is disabled").arg(step.argument));
         }
         break;
-    case StepKind::Clipboard:
-        printLine(output_, clipboardAsJson());
-        break;
+    case StepKind::Clipboard: printLine(output_, clipboardAsJson()); break;
     case StepKind::Resize:
         runtime.mainForm()->widget()->resize(std::max(0, step.width - Form::outerWidthFor(0)),
                                              std::max(0, step.height - Form::outerHeightFor(0)));
         break;
-    case StepKind::Hide:
-        runtime.mainForm()->widget()->showMinimized();
-        break;
+    case StepKind::Hide: runtime.mainForm()->widget()->showMinimized(); break;
     case StepKind::Key:
         // Each chord as a press and release with its modifiers pressed around
         // it, sent where the keyboard goes by then: a chord may open a menu.
