@@ -16,14 +16,16 @@ namespace {
 // A draw equal to the operation before last is refused when the last one works
 // on separate cells: x, y, x would then have the effect of y alone. Row k - 1
 // lists, for a draw of k, the last operations that make it so.
+// clang-format off
 constexpr bool refusedAfterSeparate[5][6] = {
     // last: 0      1      2      3      4      5
-    {false, false, false, true, true, false},    // draw 1
-    {false, false, false, false, true, false},   // draw 2
-    {false, true, false, false, false, false},   // draw 3
-    {false, true, true, false, false, false},    // draw 4
+    {false, false, false, true,  true,  false},  // draw 1
+    {false, false, false, false, true,  false},  // draw 2
+    {false, true,  false, false, false, false},  // draw 3
+    {false, true,  true,  false, false, false},  // draw 4
     {false, false, false, false, false, false},  // draw 5
 };
+// clang-format on
 
 constexpr bool drawIsRefused(int op, int lastOp, int prevOp)
 {
