@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QShortcut>
 #include <QPainter>
+#include <QPointer>
 #include <QPixmap>
 #include <QGuiApplication>
 #include <QScreen>
@@ -229,18 +230,20 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
     menuBar_->show();
 }
 
-void Form::clickOnKey(const Text& keys, Control& button, Control* focus)
+void Form::clickOnKey(const Text& keys, Control& button, Control* focus, KeyFocus where)
 {
     auto* target = qobject_cast<QAbstractButton*>(button.window());
-    if (!target)
+    const QKeySequence sequence(fromCp932(keys), QKeySequence::PortableText);
+    if (!target || sequence.count() != 1)
         return;
-    QWidget* owner = focus ? focus->window() : window_.get();
-    auto* shortcut = new QShortcut(QKeySequence(fromCp932(keys), QKeySequence::PortableText), owner);
-    shortcut->setContext(focus ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, target, [target] {
-        if (target->isVisible() && target->isEnabled())
-            target->click();
-    });
+    const WindowKeys::Focus place = !focus                      ? WindowKeys::Focus::Anywhere
+                                    : where == KeyFocus::Within ? WindowKeys::Focus::Within
+                                                                : WindowKeys::Focus::Outside;
+    QPointer<QAbstractButton> pressed(target);
+    window_->keys().add(sequence[0], [pressed] {
+        if (pressed && pressed->isVisible() && pressed->isEnabled())
+            pressed->click();
+    }, place, focus ? focus->window() : nullptr);
 }
 
 bool Form::commandEnabled(int command) const

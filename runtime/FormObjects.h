@@ -187,11 +187,14 @@ public:
                     std::function<void(int command)> onCommand);
     int menuBarHeight() const;
 
-    // A key (Qt's portable key sequence text) that clicks a push button, as
-    // the mouse does, while the window has the keyboard: from any of its
-    // widgets, or only from within the control given as focus. A hidden or
-    // disabled button is not clicked.
-    void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr);
+    // A key (one chord in Qt's portable key sequence text) that clicks a push
+    // button, as the mouse does, while the window has the keyboard: from any
+    // of its widgets, or, with a control given, only while the focus is
+    // within it (or, outside, only while it is not). A hidden or disabled
+    // button is not clicked. The key is a key press of the window's, not a
+    // shortcut (see WindowKeys).
+    enum class KeyFocus { Within, Outside };
+    void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr, KeyFocus where = KeyFocus::Within);
     // Keeps the menu bar and the window's own scroll bars along its edges.
     void layOutFrameParts();
 

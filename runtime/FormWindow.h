@@ -5,6 +5,7 @@
 
 #include "runtime/CommandMenu.h"
 #include "runtime/SystemMenu.h"
+#include "runtime/WindowKeys.h"
 
 namespace minaris {
 
@@ -14,6 +15,8 @@ class FormWindow final : public QWidget {
 public:
     FormWindow(Form& form, Qt::WindowFlags flags);
 
+    // The window's keys, which the menus and the form's buttons add to.
+    WindowKeys& keys() { return keys_; }
     SystemMenu& systemMenu() { return systemMenu_; }
     CommandMenu& commandMenu() { return commandMenu_; }
 
@@ -35,8 +38,9 @@ private:
 
     Form& form_;
     bool ended_ = false;
-    SystemMenu systemMenu_{form_, *this};
-    CommandMenu commandMenu_{form_, *this};
+    WindowKeys& keys_ = *new WindowKeys(*this);  // owned by the window, as its child
+    SystemMenu systemMenu_{form_, *this, keys_};
+    CommandMenu commandMenu_{form_, *this, keys_};
 };
 
 }  // namespace minaris

@@ -4,13 +4,13 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 
 #include "runtime/drawing/FormCopy.h"
 #include "runtime/FormObjects.h"
 #include "runtime/FormWindow.h"
+#include "runtime/WindowKeys.h"
 
 namespace minaris {
 
@@ -113,19 +113,15 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
     return items;
 }
 
-SystemMenu::SystemMenu(Form& form, QWidget& window) : form_(form), window_(window), menu_(new QMenu(&window))
+SystemMenu::SystemMenu(Form& form, QWidget& window, WindowKeys& keys)
+    : form_(form), window_(window), menu_(new QMenu(&window))
 {
-    // A window shortcut fires from whichever of the window's widgets has the
-    // focus, and before that widget sees the key.
-    auto addShortcut = [this, &window](QKeySequence keys, void (SystemMenu::*open)()) {
-        auto* shortcut = new QShortcut(keys, &window);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, menu_, [this, open] { (this->*open)(); });
-    };
-    addShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &SystemMenu::popupAtWindow);
+    // Keys of the whole window: they act from whichever of its widgets has
+    // the focus, and before that widget sees them.
+    keys.add(Qt::ALT | Qt::Key_Space, [this] { popupAtWindow(); });
     // The keys of a context menu, which no window manager takes for itself.
-    addShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &SystemMenu::popupAtFocus);
-    addShortcut(QKeySequence(Qt::Key_Menu), &SystemMenu::popupAtFocus);
+    keys.add(Qt::SHIFT | Qt::Key_F10, [this] { popupAtFocus(); });
+    keys.add(QKeyCombination(Qt::Key_Menu), [this] { popupAtFocus(); });
     QCoreApplication::instance()->installEventFilter(new KeyboardContextMenus(window, menu_));
 }
 

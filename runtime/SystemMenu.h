@@ -17,6 +17,7 @@ class QWidget;
 namespace minaris {
 
 class Form;
+class WindowKeys;
 
 enum class SystemCommand { Restore, Move, Size, Minimize, Maximize, Close, CopyText, CopyPicture };
 
@@ -35,8 +36,9 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
 
 class SystemMenu {
 public:
-    // window is the form's own; the menu and its shortcuts live as its children.
-    SystemMenu(Form& form, QWidget& window);
+    // window is the form's own; the menu lives as its child, and its keys
+    // are the window's.
+    SystemMenu(Form& form, QWidget& window, WindowKeys& keys);
     SystemMenu(const SystemMenu&) = delete;
     SystemMenu& operator=(const SystemMenu&) = delete;
 
