@@ -119,6 +119,7 @@ void MainModule::UNDO_MOVE()
     redoMoves_.push_back(move);
     showUndoState();
     REQUEST = 0;
+    rt_.announce(moveNews("元に戻す"));
 }
 
 // The move made again as its button made it: the handler's operation and
@@ -135,6 +136,7 @@ void MainModule::REDO_MOVE()
     RECORD_MOVE();
     showUndoState();
     CHECK_SOLVED();
+    rt_.announce(moveNews("再実行"));
 }
 
 }  // namespace minaris

@@ -98,6 +98,14 @@ private:
         float moves;
     };
 
+    // What a screen reader is told (Announcements.cpp); lead, when given,
+    // says which command it was.
+    Text spokenBoard() const;
+    Text spokenCount() const;
+    Text moveNews(const char* lead = nullptr) const;
+    Text problemNews(const char* lead) const;
+    Text answerNews() const;
+
     void addGameMenu();
     void runGameMenuRequest();
     void rememberMove();

@@ -3,6 +3,7 @@
 // reporting the form's mouse, size and close events.
 #include <QWidget>
 
+#include "runtime/Announcer.h"
 #include "runtime/CommandMenu.h"
 #include "runtime/SystemMenu.h"
 #include "runtime/WindowKeys.h"
@@ -19,6 +20,7 @@ public:
     WindowKeys& keys() { return keys_; }
     SystemMenu& systemMenu() { return systemMenu_; }
     CommandMenu& commandMenu() { return commandMenu_; }
+    Announcer& announcer() { return announcer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +43,7 @@ private:
     WindowKeys& keys_ = *new WindowKeys(*this);  // owned by the window, as its child
     SystemMenu systemMenu_{form_, *this, keys_};
     CommandMenu commandMenu_{form_, *this, keys_};
+    Announcer announcer_{*this};
 };
 
 }  // namespace minaris

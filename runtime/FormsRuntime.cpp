@@ -5,6 +5,7 @@
 #include <QKeySequence>
 
 #include "runtime/CommandMenu.h"
+#include "runtime/FormWindow.h"
 #include "runtime/text/BasicText.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/DrawingSurface.h"
@@ -134,6 +135,12 @@ void FormsRuntime::enableMenuCommand(int command, bool enabled)
 {
     if (Form* form = mainForm())
         commandMenuOf(*form).setEnabled(command, enabled);
+}
+
+void FormsRuntime::announce(const Text& text)
+{
+    if (Form* form = mainForm())
+        dynamic_cast<FormWindow&>(*form->window()).announcer().announce(fromCp932(text));
 }
 
 Form& FormsRuntime::createForm(std::uint16_t flags)
