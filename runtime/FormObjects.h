@@ -150,6 +150,15 @@ private:
 class Control : public FormObject {
 public:
     using FormObject::FormObject;
+
+    // For assistive technology alone, beside what the control shows: a name
+    // in place of the one that its text gives (a label puts it before its
+    // text instead, as what that text is), a description of what it does,
+    // and, for a label, the control that it names (a label so named says
+    // which label names it).
+    void setSpokenName(const Text& name);
+    void setSpokenDescription(const Text& description);
+    void setLabelFor(Control& named);
 };
 
 class FormWindow;
