@@ -89,8 +89,11 @@ std::vector<CommandMenuItem> CommandMenu::items() const
 
 void CommandMenu::popup(QPoint globalPosition)
 {
-    if (!empty())
-        menu_->popup(globalPosition);
+    if (empty())
+        return;
+    // Named for a screen reader by the program it belongs to.
+    menu_->setAccessibleName(window_.windowTitle());
+    openMenu(*menu_, globalPosition);
 }
 
 void CommandMenu::popupAtFocus()

@@ -1,11 +1,14 @@
 #include "runtime/SystemMenu.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 
 #include "runtime/drawing/FormCopy.h"
 #include "runtime/FormObjects.h"
@@ -116,6 +119,7 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
 SystemMenu::SystemMenu(Form& form, QWidget& window, WindowKeys& keys)
     : form_(form), window_(window), menu_(new QMenu(&window))
 {
+    menu_->setAccessibleName(QStringLiteral("システム メニュー"));
     // Keys of the whole window: they act from whichever of its widgets has
     // the focus, and before that widget sees them.
     keys.add(Qt::ALT | Qt::Key_Space, [this] { popupAtWindow(); });
@@ -143,7 +147,7 @@ void SystemMenu::rebuild()
 void SystemMenu::popup(QPoint globalPosition)
 {
     rebuild();
-    menu_->popup(globalPosition);
+    openMenu(*menu_, globalPosition);
 }
 
 void SystemMenu::popupAtWindow()
@@ -206,6 +210,55 @@ void SystemMenu::run(SystemCommand command)
 SystemMenu& systemMenuOf(Form& form)
 {
     return dynamic_cast<FormWindow&>(*form.window()).systemMenu();
+}
+
+namespace {
+
+// Makes an open menu's first item that can be chosen the current one, once
+// the window has settled. As the menu takes the keyboard, the desktop tells
+// the window that it is active again, and a screen reader goes back to the
+// window when it hears that; so the item is made current after it, or after
+// a moment when it does not come. Ends itself with the menu or when done.
+class FirstItemOfMenu final : public QObject {
+public:
+    explicit FirstItemOfMenu(QMenu& menu) : QObject(&menu), menu_(menu)
+    {
+        if (QWidget* owner = menu.parentWidget())
+            owner->window()->installEventFilter(this);
+        QTimer::singleShot(std::chrono::milliseconds(150), this, [this] { choose(); });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, [this] { choose(); });
+        return false;
+    }
+
+private:
+    void choose()
+    {
+        if (menu_.isVisible() && !menu_.activeAction()) {
+            for (QAction* action : menu_.actions()) {
+                if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+                    menu_.setActiveAction(action);
+                    break;
+                }
+            }
+        }
+        deleteLater();
+    }
+
+    QMenu& menu_;
+};
+
+}  // namespace
+
+void openMenu(QMenu& menu, QPoint globalPosition)
+{
+    menu.popup(globalPosition);
+    if (QAccessible::isActive())
+        new FirstItemOfMenu(menu);
 }
 
 QPoint menuPointAtFocus(QWidget& window)

@@ -81,4 +81,10 @@ SystemMenu& systemMenuOf(Form& form);
 // that is the window itself.
 QPoint menuPointAtFocus(QWidget& window);
 
+// Opens a menu of the window's at a point of the screen. With a screen
+// reader listening, its first item that can be chosen is made the current
+// one as it opens, as an arrow key would, so that the reader speaks it
+// without waiting for a key; without one the menu opens as any does.
+void openMenu(QMenu& menu, QPoint globalPosition);
+
 }  // namespace minaris
