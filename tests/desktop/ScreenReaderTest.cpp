@@ -511,4 +511,35 @@ TEST_F(ScreenReader, RealKeysOpenTheWindowsMenuAndPlay)
     EXPECT_EQ(textOf(edit), " 6");
 }
 
+// F10 opens the game menu with its first item current, so that a reader
+// speaks it at once, and the open menu is one of the window's children.
+TEST_F(ScreenReader, TheGameMenuOpensWithItsFirstItemCurrent)
+{
+    constexpr glong f10Key = 0xFFC7, escapeKey = 0xFF1B;
+    std::vector<Node> found = controls();
+    ASSERT_EQ(found.size(), 22u);
+    ASSERT_NO_FATAL_FAILURE(click(found[0].get()));  // the title: the window takes the focus
+    heard.clear();
+    ASSERT_NO_FATAL_FAILURE(key(f10Key));
+    std::vector<std::string> menu;
+    EXPECT_TRUE(turnUntil([&] { return !(menu = focusedMenu()).empty(); }, eventLimit))
+        << "no menu item took the focus without an arrow key";
+    ASSERT_FALSE(menu.empty());
+    EXPECT_EQ(menu.front(), "ヒント(H)");
+    std::string current;
+    for (AtspiAccessible* source : heardFrom(heardEvents[1])) {
+        if (roleOf(source) == ATSPI_ROLE_MENU_ITEM)
+            current = nameOf(source);
+    }
+    EXPECT_EQ(current, "ヒント(H)");
+
+    // The window lists the open menu after its controls.
+    found = controls();
+    ASSERT_EQ(found.size(), 23u);
+    EXPECT_EQ(nameOf(found[22].get()), "ミナリス");
+    EXPECT_EQ(childrenOf(found[22].get()).size(), menu.size());
+    ASSERT_NO_FATAL_FAILURE(key(escapeKey));
+    EXPECT_TRUE(turnUntil([&] { return controls().size() == 22; }, eventLimit)) << "the closed menu stayed";
+}
+
 }  // namespace
