@@ -18,7 +18,11 @@ packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-i
           desktop-file-utils appstream man-db dpkg-dev file
           # The desktop entry's test: a real X server, and xwininfo to ask it
           # for the game window's class.
-          xvfb x11-utils)
+          xvfb x11-utils
+          # The game played with the Orca screen reader: Orca, speech-dispatcher
+          # and its espeak-ng module, a small window manager, and xdotool to
+          # press keys through XTest (tests/desktop/with_orca.sh).
+          orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng matchbox-window-manager xdotool)
 
 missing=()
 for package in "${packages[@]}"; do
