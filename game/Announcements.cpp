@@ -11,7 +11,16 @@ namespace minaris {
 
 namespace {
 
-// Digits one by one, as they are pressed or placed, not read as one number.
+Text withoutBlanks(const Text& text)
+{
+    Text trimmed = text;
+    while (!trimmed.empty() && trimmed.front() == ' ')
+        trimmed.erase(trimmed.begin());
+    return trimmed;
+}
+
+}  // namespace
+
 Text spacedDigits(std::string_view digits)
 {
     Text spaced;
@@ -22,16 +31,6 @@ Text spacedDigits(std::string_view digits)
     }
     return spaced;
 }
-
-Text withoutBlanks(const Text& text)
-{
-    Text trimmed = text;
-    while (!trimmed.empty() && trimmed.front() == ' ')
-        trimmed.erase(trimmed.begin());
-    return trimmed;
-}
-
-}  // namespace
 
 Text MainModule::spokenBoard() const
 {

@@ -231,11 +231,11 @@ private:
 
 TEST_F(Orca, AGameIsHeardMoveByMove)
 {
-    // Into the count box: Orca names it by what it holds.
-    clickAt(154, 352, "the count box");
-    EXPECT_TRUE(hear([](const std::string& t) { return t.find("問題の手数") != std::string::npos; }))
-        << "the count box was not named";
+    // Into the count box, which Orca names by what it holds (as the focus
+    // arrives, or when asked where the focus is).
     quietThenHeard();
+    clickAt(154, 352, "the count box");
+    std::vector<std::string> aboutTheBox = quietThenHeard();
 
     // Ctrl+N: a new problem, its board heard.
     press("ctrl+n");
@@ -249,8 +249,13 @@ TEST_F(Orca, AGameIsHeardMoveByMove)
 
     // Keypad Enter is Orca's own (where am I): the game makes no problem.
     press("KP_Enter");
-    for (const std::string& text : quietThenHeard())
+    for (const std::string& text : quietThenHeard()) {
         EXPECT_EQ(text.find("新しい問題"), std::string::npos) << text;
+        aboutTheBox.push_back(text);
+    }
+    EXPECT_TRUE(std::any_of(aboutTheBox.begin(), aboutTheBox.end(),
+                            [](const std::string& t) { return t.find("問題の手数 text") != std::string::npos; }))
+        << "the count box was not named";
 
     // Moves: after each the new board and the count, from the F-keys and,
     // with the focus out of the count box, from the digit keys.
@@ -294,6 +299,16 @@ TEST_F(Orca, AGameIsHeardMoveByMove)
     const std::string solved = "notification 変換回数 " + std::to_string(count + 1) + "、正解です";
     EXPECT_TRUE(hear([&](const std::string& t) { return t.rfind(solved, 0) == 0; }))
         << "the solving move was not heard as solved";
+
+    // The whole board read out from the game menu, in one message box.
+    press("F10");
+    quietThenHeard();
+    press("b");
+    EXPECT_TRUE(hear([](const std::string& t) { return t.find("揃っています") != std::string::npos; }))
+        << "盤面を読む was not heard";
+    quietThenHeard();
+    press("Return");
+    quietThenHeard();
 }
 
 }  // namespace
