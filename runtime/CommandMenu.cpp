@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include "runtime/FormObjects.h"
-#include "runtime/FormWindow.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/WindowKeys.h"
 #include "runtime/text/Cp932.h"
@@ -117,11 +116,6 @@ CommandMenu::Choice CommandMenu::choose(const QString& text)
 void CommandMenu::queue(const Command& command)
 {
     form_.runtime().queue().push({nullptr, toCp932(command.text), command.handler});
-}
-
-CommandMenu& commandMenuOf(Form& form)
-{
-    return dynamic_cast<FormWindow&>(*form.window()).commandMenu();
 }
 
 }  // namespace minaris

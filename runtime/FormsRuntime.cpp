@@ -5,7 +5,6 @@
 #include <QKeySequence>
 
 #include "runtime/CommandMenu.h"
-#include "runtime/FormWindow.h"
 #include "runtime/text/BasicText.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/DrawingSurface.h"
@@ -111,7 +110,7 @@ void FormsRuntime::message(const Text& text)
 {
     Form* form = mainForm();
     messages_.showInformation({form ? fromCp932(form->caption()) : programCaption(), fromCp932(text)},
-                              form ? form->window() : nullptr);
+                              form ? form->widget() : nullptr);
 }
 
 int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
@@ -122,25 +121,25 @@ int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys
     QList<QKeySequence> sequences;
     for (const Text& key : keys)
         sequences << QKeySequence(fromCp932(key), QKeySequence::PortableText);
-    return commandMenuOf(*form).addCommand(fromCp932(text), sequences, std::move(handler));
+    return form->commandMenu().addCommand(fromCp932(text), sequences, std::move(handler));
 }
 
 void FormsRuntime::addMenuSeparator()
 {
     if (Form* form = mainForm())
-        commandMenuOf(*form).addSeparator();
+        form->commandMenu().addSeparator();
 }
 
 void FormsRuntime::enableMenuCommand(int command, bool enabled)
 {
     if (Form* form = mainForm())
-        commandMenuOf(*form).setEnabled(command, enabled);
+        form->commandMenu().setEnabled(command, enabled);
 }
 
 void FormsRuntime::announce(const Text& text)
 {
     if (Form* form = mainForm())
-        dynamic_cast<FormWindow&>(*form->window()).announcer().announce(fromCp932(text));
+        form->announce(text);
 }
 
 Form& FormsRuntime::createForm(std::uint16_t flags)
@@ -183,7 +182,7 @@ void FormsRuntime::raise(FormObject& object, EventKind kind)
         }
     }
     if (!handler) {
-        exportName = "FE$" + upperCaseName(object.name()) + Text(eventSuffix(kind));
+        exportName = exportNameOf(upperCaseName(object.name()) + Text(eventSuffix(kind)));
         handler = handlers_.find(exportName);
     }
     if (handler)

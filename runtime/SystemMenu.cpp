@@ -12,7 +12,6 @@
 
 #include "runtime/drawing/FormCopy.h"
 #include "runtime/FormObjects.h"
-#include "runtime/FormWindow.h"
 #include "runtime/WindowKeys.h"
 
 namespace minaris {
@@ -205,11 +204,6 @@ void SystemMenu::run(SystemCommand command)
         copyPicture(form_);
         break;
     }
-}
-
-SystemMenu& systemMenuOf(Form& form)
-{
-    return dynamic_cast<FormWindow&>(*form.window()).systemMenu();
 }
 
 namespace {

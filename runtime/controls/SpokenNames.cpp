@@ -9,25 +9,25 @@ namespace minaris {
 
 void Control::setSpokenName(const Text& name)
 {
-    QWidget* widget = window();
-    if (!widget)
+    QWidget* shown = widget();
+    if (!shown)
         return;
-    if (auto* label = dynamic_cast<LabelWidget*>(widget))
+    if (auto* label = dynamic_cast<LabelWidget*>(shown))
         label->setNameLead(fromCp932(name));
     else
-        widget->setAccessibleName(fromCp932(name));
+        shown->setAccessibleName(fromCp932(name));
 }
 
 void Control::setSpokenDescription(const Text& description)
 {
-    if (QWidget* widget = window())
-        widget->setAccessibleDescription(fromCp932(description));
+    if (QWidget* shown = widget())
+        shown->setAccessibleDescription(fromCp932(description));
 }
 
 void Control::setLabelFor(Control& named)
 {
-    if (auto* label = dynamic_cast<LabelWidget*>(window()))
-        label->setLabelFor(named.window());
+    if (auto* label = dynamic_cast<LabelWidget*>(widget()))
+        label->setLabelFor(named.widget());
 }
 
 }  // namespace minaris

@@ -200,8 +200,10 @@ private:
     void startGame()
     {
         std::vector<std::string> environment;
-        for (char** e = environ; *e; ++e)
-            environment.emplace_back(*e);
+        for (char** e = environ; *e; ++e) {
+            if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0)
+                environment.emplace_back(*e);
+        }
         environment.emplace_back("QT_QPA_PLATFORM=xcb");
         std::vector<char*> envp;
         for (std::string& e : environment)
