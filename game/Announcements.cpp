@@ -40,10 +40,7 @@ Text MainModule::spokenBoard() const
     return spacedDigits(digits);
 }
 
-Text MainModule::spokenCount() const
-{
-    return textFromUtf8("変換回数 ") + withoutBlanks(numberText(MOVES));
-}
+Text MainModule::spokenCount() const { return textFromUtf8("変換回数 ") + withoutBlanks(numberText(MOVES)); }
 
 Text MainModule::moveNews(const char* lead) const
 {
@@ -53,10 +50,7 @@ Text MainModule::moveNews(const char* lead) const
     return start + spokenBoard() + textFromUtf8("、") + spokenCount();
 }
 
-Text MainModule::problemNews(const char* lead) const
-{
-    return textFromUtf8(lead) + textFromUtf8("、") + spokenBoard();
-}
+Text MainModule::problemNews(const char* lead) const { return textFromUtf8(lead) + textFromUtf8("、") + spokenBoard(); }
 
 Text MainModule::answerNews() const
 {

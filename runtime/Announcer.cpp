@@ -14,7 +14,7 @@ namespace {
 // place on the screen.
 class Announcement final : public QObject {
 public:
-    Announcement(QWidget& window, const QString& text) : window_(&window), text_(text) {}
+    Announcement(QWidget& window, const QString& text) : window_(&window), text_(text) { }
 
     QWidget* window() const { return window_; }
     const QString& text() const { return text_; }
@@ -26,7 +26,7 @@ private:
 
 class AnnouncementAccessible final : public QAccessibleObject {
 public:
-    explicit AnnouncementAccessible(Announcement* announcement) : QAccessibleObject(announcement) {}
+    explicit AnnouncementAccessible(Announcement* announcement) : QAccessibleObject(announcement) { }
 
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }

@@ -29,12 +29,11 @@ public:
     // Without assistive technology listening, nothing is made.
     void announce(const QString& text);
 
+private:
     // The objects of the latest announcements, the newest last; older ones
     // are let go, long after any reader has asked for their text.
     static constexpr std::size_t kept = 16;
-    const std::deque<std::unique_ptr<QObject>>& recent() const { return recent_; }
 
-private:
     QWidget& window_;
     std::deque<std::unique_ptr<QObject>> recent_;
 };

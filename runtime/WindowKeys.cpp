@@ -27,13 +27,10 @@ bool isUndoOrRedoKey(const QKeyEvent& key)
         return true;
     const QKeyCombination chord = key.keyCombination();
     return chord == (Qt::CTRL | Qt::Key_Z) || chord == (Qt::CTRL | Qt::Key_Y) ||
-           chord == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        chord == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }
 
-WindowKeys::WindowKeys(QWidget& window) : QObject(&window), window_(window)
-{
-    watch(&window);
-}
+WindowKeys::WindowKeys(QWidget& window) : QObject(&window), window_(window) { watch(&window); }
 
 void WindowKeys::watch(QObject* object)
 {

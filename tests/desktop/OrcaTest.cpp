@@ -5,10 +5,6 @@
 // synthesiser. The transcript of the game is printed as it goes.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -18,7 +14,10 @@
 #include <functional>
 #include <optional>
 #include <regex>
+#include <signal.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -52,8 +51,8 @@ std::vector<std::string> spokenSoFar()
         if (end == std::string::npos || text.rfind("<speak>", 0) != 0)
             continue;
         text = std::regex_replace(text.substr(0, end), tag, "");
-        for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                                                 {"&apos;", "'"}, {"&amp;", "&"}}) {
+        for (const auto& [entity, character] :
+             {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}}) {
             for (auto found = text.find(entity); found != std::string::npos; found = text.find(entity, found + 1))
                 text.replace(found, std::string(entity).size(), character);
         }
@@ -100,8 +99,8 @@ protected:
         heardBefore_ = spokenSoFar().size();
         startGame();
         // Orca speaks the window as it takes the focus.
-        ASSERT_TRUE(hear([](const std::string& text) { return text.find("ミナリス frame") != std::string::npos; },
-                         startLimit))
+        ASSERT_TRUE(
+            hear([](const std::string& text) { return text.find("ミナリス frame") != std::string::npos; }, startLimit))
             << "Orca did not speak the game's window";
         const std::string geometry = run("xdotool search --name '^ミナリス$' getwindowgeometry --shell");
         std::smatch found;
@@ -255,9 +254,9 @@ TEST_F(Orca, AGameIsHeardMoveByMove)
         EXPECT_EQ(text.find("新しい問題"), std::string::npos) << text;
         aboutTheBox.push_back(text);
     }
-    EXPECT_TRUE(std::any_of(aboutTheBox.begin(), aboutTheBox.end(),
-                            [](const std::string& t) { return t.find("問題の手数 text") != std::string::npos; }))
-        << "the count box was not named";
+    EXPECT_TRUE(std::any_of(aboutTheBox.begin(), aboutTheBox.end(), [](const std::string& t) {
+        return t.find("問題の手数 text") != std::string::npos;
+    })) << "the count box was not named";
 
     // Moves: after each the new board and the count, from the F-keys and,
     // with the focus out of the count box, from the digit keys.
