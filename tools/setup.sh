@@ -25,6 +25,12 @@
         desktop-file-utils appstream man-db dpkg-dev file
         # The sources' layout (.clang-format).
         clang-format-14
+        # The window under Wayland: weston's headless compositor and Qt's
+        # Wayland platform; xprop (x11-utils, above) asks an X server for the
+        # window's icon and a message box's owner.
+        weston qt6-wayland
+        # The Debian package's check.
+        lintian
         # The game played with the Orca screen reader: Orca, speech-dispatcher
         # and its espeak-ng module, a small window manager, and xdotool to
         # press keys through XTest (tests/desktop/with_orca.sh).
