@@ -56,14 +56,15 @@ Text MainModule::answerNews() const
 {
     // However long the problem's scramble, the ear gets its start.
     constexpr std::size_t spokenMoves = 40;
-    const std::size_t moves = ANSWER_ORDER.size();
+    const Text& answer = ANSWER_ORDER;
+    const std::size_t moves = answer.size();
     Text news = textFromUtf8("解答 ") + withoutBlanks(numberText(float(moves))) + textFromUtf8(" 手");
     if (moves == 0)
         return news;
     news += textFromUtf8("、");
     if (moves > spokenMoves)
         news += textFromUtf8("最初の ") + withoutBlanks(numberText(float(spokenMoves))) + textFromUtf8(" 手 ");
-    return news + spacedDigits(std::string_view(ANSWER_ORDER).substr(0, spokenMoves));
+    return news + spacedDigits(std::string_view(answer).substr(0, spokenMoves));
 }
 
 }  // namespace minaris

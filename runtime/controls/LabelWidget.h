@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "runtime/text/Text.h"
+#include "runtime/text/SharedText.h"
 
 namespace minaris {
 
@@ -16,8 +16,9 @@ public:
 
     LabelWidget(QWidget* parent, Alignment alignment, bool showAmpersand, bool border);
 
-    void setText(Text text);
-    const Text& text() const { return text_; }
+    void setText(SharedText text);
+    const Text& text() const { return text_.text(); }
+    const SharedText& sharedText() const { return text_; }
     void setColors(QColor text, QColor background);
 
     std::function<void()> onClick;
@@ -47,7 +48,7 @@ protected:
 private:
     void announceNameChange(const QString& before);
 
-    Text text_;
+    SharedText text_;
     QString nameLead_;
     QPointer<QWidget> labelFor_;
     QString shown_;
