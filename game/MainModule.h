@@ -47,12 +47,14 @@ public:
     // request codes above the count's 9, which the main loop looks at first.
     void SHOW_HINT();
     void SHOW_SHORTEST();
+    void READ_BOARD();
     void UNDO_MOVE();
     void REDO_MOVE();
     static constexpr float hintRequest = 10;
     static constexpr float shortestRequest = 11;
     static constexpr float undoRequest = 12;
     static constexpr float redoRequest = 13;
+    static constexpr float readBoardRequest = 14;
 
     // Event handlers.
     void BUTTON1_ON();
@@ -100,6 +102,14 @@ private:
         float moves;
     };
 
+    // What a screen reader is told (Announcements.cpp); lead, when given,
+    // says which command it was.
+    Text spokenBoard() const;
+    Text spokenCount() const;
+    Text moveNews(const char* lead = nullptr) const;
+    Text problemNews(const char* lead) const;
+    Text answerNews() const;
+
     void addGameMenu();
     void runGameMenuRequest();
     void rememberMove();
@@ -120,6 +130,10 @@ private:
     int undoCommand_ = -1;
     int redoCommand_ = -1;
 };
+
+// Digits one by one, as they are pressed or placed, not read as one number:
+// "142513" as "1 4 2 5 1 3".
+Text spacedDigits(std::string_view digits);
 
 // Inline: the generation applies an operation on every pass.
 inline void applyOperation(GameArray& board, int operation)
