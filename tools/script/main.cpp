@@ -68,6 +68,7 @@ int main(int argc, char** argv)
     setup.beforeMainProgram = [&driver](minaris::FormsRuntime& runtime) {
         runtime.setIdleHook([&driver, &runtime] { driver.runNextStep(runtime); });
     };
+    setup.atEnd = [&driver] { driver.reportUndumpedMessages(); };
     minaris::FormLoader loadForm = minaris::forms::loadMainForm;
     if (formRecord) {
         loadForm = [&formRecord](minaris::FormsRuntime& runtime) {
@@ -81,6 +82,5 @@ int main(int argc, char** argv)
                                                  minaris::MainModule module(services);
                                                  module.run();
                                              });
-    driver.reportUndumpedMessages();
     return exitCode;
 }
