@@ -3,10 +3,12 @@
 // its event handlers. The subroutines take no arguments and share the globals,
 // as the game was first written; keeping them in one object lets tests build a
 // fresh game over a runtime of their own.
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "game/OperationTable.h"
+#include "game/Solver.h"
 #include "runtime/GameArray.h"
 #include "runtime/Services.h"
 
@@ -21,6 +23,9 @@ public:
 
     // The module whose handlers the exported FE$ entries run.
     static MainModule& active();
+
+    // The first problem, in place of a random one (GivenProblem.cpp); before run().
+    void giveFirstProblem(const solver::Row& row);
 
     // Start-up, then the main loop; ends only by ProgramEnd or a run-time error.
     [[noreturn]] void run();
@@ -47,10 +52,18 @@ public:
     void SHOW_SHORTEST();
     void UNDO_MOVE();
     void REDO_MOVE();
+    void COPY_PROBLEM();
+    void SHOW_RULES();
     static constexpr float hintRequest = 10;
     static constexpr float shortestRequest = 11;
     static constexpr float undoRequest = 12;
     static constexpr float redoRequest = 13;
+    static constexpr float copyProblemRequest = 14;
+    static constexpr float rulesRequest = 15;
+
+    // The first problem given as its board: what GENERATE_PROBLEM leaves, with
+    // that board and a shortest solution as the answer.
+    void PLACE_GIVEN_PROBLEM();
 
     // Event handlers.
     void BUTTON1_ON();
@@ -116,6 +129,7 @@ private:
     std::vector<RememberedMove> redoMoves_;  // the last taken back last
     int undoCommand_ = -1;
     int redoCommand_ = -1;
+    std::optional<solver::Row> firstProblem_;
 };
 
 // Inline: the generation applies an operation on every pass.

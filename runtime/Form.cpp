@@ -20,6 +20,7 @@
 #include "runtime/FormWindow.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/text/Names.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/controls/PictureControl.h"
 #include "runtime/Resources.h"
 
@@ -117,12 +118,13 @@ const EventTable* Form::eventTable(int objectId) const
 
 void Form::setCaption(const Text& text)
 {
-    window_->setWindowTitle(fromCp932(text));
+    caption_ = text;
+    window_->setWindowTitle(shownText(text));
 }
 
 Text Form::caption() const
 {
-    return toCp932(window_->windowTitle());
+    return caption_;
 }
 
 QSize Form::largestClientSize() const
@@ -173,11 +175,11 @@ void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const std::fu
         if (item.separator) {
             menu.addSeparator();
         } else if (!item.items.empty()) {
-            QMenu* submenu = menu.addMenu(fromCp932(item.text));
+            QMenu* submenu = menu.addMenu(shownText(item.text));
             submenu->setEnabled(!item.disabled);
             addMenuItems(*submenu, item.items, onCommand);
         } else {
-            QAction* action = menu.addAction(fromCp932(item.text));
+            QAction* action = menu.addAction(shownText(item.text));
             action->setEnabled(!item.disabled);
             action->setData(item.command);
             const int command = item.command;
@@ -200,14 +202,14 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
     menuBar_ = new QMenuBar(window_.get());
     for (const MenuItem& item : items) {
         if (item.items.empty() && !item.separator) {
-            QAction* action = menuBar_->addAction(fromCp932(item.text));
+            QAction* action = menuBar_->addAction(shownText(item.text));
             action->setEnabled(!item.disabled);
             action->setData(item.command);
             const int command = item.command;
             QObject::connect(action, &QAction::triggered, [onCommand, command] { onCommand(command); });
             continue;
         }
-        QMenu* menu = menuBar_->addMenu(fromCp932(item.text));
+        QMenu* menu = menuBar_->addMenu(shownText(item.text));
         menu->setEnabled(!item.disabled);
         // The form hears of a menu about to open, as its _INITMENU event.
         QObject::connect(menu, &QMenu::aboutToShow, [this] { raise(EventKind::InitMenu); });

@@ -1,6 +1,7 @@
 #include "runtime/FormsRuntime.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QKeySequence>
 
@@ -9,6 +10,7 @@
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Names.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/RuntimeError.h"
 
 namespace minaris {
@@ -109,8 +111,13 @@ void FormsRuntime::beep()
 void FormsRuntime::message(const Text& text)
 {
     Form* form = mainForm();
-    messages_.showInformation({form ? fromCp932(form->caption()) : programCaption(), fromCp932(text)},
+    messages_.showInformation({form ? shownText(form->caption()) : programCaption(), shownText(text)},
                               form ? form->window() : nullptr);
+}
+
+void FormsRuntime::copyText(const Text& text)
+{
+    QGuiApplication::clipboard()->setText(fromCp932(text));
 }
 
 int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
@@ -121,7 +128,7 @@ int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys
     QList<QKeySequence> sequences;
     for (const Text& key : keys)
         sequences << QKeySequence(fromCp932(key), QKeySequence::PortableText);
-    return commandMenuOf(*form).addCommand(fromCp932(text), sequences, std::move(handler));
+    return commandMenuOf(*form).addCommand(shownText(text), sequences, std::move(handler));
 }
 
 void FormsRuntime::addMenuSeparator()

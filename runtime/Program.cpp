@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "runtime/text/Cp932.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/RuntimeError.h"
@@ -20,7 +20,7 @@ constexpr const char* moduleName = "MAIN";
 
 QString runtimeErrorText(const RuntimeError& error)
 {
-    return QStringLiteral("\n%1 [%2行]:エラー[%3]")
+    return shownText(QStringLiteral("\n%1 [%2行]:エラー[%3]"))
         .arg(QLatin1String(moduleName))
         .arg(error.line)
         .arg(int(error.number));
@@ -31,7 +31,10 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
 {
     const ProgramIdentity* identity = setup.identity;
     if (identity) {
+        const ValueOptions options = takeValueOptions(argc, argv, *identity);
         if (std::optional<int> exitCode = answerInformationOption(argc, argv, *identity, stdout))
+            return *exitCode;
+        if (std::optional<int> exitCode = takeProgramOptions(options, *identity, stderr))
             return *exitCode;
         // The window's class on X11 is the application's name, and on Wayland
         // its app id is the desktop file's name: both lead docks and task bars
@@ -58,7 +61,7 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
     FormsRuntime runtime(clock, messages, handlers);
 
     if (std::optional<Text> failure = loadForm(runtime)) {
-        messages.showError({programCaption(), fromCp932(*failure)});
+        messages.showError({programCaption(), shownText(*failure)});
         return 1;
     }
     if (setup.beforeMainProgram)

@@ -4,6 +4,9 @@
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-ipafont-gothic
+          # The translations: lrelease (qt6-l10n-tools) and its CMake functions
+          # (qt6-tools-dev).
+          qt6-l10n-tools qt6-tools-dev
           # The screen reader's test: a virtual X display, a D-Bus session, the
           # accessibility bus and its registry, and the AT-SPI client library.
           # The window's drawing tests start an X server of their own (Xvfb);

@@ -9,7 +9,7 @@
 #include <qdrawutil.h>
 
 #include "runtime/controls/BitmapButton.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/Resources.h"
 #include "runtime/controls/WidgetControl.h"
 
@@ -60,8 +60,11 @@ public:
         QObject::connect(button_, &QPushButton::clicked, context(), [this] { raise(EventKind::On); });
         applyColors();
     }
-    void setCaption(const Text& text) override { button_->setText(fromCp932(text)); }
-    Text caption() const override { return toCp932(button_->text()); }
+    void setCaption(const Text& text) override
+    {
+        WidgetControl::setCaption(text);
+        button_->setText(shownText(text));
+    }
 
 private:
     void applyColors() override
@@ -96,8 +99,11 @@ public:
         QObject::connect(button_, &QRadioButton::clicked, context(), [this] { raise(EventKind::On); });
         applyColors();
     }
-    void setCaption(const Text& text) override { button_->setText(fromCp932(text)); }
-    Text caption() const override { return toCp932(button_->text()); }
+    void setCaption(const Text& text) override
+    {
+        WidgetControl::setCaption(text);
+        button_->setText(shownText(text));
+    }
 
 private:
     void applyColors() override { fillBehindText(button_, textColor_, backColor_); }
@@ -135,8 +141,11 @@ public:
         QObject::connect(box_, &QCheckBox::clicked, context(), [this] { raise(EventKind::On); });
         applyColors();
     }
-    void setCaption(const Text& text) override { box_->setText(fromCp932(text)); }
-    Text caption() const override { return toCp932(box_->text()); }
+    void setCaption(const Text& text) override
+    {
+        WidgetControl::setCaption(text);
+        box_->setText(shownText(text));
+    }
 
 private:
     void applyColors() override { fillBehindText(box_, textColor_, backColor_); }
@@ -153,8 +162,11 @@ public:
     {
         QObject::connect(button_, &BitmapButton::clicked, context(), [this] { raise(EventKind::On); });
     }
-    void setCaption(const Text& text) override { button_->setText(fromCp932(text)); }
-    Text caption() const override { return toCp932(button_->text()); }
+    void setCaption(const Text& text) override
+    {
+        WidgetControl::setCaption(text);
+        button_->setText(shownText(text));
+    }
 
     // A resource that is missing, or that holds no image Qt can read, is no
     // bitmap: the button keeps the one it has.
@@ -172,7 +184,7 @@ public:
         return true;
     }
     void setKeptValues(int tag, int first, int second) override { button_->keepValues(tag, first, second); }
-    void setTip(const Text& text) override { button_->setToolTip(fromCp932(text)); }
+    void setTip(const Text& text) override { button_->setToolTip(shownText(text)); }
 
 private:
     BitmapButton* button_;

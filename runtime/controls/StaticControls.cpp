@@ -2,7 +2,7 @@
 // windows.
 #include <QGroupBox>
 
-#include "runtime/text/Cp932.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/controls/WidgetControl.h"
 
@@ -28,8 +28,11 @@ public:
         box_->setAutoFillBackground(true);
         applyColors();
     }
-    void setCaption(const Text& text) override { box_->setTitle(fromCp932(text)); }
-    Text caption() const override { return toCp932(box_->title()); }
+    void setCaption(const Text& text) override
+    {
+        WidgetControl::setCaption(text);
+        box_->setTitle(shownText(text));
+    }
 
 private:
     void applyColors() override

@@ -13,6 +13,7 @@
 #include "runtime/CommandMenu.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/SystemMenu.h"
+#include "runtime/text/ShownText.h"
 
 namespace minaris::script {
 
@@ -256,8 +257,13 @@ void ScriptDriver::dump(FormsRuntime& runtime)
 {
     QJsonObject controls;
     if (Form* form = runtime.mainForm()) {
-        for (const auto& control : form->controls())
-            controls.insert(fromCp932(control->name()), fromCp932(control->caption()));
+        // As the player sees them: an edit box shows what was typed, every
+        // other control its caption in the language in use.
+        for (const auto& control : form->controls()) {
+            const Text caption = control->caption();
+            controls.insert(fromCp932(control->name()),
+                            control->kind() == ObjectKind::Edit ? fromCp932(caption) : shownText(caption));
+        }
     }
     const QJsonObject line{
         {QStringLiteral("controls"), controls},
