@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>問題作成</source>
-        <translation>New</translation>
+        <translation>New puzzle</translation>
     </message>
     <message>
         <source>解答</source>
@@ -52,8 +52,8 @@
         <translation> Your moves</translation>
     </message>
     <message>
-        <source>%1   正解です</source>
-        <translation>%1   Solved!</translation>
+        <source> %1   正解です</source>
+        <translation> %1   Solved!</translation>
     </message>
     <message>
         <source>ヒント(&amp;H)</source>
@@ -130,13 +130,13 @@ F4: positions 6 to 9
 F5: positions 8, 9, 1, 2 (the run wraps round the end of the row)
 
 Buttons:
-New: makes a new problem from as many random operations as the box beside it says.
+New puzzle: makes a new problem from as many random operations as the box beside it says.
 Answer: shows the operations that solve the problem, in the order to press them.
 Retry: puts the problem back as it was made and clears your moves.
 
 Keys:
 F1 to F5, the digit keys 1 to 5 (outside the count box): F1 to F5
-Ctrl+N: New (Return too, in the count box)
+Ctrl+N: New puzzle (Return too, in the count box)
 Ctrl+Z, Ctrl+Y: Undo, Redo
 F10 or a right click with Ctrl: the game menu
 Shift+F10 or a right click: the window&#x27;s menu (copy)
@@ -247,7 +247,7 @@ positions.
 
 Keys:
   F1 ... F5              the operations F1 to F5
-  Return                 in the count box: a new problem (New)
+  Return                 in the count box: a new puzzle (New puzzle)
   Ctrl+Z                 take back the last move
   Ctrl+Y, Ctrl+Shift+Z   make it again
   F10                    the game menu (also on a right click with Ctrl):

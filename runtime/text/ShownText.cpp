@@ -58,8 +58,12 @@ QString byPattern(const QTranslator& translator, const QString& text)
         return text;
     bool fits = false;
     const int first = numbers.front().toInt(&fits);
-    QString translated = translator.translate(translationContext, pattern.toUtf8().constData(), nullptr,
-                                              fits ? first : -1);
+    // A message without plural forms is not found by every number: asked
+    // for again without it.
+    const QByteArray source = pattern.toUtf8();
+    QString translated = translator.translate(translationContext, source.constData(), nullptr, fits ? first : -1);
+    if (translated.isEmpty())
+        translated = translator.translate(translationContext, source.constData());
     if (translated.isEmpty())
         return text;
     // Put back by hand rather than by arg(): a translation may leave a number out.

@@ -50,7 +50,7 @@ TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
     };
     const Row rows[] = {
         {{QStringLiteral("--version")}, 0, version, {}},
-        {{QStringLiteral("--help")}, 0, QStringLiteral("Usage: minaris [--help | --version] [Qt options]"), {}},
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]"), {}},
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, version, {}},
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")}, 2, {},
          refusal.arg(QStringLiteral("unknown option '--bogus'"))},
