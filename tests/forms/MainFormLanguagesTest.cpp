@@ -45,8 +45,9 @@ TEST_F(MainFormLanguages, EveryCaptionFitsItsControlOnOneLine)
         SCOPED_TRACE(language);
         ASSERT_TRUE(useLanguage(language));
         Form& form = loadMainForm();
-        if (std::string_view(language) == "en")
+        if (std::string_view(language) == "en") {
             EXPECT_EQ(form.window()->windowTitle(), QStringLiteral("Minaris"));
+        }
         for (const CaptionRow& row : captions) {
             SCOPED_TRACE(row.control);
             Control* control = form.findControl(row.control);
