@@ -269,5 +269,95 @@ More in the README: README.md in the source, share/doc/minaris/README.md
 where the game is installed (/usr/share/doc/minaris from its Debian package).
 </translation>
     </message>
+    <message>
+        <source>1 番目から 4 番目を逆順にする</source>
+        <translation>Reverses positions 1 to 4</translation>
+    </message>
+    <message>
+        <source>2 番目から 5 番目を逆順にする</source>
+        <translation>Reverses positions 2 to 5</translation>
+    </message>
+    <message>
+        <source>5 番目から 8 番目を逆順にする</source>
+        <translation>Reverses positions 5 to 8</translation>
+    </message>
+    <message>
+        <source>6 番目から 9 番目を逆順にする</source>
+        <translation>Reverses positions 6 to 9</translation>
+    </message>
+    <message>
+        <source>8 番目、9 番目、1 番目、2 番目を逆順にする</source>
+        <translation>Reverses positions 8, 9, 1 and 2</translation>
+    </message>
+    <message>
+        <source>問題の手数だけ無作為に操作して新しい問題を作る</source>
+        <translation>Makes a new problem from as many random operations as the count says</translation>
+    </message>
+    <message>
+        <source>問題を解く操作を押す順に示す</source>
+        <translation>Shows the operations that solve the problem, in the order to press them</translation>
+    </message>
+    <message>
+        <source>問題を作ったときの盤面に戻し、操作の記録を消す</source>
+        <translation>Puts the problem back as it was made and clears the moves</translation>
+    </message>
+    <message>
+        <source>問題の手数</source>
+        <translation>Number of operations</translation>
+    </message>
+    <message>
+        <source>4 手前</source>
+        <translation>4 moves ago</translation>
+    </message>
+    <message>
+        <source>3 手前</source>
+        <translation>3 moves ago</translation>
+    </message>
+    <message>
+        <source>2 手前</source>
+        <translation>2 moves ago</translation>
+    </message>
+    <message>
+        <source>1 手前</source>
+        <translation>1 move ago</translation>
+    </message>
+    <message>
+        <source>最新</source>
+        <translation>Newest</translation>
+    </message>
+    <message numerus="yes">
+        <source>変換回数 %1</source>
+        <translation>
+            <numerusform>%1 move</numerusform>
+            <numerusform>%1 moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正解です</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>再実行</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>新しい問題</source>
+        <translation>New problem</translation>
+    </message>
+    <message numerus="yes">
+        <source>解答 %1 手</source>
+        <translation>
+            <numerusform>Answer, %1 move</numerusform>
+            <numerusform>Answer, %1 moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>最初の %1 手 %2</source>
+        <translation>the first %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -37,6 +37,8 @@ QChar asciiDigit(QChar c)
     return c.unicode() >= 0xFF10 ? QChar(u'0' + (c.unicode() - 0xFF10)) : c;
 }
 
+// The message whose pattern the text follows, its numbers put in; a null
+// string when there is none.
 QString byPattern(const QTranslator& translator, const QString& text)
 {
     QString pattern;
@@ -46,16 +48,24 @@ QString byPattern(const QTranslator& translator, const QString& text)
             pattern += text[i++];
             continue;
         }
+        // Digits one blank apart are one number: a board or an order spelt
+        // out digit by digit ("2 1 8 9 5 4 3 6 7").
         QString number;
-        while (i < text.size() && isDigit(text[i]))
-            number += asciiDigit(text[i++]);
+        for (;;) {
+            while (i < text.size() && isDigit(text[i]))
+                number += asciiDigit(text[i++]);
+            if (i + 1 < text.size() && text[i] == QLatin1Char(' ') && isDigit(text[i + 1]))
+                number += text[i++];
+            else
+                break;
+        }
         numbers << number;
         if (numbers.size() > mostNumbers)
-            return text;
+            return {};
         pattern += QLatin1Char('%') + QString::number(numbers.size());
     }
     if (numbers.isEmpty())
-        return text;
+        return {};
     bool fits = false;
     const int first = numbers.front().toInt(&fits);
     // A message without plural forms is not found by every number: asked
@@ -65,11 +75,21 @@ QString byPattern(const QTranslator& translator, const QString& text)
     if (translated.isEmpty())
         translated = translator.translate(translationContext, source.constData());
     if (translated.isEmpty())
-        return text;
+        return {};
     // Put back by hand rather than by arg(): a translation may leave a number out.
     for (qsizetype k = numbers.size(); k >= 1; --k)
         translated.replace(QLatin1Char('%') + QString::number(k), numbers[k - 1]);
     return translated;
+}
+
+// The text's translation, whole or by its pattern; a null string when the
+// catalogue has neither.
+QString translatedWhole(const QTranslator& translator, const QString& text)
+{
+    QString translated = translator.translate(translationContext, text.toUtf8().constData());
+    if (!translated.isEmpty())
+        return translated;
+    return byPattern(translator, text);
 }
 
 }  // namespace
@@ -99,10 +119,24 @@ QString shownText(const QString& text)
     const QTranslator* translator = catalogue().translator.get();
     if (!translator || text.trimmed().isEmpty())
         return text;
-    QString translated = translator->translate(translationContext, text.toUtf8().constData());
-    if (!translated.isEmpty())
-        return translated;
-    return byPattern(*translator, text);
+    QString whole = translatedWhole(*translator, text);
+    if (!whole.isNull())
+        return whole;
+    // News put together from parts, as a list is written in Japanese:
+    // each part on its own, joined as an English list is.
+    const QChar listComma(u'、');
+    if (!text.contains(listComma))
+        return text;
+    QStringList parts = text.split(listComma);
+    bool translatedAny = false;
+    for (QString& part : parts) {
+        QString translated = translatedWhole(*translator, part);
+        if (!translated.isNull()) {
+            part = translated;
+            translatedAny = true;
+        }
+    }
+    return translatedAny ? parts.join(QStringLiteral(", ")) : text;
 }
 
 QString shownText(const Text& text)

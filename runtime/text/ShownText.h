@@ -9,9 +9,11 @@
 // The translations are Qt Linguist catalogues built into the program, one
 // context holding them all, with the Japanese texts as written as their
 // source texts. A text that the program puts together from fixed words and
-// numbers (" 6   正解です") is found by its pattern, each run of digits
-// written %1, %2, ... in order (%1   正解です); the first number chooses the
-// plural form where the catalogue has one.
+// numbers (" 6   正解です") is found by its pattern, each number written
+// %1, %2, ... in order (" %1   正解です"); digits one blank apart are one
+// number (a board spelt out), and the first number chooses the plural form
+// where the catalogue has one. A text of parts joined by the Japanese list
+// comma (、) that has no translation whole is translated part by part.
 #include <QString>
 #include <string_view>
 

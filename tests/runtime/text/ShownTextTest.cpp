@@ -34,6 +34,13 @@ const Row rows[] = {
     {"あと 12 手で揃います。次は Ｆ５", "12 moves to go. Next: F5"},
     {"最短 1 手: 3", "Shortest, 1 move: 3"},
     {"最短 6 手: 512452", "Shortest, 6 moves: 512452"},
+    // News of parts joined by the list comma, part by part; a board spelt
+    // out digit by digit is one number, left as it is.
+    {"新しい問題、2 1 8 9 5 4 3 6 7", "New problem, 2 1 8 9 5 4 3 6 7"},
+    {"元に戻す、4 3 2 1 5 6 7 8 9、変換回数 1", "Undo, 4 3 2 1 5 6 7 8 9, 1 move"},
+    {"変換回数 7、正解です", "7 moves, solved"},
+    {"解答 6 手、1 4 2 5 1 3", "Answer, 6 moves, 1 4 2 5 1 3"},
+    {"ほかの言葉、2 1 8", "ほかの言葉、2 1 8"},
     // The game's data: boards, counts, orders, addresses.
     {"2 1 8 9 5 4 3 6 7 \r", "2 1 8 9 5 4 3 6 7 \r"},
     {" 6", " 6"},
