@@ -4,6 +4,7 @@
 #include <span>
 
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/Resources.h"
 
 namespace minaris::bench {
@@ -16,7 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::int16_t largest = 32767;
 constexpr std::int16_t pictureBox = 13;
-constexpr std::uint16_t visible = 0x0800;
+constexpr std::uint16_t visible = controlFlag::visible;
 
 // The main form's record with items added to the form (after its own, so that
 // they win) and controls added at the head of its children. Both go where the

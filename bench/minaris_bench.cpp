@@ -56,7 +56,7 @@ struct Game {
         module.startUp();
     }
 
-    QWidget* widget(const char* name) { return runtime.mainForm()->findControl(name)->window(); }
+    QWidget* widget(const char* name) { return runtime.mainForm()->findControl(name)->widget(); }
     void setCount(const char* count)
     {
         runtime.setText("EDIT1", count);
@@ -69,7 +69,7 @@ struct Game {
         QTest::mouseClick(widget(name), Qt::LeftButton);
         module.mainLoopStep();
         if (paint)
-            runtime.mainForm()->window()->repaint();
+            runtime.mainForm()->widget()->repaint();
     }
 
     minaris::Clock clock;
@@ -202,7 +202,7 @@ void responsiveness()
     Stopwatch::time_point closedAt;
     QTimer::singleShot(100, [&closing, &closedAt] {
         closedAt = Stopwatch::now();
-        closing.runtime.mainForm()->window()->close();
+        closing.runtime.mainForm()->widget()->close();
     });
     QTest::mouseClick(closing.widget("BUTTON6"), Qt::LeftButton);
     double endedAfter = -1;

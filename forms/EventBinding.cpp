@@ -8,7 +8,7 @@ void bindEvents(FormObject& object, const EventList& events, const HandlerDirect
 {
     EventTable table;
     for (const EventEntry& entry : events.entries) {
-        const Text exportName = "FE$" + entry.name;
+        const Text exportName = exportNameOf(entry.name);
         if (HandlerEntry handler = handlers.find(exportName))
             table.push_back({EventKind(entry.code - firstEventCode), handler, exportName});
     }

@@ -34,7 +34,7 @@ bool attachMenu(Form& form, const Text& name)
         for (const MenuBinding& binding : bindings) {
             if (binding.command != command)
                 continue;
-            const Text exportName = "FE$" + binding.handlerName;
+            const Text exportName = exportNameOf(binding.handlerName);
             if (HandlerEntry handler = runtime.handlers().find(exportName))
                 runtime.queue().push({handler, exportName, {}});
             return;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <initializer_list>
 #include <map>
 
 #include "forms/EventBinding.h"
@@ -35,24 +36,37 @@ using TagHandler = Failure (*)(Reader&, Block&, const Operands&);
 
 // Which kinds of object a tag applies to: bit k stands for kind k.
 using KindSet = std::uint32_t;
+static_assert(int(lastObjectKind) < 32, "every kind has its bit in a KindSet");
 constexpr KindSet kind(ObjectKind k) { return KindSet(1) << int(k); }
-constexpr KindSet kindsFrom(ObjectKind first, ObjectKind last)
+template <std::size_t N>
+constexpr KindSet kinds(const std::array<ObjectKind, N>& listed)
 {
     KindSet set = 0;
-    for (int k = int(first); k <= int(last); ++k)
-        set |= KindSet(1) << k;
+    for (ObjectKind k : listed)
+        set |= kind(k);
+    return set;
+}
+constexpr KindSet kinds(std::initializer_list<ObjectKind> listed)
+{
+    KindSet set = 0;
+    for (ObjectKind k : listed)
+        set |= kind(k);
     return set;
 }
 constexpr KindSet noObject = 0;  // applies before an object exists
-constexpr KindSet anyObject = kind(ObjectKind::Form) | kindsFrom(ObjectKind::Button, ObjectKind::Printer);
+constexpr KindSet anyObject = kinds(allObjectKinds);
 constexpr KindSet formOnly = kind(ObjectKind::Form);
-constexpr KindSet formOrPicture = formOnly | kind(ObjectKind::Picture);
-constexpr KindSet captioned = formOnly | kindsFrom(ObjectKind::Button, ObjectKind::Label);
-constexpr KindSet textColored = kindsFrom(ObjectKind::Button, ObjectKind::List) | kind(ObjectKind::Combo);
-constexpr KindSet backColored = kindsFrom(ObjectKind::Button, ObjectKind::VScroll);
+constexpr KindSet formOrPicture = kinds({ObjectKind::Form, ObjectKind::Picture});
+constexpr KindSet captioned = kinds({ObjectKind::Form, ObjectKind::Button, ObjectKind::Option, ObjectKind::Check,
+                                     ObjectKind::Frame, ObjectKind::Edit, ObjectKind::Label});
+constexpr KindSet textColored = kinds({ObjectKind::Button, ObjectKind::Option, ObjectKind::Check, ObjectKind::Frame,
+                                       ObjectKind::Edit, ObjectKind::Label, ObjectKind::List, ObjectKind::Combo});
+constexpr KindSet backColored = kinds({ObjectKind::Button, ObjectKind::Option, ObjectKind::Check, ObjectKind::Frame,
+                                       ObjectKind::Edit, ObjectKind::Label, ObjectKind::List, ObjectKind::HScroll,
+                                       ObjectKind::VScroll});
 constexpr KindSet fonted = formOrPicture | textColored;
-constexpr KindSet cursored = formOrPicture | kind(ObjectKind::BitmapButton);
-constexpr KindSet scrollBars = kind(ObjectKind::HScroll) | kind(ObjectKind::VScroll);
+constexpr KindSet cursored = kinds({ObjectKind::Form, ObjectKind::Picture, ObjectKind::BitmapButton});
+constexpr KindSet scrollBars = kinds({ObjectKind::HScroll, ObjectKind::VScroll});
 
 struct Range {
     std::int32_t lowest = INT32_MIN;
@@ -464,8 +478,7 @@ Failure Reader::readItem(Block& block, bool& ended)
     if (rule->accepts && !rule->accepts(operands))
         return cannotOpen();
     if (rule->tag == Tag::Create) {
-        const std::int32_t k = operands.numbers[0];
-        if (k < 0 || k == 1 || k == 2 || k > int(ObjectKind::Printer))
+        if (!isObjectKind(operands.numbers[0]))
             return cannotOpen();
     }
     return rule->handler(*this, block, operands);

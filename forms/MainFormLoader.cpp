@@ -2,6 +2,7 @@
 
 #include "forms/FormReader.h"
 #include "forms/MainFormKeys.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/Resources.h"
 
 namespace minaris::forms {
@@ -20,7 +21,7 @@ std::optional<Text> loadMainForm(FormsRuntime& runtime)
     const Resource* resource = findResource("RCDATA", "MainForm");
     if (!resource) {
         // A program without a description gets a plain text-screen window.
-        Form& form = runtime.createForm(0x01C4);
+        Form& form = runtime.createForm(formFlag::plainWindow);
         form.limitToTextScreen();
         form.showAsDescribed();
         return std::nullopt;

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include "runtime/FormObjects.h"
-#include "runtime/FormWindow.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/text/Cp932.h"
 
@@ -181,11 +180,6 @@ bool CommandMenu::hasKey(QKeyCombination chord) const
 void CommandMenu::queue(const Command& command)
 {
     form_.runtime().queue().push({nullptr, toCp932(command.text), command.handler});
-}
-
-CommandMenu& commandMenuOf(Form& form)
-{
-    return dynamic_cast<FormWindow&>(*form.window()).commandMenu();
 }
 
 }  // namespace minaris

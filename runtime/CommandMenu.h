@@ -80,7 +80,4 @@ private:
     std::vector<Command> commands_;
 };
 
-// The command menu of a form's window.
-CommandMenu& commandMenuOf(Form& form);
-
 }  // namespace minaris

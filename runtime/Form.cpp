@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "runtime/controls/ControlFactory.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
@@ -21,7 +22,6 @@
 #include "runtime/FormsRuntime.h"
 #include "runtime/text/Names.h"
 #include "runtime/text/ShownText.h"
-#include "runtime/controls/PictureControl.h"
 #include "runtime/Resources.h"
 
 namespace minaris {
@@ -31,15 +31,15 @@ namespace {
 Qt::WindowFlags windowFlagsFor(std::uint16_t flags)
 {
     Qt::WindowFlags result = Qt::Window | Qt::CustomizeWindowHint;
-    if (flags & 0x0004)
+    if (flags & formFlag::titled)
         result |= Qt::WindowTitleHint;
     else
         result |= Qt::FramelessWindowHint;
-    if (flags & 0x0040)
+    if (flags & formFlag::systemMenu)
         result |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (flags & 0x0080)
+    if (flags & formFlag::minimizeBox)
         result |= Qt::WindowMinimizeButtonHint;
-    if (flags & 0x0100)
+    if (flags & formFlag::maximizeBox)
         result |= Qt::WindowMaximizeButtonHint;
     return result;
 }
@@ -50,13 +50,13 @@ Form::Form(FormsRuntime& runtime, std::uint16_t flags)
     : FormObject(ObjectKind::Form, 0, this),
       runtime_(runtime),
       window_(std::make_unique<FormWindow>(*this, windowFlagsFor(flags))),
-      fixedFrame_(flags & 0x0003)
+      fixedFrame_(flags & formFlag::borderStyle)
 {
     window_->setFont(systemFixedFont());
     surface_ = std::make_unique<DrawingSurface>(*window_);
-    if (flags & 0x0010)
+    if (flags & formFlag::verticalScrollBar)
         verticalScrollBar_ = new QScrollBar(Qt::Vertical, window_.get());
-    if (flags & 0x0020)
+    if (flags & formFlag::horizontalScrollBar)
         horizontalScrollBar_ = new QScrollBar(Qt::Horizontal, window_.get());
     describedClientSize_ = window_->size();
     window_->setMaximumSize(largestClientSize());
@@ -65,9 +65,19 @@ Form::Form(FormsRuntime& runtime, std::uint16_t flags)
 
 Form::~Form() = default;
 
-QWidget* Form::window()
+QWidget* Form::widget()
 {
     return window_.get();
+}
+
+SystemMenu& Form::systemMenu()
+{
+    return window_->systemMenu();
+}
+
+CommandMenu& Form::commandMenu()
+{
+    return window_->commandMenu();
 }
 
 int Form::scaleMode() const
@@ -91,9 +101,7 @@ int Form::nextControlId(ObjectKind kind)
 Control* Form::createControl(ObjectKind kind, std::uint16_t flags, std::uint16_t flags2, FormObject& parent)
 {
     const int id = nextControlId(kind);
-    std::unique_ptr<Control> control = kind == ObjectKind::Picture
-                                           ? makePictureControl(*this, id, flags, parent.window())
-                                           : makeControl(*this, id, kind, flags, flags2, parent.window());
+    std::unique_ptr<Control> control = makeControl(*this, id, kind, flags, flags2, parent.widget());
     if (!control)
         return nullptr;
     usedIds_.insert(id);
@@ -233,10 +241,10 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
 
 void Form::clickOnKey(const Text& keys, Control& button, Control* focus)
 {
-    auto* target = qobject_cast<QAbstractButton*>(button.window());
+    auto* target = qobject_cast<QAbstractButton*>(button.widget());
     if (!target)
         return;
-    QWidget* owner = focus ? focus->window() : window_.get();
+    QWidget* owner = focus ? focus->widget() : window_.get();
     auto* shortcut = new QShortcut(QKeySequence(fromCp932(keys), QKeySequence::PortableText), owner);
     shortcut->setContext(focus ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, target, [target] {

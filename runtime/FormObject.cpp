@@ -28,7 +28,7 @@ int FormObject::fontPixels(int size) const
 
 void FormObject::setFontAttribute(FontAttribute attribute, int value)
 {
-    QFont font = window()->font();
+    QFont font = widget()->font();
     switch (attribute) {
     case FontAttribute::Size: font.setPixelSize(std::max(1, fontPixels(value))); break;
     case FontAttribute::Bold: font.setWeight(value ? QFont::Bold : QFont::Normal); break;
@@ -36,20 +36,20 @@ void FormObject::setFontAttribute(FontAttribute attribute, int value)
     case FontAttribute::Underline: font.setUnderline(value != 0); break;
     case FontAttribute::Strikeout: font.setStrikeOut(value != 0); break;
     }
-    window()->setFont(font);
+    widget()->setFont(font);
     fontChanged();
 }
 
 void FormObject::setFontFace(const Text& face, int, int pitchAndFamily)
 {
-    QFont font = window()->font();
+    QFont font = widget()->font();
     const QString described = fromCp932(face);
     font.setFamily(installedFace(described));
     const int stretch = standInStretch(described);
     font.setStretch(stretch == QFont::Unstretched ? QFont::AnyStretch : stretch);
     // The low two bits of the pitch-and-family byte: 1 asks for a fixed pitch.
     font.setFixedPitch((pitchAndFamily & 0x03) == 1);
-    window()->setFont(font);
+    widget()->setFont(font);
     fontChanged();
 }
 
@@ -68,7 +68,7 @@ void FormObject::setCursorNumber(std::int32_t number)
         if (value == number)
             shape = s;
     }
-    window()->setCursor(shape);
+    widget()->setCursor(shape);
 }
 
 bool FormObject::setCursorResource(const Text& name)
@@ -77,7 +77,7 @@ bool FormObject::setCursorResource(const Text& name)
     QPixmap pixmap;
     if (!resource || !pixmap.loadFromData(resource->data, uint(resource->size)))
         return false;
-    window()->setCursor(QCursor(pixmap));
+    widget()->setCursor(QCursor(pixmap));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Forms and their controls as the description reader and the game see them.
 // The Qt widgets behind them stay inside the runtime.
 #include <QSize>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,8 @@ namespace minaris {
 
 class FormsRuntime;
 class Form;
+class CommandMenu;
+class SystemMenu;
 class DrawingSurface;
 
 enum class ObjectKind : std::int16_t {
@@ -45,6 +48,26 @@ enum class ObjectKind : std::int16_t {
     Media = 17,
     Printer = 18,
 };
+
+// Every kind a description can create, in the order of their numbers.
+inline constexpr std::array allObjectKinds{
+    ObjectKind::Form,    ObjectKind::Button,  ObjectKind::Option, ObjectKind::Check,        ObjectKind::Frame,
+    ObjectKind::Edit,    ObjectKind::Label,   ObjectKind::List,   ObjectKind::HScroll,      ObjectKind::VScroll,
+    ObjectKind::Combo,   ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
+    ObjectKind::Media,   ObjectKind::Printer,
+};
+static_assert(std::ranges::is_sorted(allObjectKinds), "the last kind is the highest");
+inline constexpr ObjectKind lastObjectKind = allObjectKinds.back();
+
+// Whether a description's kind number names a kind that can be created.
+constexpr bool isObjectKind(std::int32_t number)
+{
+    for (ObjectKind kind : allObjectKinds) {
+        if (int(kind) == number)
+            return true;
+    }
+    return false;
+}
 
 // Event kinds: a description's event code minus 100.
 enum class EventKind : int {
@@ -123,8 +146,9 @@ public:
     virtual void setKeptValues(int /*tag*/, int /*first*/, int /*second*/) {}
     virtual void setTip(const Text& /*text*/) {}
 
-    // The window behind the object; children are created inside it.
-    virtual QWidget* window() = 0;
+    // The widget behind the object: a form's top-level window, a control's
+    // own widget. Children are created inside it.
+    virtual QWidget* widget() = 0;
     // What a form or a picture box draws on; nullptr for other kinds.
     virtual DrawingSurface* surface() { return nullptr; }
 
@@ -174,8 +198,13 @@ public:
     // Outer size and position in pixels, title bar and frame included.
     void setBounds(int left, int top, int width, int height) override;
     void setEnabled(bool enabled) override;
-    QWidget* window() override;
+    QWidget* widget() override;
     DrawingSurface* surface() override { return surface_.get(); }
+
+    // The menus of the form's window: its own system menu and the program's
+    // command menu.
+    SystemMenu& systemMenu();
+    CommandMenu& commandMenu();
 
     // The window's icon: the program's icon resource of that name, or the
     // system's default application icon when there is none.
@@ -246,7 +275,7 @@ private:
     // The identifiers given so far, and for each kind where its search for a
     // free one goes on: every number from the kind's start up to there is used.
     std::unordered_set<int> usedIds_;
-    std::array<int, int(ObjectKind::Printer) + 1> nextIdSearch_{};
+    std::array<int, int(lastObjectKind) + 1> nextIdSearch_{};
     std::map<int, EventTable> eventTables_;
     QMenuBar* menuBar_ = nullptr;
     QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar

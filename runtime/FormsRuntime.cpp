@@ -112,7 +112,7 @@ void FormsRuntime::message(const Text& text)
 {
     Form* form = mainForm();
     messages_.showInformation({form ? shownText(form->caption()) : programCaption(), shownText(text)},
-                              form ? form->window() : nullptr);
+                              form ? form->widget() : nullptr);
 }
 
 void FormsRuntime::copyText(const Text& text)
@@ -128,19 +128,19 @@ int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys
     QList<QKeySequence> sequences;
     for (const Text& key : keys)
         sequences << QKeySequence(fromCp932(key), QKeySequence::PortableText);
-    return commandMenuOf(*form).addCommand(shownText(text), sequences, std::move(handler));
+    return form->commandMenu().addCommand(shownText(text), sequences, std::move(handler));
 }
 
 void FormsRuntime::addMenuSeparator()
 {
     if (Form* form = mainForm())
-        commandMenuOf(*form).addSeparator();
+        form->commandMenu().addSeparator();
 }
 
 void FormsRuntime::enableMenuCommand(int command, bool enabled)
 {
     if (Form* form = mainForm())
-        commandMenuOf(*form).setEnabled(command, enabled);
+        form->commandMenu().setEnabled(command, enabled);
 }
 
 Form& FormsRuntime::createForm(std::uint16_t flags)
@@ -183,7 +183,7 @@ void FormsRuntime::raise(FormObject& object, EventKind kind)
         }
     }
     if (!handler) {
-        exportName = "FE$" + upperCaseName(object.name()) + Text(eventSuffix(kind));
+        exportName = exportNameOf(upperCaseName(object.name()) + Text(eventSuffix(kind)));
         handler = handlers_.find(exportName);
     }
     if (handler)

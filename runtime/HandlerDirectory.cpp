@@ -4,6 +4,11 @@
 
 namespace minaris {
 
+Text exportNameOf(const Text& handlerName)
+{
+    return "FE$" + handlerName;
+}
+
 HandlerEntry ExportedHandlers::find(std::string_view exportName) const
 {
     std::string key(exportName);

@@ -8,6 +8,9 @@
 
 namespace minaris {
 
+// The name a handler is exported under: "BUTTON1_ON" is found as "FE$BUTTON1_ON".
+Text exportNameOf(const Text& handlerName);
+
 class HandlerDirectory {
 public:
     virtual ~HandlerDirectory() = default;

@@ -10,7 +10,6 @@
 
 #include "runtime/drawing/FormCopy.h"
 #include "runtime/FormObjects.h"
-#include "runtime/FormWindow.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {
@@ -206,11 +205,6 @@ void SystemMenu::run(SystemCommand command)
         copyPicture(form_);
         break;
     }
-}
-
-SystemMenu& systemMenuOf(Form& form)
-{
-    return dynamic_cast<FormWindow&>(*form.window()).systemMenu();
 }
 
 QPoint menuPointAtFocus(QWidget& window)

@@ -71,9 +71,6 @@ private:
     QMenu* menu_;  // owned by window_
 };
 
-// The system menu of a form's window.
-SystemMenu& systemMenuOf(Form& form);
-
 // Where a menu opened from the keyboard opens, on the screen: at the widget of
 // the window that has the focus, or at the client area's top left corner when
 // that is the window itself.

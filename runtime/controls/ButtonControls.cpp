@@ -17,10 +17,6 @@ namespace minaris {
 
 namespace {
 
-constexpr std::uint16_t defaultButtonFlag2 = 0x0001;
-constexpr std::uint16_t threeStateFlag2 = 0x0001;
-constexpr std::uint16_t thinBorderFlag = 0x0001;
-
 // A push button drawn as the classic desktop draws one, its face filled with
 // the control's background colour and its caption in its text colour, whatever
 // the desktop's own style would make of them.
@@ -55,7 +51,7 @@ public:
     explicit ButtonControl(const ControlRequest& request)
         : WidgetControl(request, new ClassicPushButton(request.parent)), button_(static_cast<QPushButton*>(widget_))
     {
-        button_->setDefault(request.flags2 & defaultButtonFlag2);
+        button_->setDefault(request.flags2 & buttonFlag2::isDefault);
         button_->setAutoDefault(false);
         QObject::connect(button_, &QPushButton::clicked, context(), [this] { raise(EventKind::On); });
         applyColors();
@@ -137,7 +133,7 @@ public:
     explicit CheckControl(const ControlRequest& request)
         : WidgetControl(request, new CheckBox(request.parent)), box_(static_cast<CheckBox*>(widget_))
     {
-        box_->setTristate(request.flags2 & threeStateFlag2);
+        box_->setTristate(request.flags2 & checkFlag2::threeState);
         QObject::connect(box_, &QCheckBox::clicked, context(), [this] { raise(EventKind::On); });
         applyColors();
     }
@@ -157,7 +153,7 @@ private:
 class BitmapButtonControl final : public WidgetControl {
 public:
     explicit BitmapButtonControl(const ControlRequest& request)
-        : WidgetControl(request, new BitmapButton(request.parent, request.flags & thinBorderFlag)),
+        : WidgetControl(request, new BitmapButton(request.parent, request.flags & controlFlag::thinBorder)),
           button_(static_cast<BitmapButton*>(widget_))
     {
         QObject::connect(button_, &BitmapButton::clicked, context(), [this] { raise(EventKind::On); });

@@ -56,12 +56,12 @@ private:
 WidgetControl::WidgetControl(const ControlRequest& request, QWidget* widget)
     : Control(request.kind, request.id, &request.form), widget_(widget)
 {
-    if (request.flags & sharedFlag::groupStart)
+    if (request.flags & controlFlag::groupStart)
         closeOptionGroups(request.parent);
     takeFocusOnClickOnly(widget_);
     widget_->setFont(systemFont());
-    widget_->setEnabled(!(request.flags & sharedFlag::disabled));
-    widget_->setVisible(request.flags & sharedFlag::visible);
+    widget_->setEnabled(!(request.flags & controlFlag::disabled));
+    widget_->setVisible(request.flags & controlFlag::visible);
 }
 
 WidgetControl::~WidgetControl() = default;
@@ -126,12 +126,13 @@ std::unique_ptr<Control> makeControl(Form& form, int id, ObjectKind kind, std::u
     case ObjectKind::HScroll:
     case ObjectKind::VScroll: return makeScrollBarControl(request);
     case ObjectKind::Combo: return makeComboControl(request);
+    case ObjectKind::Picture: return makePictureControl(request);
     case ObjectKind::Item: return makeItemControl(request);
     case ObjectKind::BitmapButton: return makeBitmapButtonControl(request);
     case ObjectKind::Timer: return makeTimerControl(request);
     case ObjectKind::Media:
     case ObjectKind::Printer: return makePlaceholderControl(request);
-    default: return nullptr;  // the picture box among them: not made here
+    default: return nullptr;
     }
 }
 

@@ -14,24 +14,6 @@ namespace minaris {
 
 namespace {
 
-namespace editFlag {
-constexpr std::uint16_t verticalScrollBar = 0x0010;
-constexpr std::uint16_t horizontalScrollBar = 0x0020;
-constexpr std::uint16_t sunkenEdge = 0x2000;
-}  // namespace editFlag
-
-namespace editFlag2 {
-constexpr std::uint16_t centred = 0x0001;
-constexpr std::uint16_t right = 0x0002;
-constexpr std::uint16_t multiLine = 0x0004;
-constexpr std::uint16_t upperCase = 0x0008;
-constexpr std::uint16_t lowerCase = 0x0010;
-constexpr std::uint16_t password = 0x0020;
-constexpr std::uint16_t scrollsDown = 0x0040;
-constexpr std::uint16_t scrollsSideways = 0x0080;
-constexpr std::uint16_t digitsOnly = 0x0100;
-}  // namespace editFlag2
-
 TypingRules typingRules(std::uint16_t flags2)
 {
     const auto letterCase = (flags2 & editFlag2::upperCase)   ? EditBox::Case::Upper
@@ -51,7 +33,7 @@ Qt::Alignment horizontalAlignment(std::uint16_t flags2)
 
 Edge edgeOf(std::uint16_t flags)
 {
-    return (flags & editFlag::sunkenEdge) ? Edge::Sunken : Edge::Thin;
+    return (flags & controlFlag::sunkenEdge) ? Edge::Sunken : Edge::Thin;
 }
 
 // One line has no room for scroll bars: the scroll-bar flags are left unused.
@@ -98,9 +80,9 @@ public:
     explicit MultiLineEditControl(const ControlRequest& request)
         : WidgetControl(request, makeEdit(request)), edit_(static_cast<MultiLineEditBox*>(widget_))
     {
-        edit_->setVerticalScrollBarPolicy((request.flags & editFlag::verticalScrollBar) ? Qt::ScrollBarAlwaysOn
+        edit_->setVerticalScrollBarPolicy((request.flags & controlFlag::verticalScrollBar) ? Qt::ScrollBarAlwaysOn
                                                                                        : Qt::ScrollBarAlwaysOff);
-        edit_->setHorizontalScrollBarPolicy((request.flags & editFlag::horizontalScrollBar) ? Qt::ScrollBarAlwaysOn
+        edit_->setHorizontalScrollBarPolicy((request.flags & controlFlag::horizontalScrollBar) ? Qt::ScrollBarAlwaysOn
                                                                                            : Qt::ScrollBarAlwaysOff);
         giveEdge(edit_, edgeOf(request.flags));
         edit_->onUserEdit = [this] { raise(EventKind::Change); };
@@ -128,9 +110,9 @@ private:
         MultiLineEditBox::Behaviour behaviour;
         behaviour.typing = typingRules(request.flags2);
         behaviour.alignment = horizontalAlignment(request.flags2);
-        behaviour.scrollsDown = (request.flags2 & editFlag2::scrollsDown) || (request.flags & editFlag::verticalScrollBar);
+        behaviour.scrollsDown = (request.flags2 & editFlag2::scrollsDown) || (request.flags & controlFlag::verticalScrollBar);
         behaviour.scrollsSideways =
-            (request.flags2 & editFlag2::scrollsSideways) || (request.flags & editFlag::horizontalScrollBar);
+            (request.flags2 & editFlag2::scrollsSideways) || (request.flags & controlFlag::horizontalScrollBar);
         return new MultiLineEditBox(request.parent, behaviour);
     }
     void applyColors() override

@@ -11,7 +11,7 @@ namespace {
 
 ControlRequest hidden(ControlRequest request)
 {
-    request.flags &= std::uint16_t(~sharedFlag::visible);
+    request.flags &= std::uint16_t(~controlFlag::visible);
     return request;
 }
 

@@ -16,25 +16,9 @@ namespace minaris {
 
 namespace {
 
-constexpr std::uint16_t verticalScrollBarFlag = 0x0010;
-constexpr std::uint16_t sunkenEdgeFlag = 0x2000;
-
-namespace listFlag2 {
-constexpr std::uint16_t sorted = 0x0001;
-constexpr std::uint16_t multipleSelection = 0x0002;
-constexpr std::uint16_t extendedSelection = 0x0004;
-}  // namespace listFlag2
-
-namespace comboFlag2 {
-constexpr std::uint16_t dropDown = 0x0001;
-constexpr std::uint16_t dropDownList = 0x0002;
-constexpr std::uint16_t scrollsSideways = 0x0004;
-constexpr std::uint16_t sorted = 0x0008;
-}  // namespace comboFlag2
-
 Qt::ScrollBarPolicy verticalScrollBar(std::uint16_t flags)
 {
-    return (flags & verticalScrollBarFlag) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    return (flags & controlFlag::verticalScrollBar) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
 }
 
 void paintItems(QWidget* widget, QColor text, QColor background)
@@ -59,7 +43,7 @@ public:
     explicit ListControl(const ControlRequest& request)
         : WidgetControl(request, new ListBox(request.parent)), list_(static_cast<ListBox*>(widget_))
     {
-        giveEdge(list_, (request.flags & sunkenEdgeFlag) ? Edge::Sunken : Edge::Thin);
+        giveEdge(list_, (request.flags & controlFlag::sunkenEdge) ? Edge::Sunken : Edge::Thin);
         list_->setVerticalScrollBarPolicy(verticalScrollBar(request.flags));
         list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list_->setSortingEnabled(request.flags2 & listFlag2::sorted);

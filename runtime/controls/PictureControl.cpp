@@ -1,12 +1,14 @@
-#include "runtime/controls/PictureControl.h"
-
+// The picture box: a drawing surface inside a form, with its own scale mode,
+// palettes, font and kept drawings.
 #include <QFrame>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "runtime/CreateFlags.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
+#include "runtime/controls/WidgetControl.h"
 
 namespace minaris {
 
@@ -39,10 +41,10 @@ protected:
 class PictureControl final : public Control {
 public:
     PictureControl(Form& form, int id, std::uint16_t flags, QWidget* parent)
-        : Control(ObjectKind::Picture, id, &form), widget_(new PictureWidget(parent, flags & 0x0001))
+        : Control(ObjectKind::Picture, id, &form), widget_(new PictureWidget(parent, flags & controlFlag::thinBorder))
     {
-        widget_->setVisible(flags & 0x0800);
-        widget_->setEnabled(!(flags & 0x1000));
+        widget_->setVisible(flags & controlFlag::visible);
+        widget_->setEnabled(!(flags & controlFlag::disabled));
     }
 
     void setCaption(const Text&) override {}
@@ -52,7 +54,7 @@ public:
         widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
     }
     void setEnabled(bool enabled) override { widget_->setEnabled(enabled); }
-    QWidget* window() override { return widget_; }
+    QWidget* widget() override { return widget_; }
     DrawingSurface* surface() override { return widget_->surface.get(); }
 
 protected:
@@ -65,9 +67,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Control> makePictureControl(Form& form, int id, std::uint16_t flags, QWidget* parent)
+std::unique_ptr<Control> makePictureControl(const ControlRequest& request)
 {
-    return std::make_unique<PictureControl>(form, id, flags, parent);
+    return std::make_unique<PictureControl>(request.form, request.id, request.flags, request.parent);
 }
 
 }  // namespace minaris

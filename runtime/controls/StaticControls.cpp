@@ -10,15 +10,6 @@ namespace minaris {
 
 namespace {
 
-constexpr std::uint16_t thinBorderFlag = 0x0001;
-
-namespace labelFlag2 {
-constexpr std::uint16_t centred = 0x0001;
-constexpr std::uint16_t right = 0x0002;
-constexpr std::uint16_t leftUnwrapped = 0x0004;
-constexpr std::uint16_t ampersandShown = 0x0008;
-}  // namespace labelFlag2
-
 // The controls inside a frame are created inside its group box.
 class FrameControl final : public WidgetControl {
 public:
@@ -69,7 +60,7 @@ private:
                                     : (flags2 & labelFlag2::leftUnwrapped) ? Alignment::Left
                                                                            : Alignment::WrappedLeft;
         return new LabelWidget(request.parent, alignment, flags2 & labelFlag2::ampersandShown,
-                               request.flags & thinBorderFlag);
+                               request.flags & controlFlag::thinBorder);
     }
     void applyColors() override { label_->setColors(textColor_, backColor_); }
     LabelWidget* label_;
@@ -81,7 +72,7 @@ class ItemControl final : public WidgetControl {
 public:
     explicit ItemControl(const ControlRequest& request)
         : WidgetControl(request, new LabelWidget(request.parent, LabelWidget::Alignment::WrappedLeft, true,
-                                                 request.flags & thinBorderFlag)),
+                                                 request.flags & controlFlag::thinBorder)),
           label_(static_cast<LabelWidget*>(widget_))
     {
     }

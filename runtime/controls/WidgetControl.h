@@ -9,19 +9,12 @@
 #include <initializer_list>
 #include <memory>
 
+#include "runtime/CreateFlags.h"
 #include "runtime/FormObjects.h"
 
 class QButtonGroup;
 
 namespace minaris {
-
-// The low bits of CREATE's flags mean the same for every kind of control.
-namespace sharedFlag {
-constexpr std::uint16_t groupStart = 0x0200;
-constexpr std::uint16_t tabStop = 0x0400;  // without effect: Tab moves no focus
-constexpr std::uint16_t visible = 0x0800;
-constexpr std::uint16_t disabled = 0x1000;
-}  // namespace sharedFlag
 
 struct ControlRequest {
     Form& form;
@@ -50,7 +43,7 @@ public:
     void setEnabled(bool enabled) override;
     void setTextColor(ColorValue value) override;
     void setBackColor(ColorValue value) override;
-    QWidget* window() override { return widget_; }
+    QWidget* widget() override { return widget_; }
 
 protected:
     // Called by each kind once its widget is set up, and on every colour change.
@@ -94,6 +87,7 @@ std::unique_ptr<Control> makeEditControl(const ControlRequest& request);
 std::unique_ptr<Control> makeListControl(const ControlRequest& request);
 std::unique_ptr<Control> makeComboControl(const ControlRequest& request);
 std::unique_ptr<Control> makeScrollBarControl(const ControlRequest& request);
+std::unique_ptr<Control> makePictureControl(const ControlRequest& request);
 std::unique_ptr<Control> makeTimerControl(const ControlRequest& request);
 std::unique_ptr<Control> makePlaceholderControl(const ControlRequest& request);
 

@@ -68,10 +68,6 @@ public:
     QSize textScreenPixels() const;
     const std::vector<Text>& text() const;
     void setTextArea(int firstRow, int rowCount);
-    int firstTextRow() const { return firstTextRow_; }
-    int textRowCount() const { return textRowCount_; }
-    int cursorRow() const { return cursorRow_; }
-    int cursorColumn() const { return cursorColumn_; }
 
     // In scale modes 1 to 6: non-zero keeps drawings in a bitmap of the
     // screen's size, 0 as a list of drawing commands replayed on repaint. In

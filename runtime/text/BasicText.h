@@ -48,9 +48,6 @@ Text characterOf(double code, std::source_location where = std::source_location:
 // HUGE_VAL (infinity), one too small for a double gives 0.
 double textToNumber(std::string_view text);
 
-// The largest whole number not above value.
-inline double wholePart(double value);
-
 // Conversion to an integer, half away from zero; an overflow outside the 32-bit range.
 std::int32_t toInteger(double value, std::source_location where = std::source_location::current());
 
@@ -65,10 +62,3 @@ std::int16_t toInt16(double value, std::source_location where = std::source_loca
 double divide(double dividend, double divisor, std::source_location where = std::source_location::current());
 
 }  // namespace minaris
-
-#include <cmath>
-
-inline double minaris::wholePart(double value)
-{
-    return std::floor(value);
-}

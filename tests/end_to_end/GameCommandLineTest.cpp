@@ -3,8 +3,9 @@
 // refused with exit code 2 before a window opens.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QProcessEnvironment>
+
+#include "tests/support/ProcessRun.h"
 
 namespace minaris::test {
 namespace {
@@ -21,21 +22,9 @@ Ending runGame(const QStringList& arguments)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(MINARIS_GAME), arguments);
-    Ending ending;
-    // A game that wrongly went on to open its window is stopped here.
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "the game did not end";
-        return ending;
-    }
-    ending.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    ending.out = QString::fromUtf8(process.readAllStandardOutput());
-    ending.err = QString::fromUtf8(process.readAllStandardError());
-    return ending;
+    // A game that wrongly went on to open its window is stopped at the time limit.
+    const ProcessRun run = runProcess(QStringLiteral(MINARIS_GAME), arguments, {{}, environment, 20000});
+    return {run.exitCode, QString::fromUtf8(run.output), QString::fromUtf8(run.errors)};
 }
 
 TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)

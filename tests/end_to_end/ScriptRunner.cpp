@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
-#include <QProcess>
+
+#include "tests/support/ProcessRun.h"
 
 namespace minaris::test {
 
@@ -14,26 +15,11 @@ DriverRun runDriver(const QByteArray& input, const QStringList& arguments)
 
 DriverRun runDriver(const QByteArray& input, const QStringList& arguments, const QProcessEnvironment& environment)
 {
+    const ProcessRun process = runProcess(QStringLiteral(MINARIS_SCRIPT), arguments, {input, environment});
     DriverRun run;
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(MINARIS_SCRIPT), arguments);
-    if (!process.waitForStarted(30000)) {
-        ADD_FAILURE() << "minaris-script did not start: " << process.errorString().toStdString();
-        return run;
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    // A safety net only: a script here finishes in well under a second.
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "minaris-script did not finish";
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    run.exitCode = process.exitCode;
+    run.errors = QString::fromUtf8(process.errors);
+    for (const QByteArray& line : process.output.split('\n')) {
         if (line.trimmed().isEmpty())
             continue;
         QJsonParseError error{};

@@ -13,10 +13,10 @@
 #include <optional>
 #include <string>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
-#include "tests/forms/RecordItems.h"
+#include "tests/support/RecordItems.h"
 #include "runtime/controls/SimpleComboBox.h"
 #include "runtime/text/Utf8Text.h"
 
@@ -470,7 +470,7 @@ TEST_F(FormReaderTest, DeclaredNamesAreBoundWhenTheProgramHasThem)
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(form().eventTable(control->id()) != nullptr, row.table);
         ASSERT_TRUE(queuedNames().empty());
-        QTest::mouseClick(control->window(), Qt::LeftButton);
+        QTest::mouseClick(control->widget(), Qt::LeftButton);
         EXPECT_EQ(queuedNames(), row.queued);
     }
 }
@@ -514,7 +514,7 @@ TEST_F(FormReaderTest, TheStartEventIsRaisedAtTheNameAndAfterADeclaredStartName)
 void exportAllUsualNames(HandlerTable& table, const std::string& upperName)
 {
     for (int k = 0; k < eventKindCount; ++k)
-        table.add("FE$" + upperName + std::string(eventSuffix(EventKind(k))), loggingHandler<1>);
+        table.add(exportNameOf(upperName + std::string(eventSuffix(EventKind(k)))), loggingHandler<1>);
 }
 
 TEST_F(FormReaderTest, EachKindRaisesItsEvents)
@@ -633,9 +633,9 @@ TEST_F(FormReaderTest, EachKindRaisesItsEvents)
             80).int16(24);
         w.end().end();
         ASSERT_TRUE(readsToTheEnd(read(w.record()), lastRecord()));
-        form().window()->activateWindow();
+        form().widget()->activateWindow();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(form().window()->isActiveWindow());
+        ASSERT_TRUE(form().widget()->isActiveWindow());
         queuedNames();
         row.action(widget("C"), widget("OTHER"));
         EXPECT_EQ(queuedNames(), row.queued);
@@ -655,7 +655,7 @@ TEST_F(FormReaderTest, AFormRaisesResizeAndOnClosingQueryCloseThenEnd)
     QCoreApplication::processEvents();
     queuedNames();
 
-    QWidget* window = form().window();
+    QWidget* window = form().widget();
     window->resize(240, 130);
     QCoreApplication::processEvents();
     EXPECT_EQ(queuedNames(), std::vector<Text>{"FE$F_RESIZE"});

@@ -3,7 +3,7 @@
 // button's picture. The tests add their own resources beside the program's.
 #include <gtest/gtest.h>
 
-#include "tests/forms/MenuItems.h"
+#include "tests/support/MenuItems.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -20,10 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/MenuResource.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/controls/BitmapButton.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
@@ -145,7 +146,7 @@ protected:
         added_.emplace(table_);
         for (const forms::MenuBinding& binding : testBindings()) {
             if (binding.handlerName != "MENU_SAVE")
-                handlers.add("FE$" + binding.handlerName, loggingHandler<1>);
+                handlers.add(exportNameOf(binding.handlerName), loggingHandler<1>);
         }
         handlers.add("FE$F_INITMENU", loggingHandler<2>);
     }
@@ -163,12 +164,12 @@ protected:
     static Bytes formRecord(const Items& formItems, const Text& iconName = "")
     {
         RecordWriter w;
-        w.tag(Tag::Class).string("F").string(iconName).create(0, 0x01C4, 0).tag(Tag::Name).string("F");
+        w.tag(Tag::Class).string("F").string(iconName).create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("F");
         w.tag(Tag::Bounds).int16(20).int16(20).int16(std::int16_t(Form::outerWidthFor(320)))
             .int16(std::int16_t(Form::outerHeightFor(200)));
         formItems(w);
         w.tag(Tag::Children);
-        w.create(8, 0x0800, 0).tag(Tag::Name).string("L").tag(Tag::Caption).string("label");
+        w.create(8, controlFlag::visible, 0).tag(Tag::Name).string("L").tag(Tag::Caption).string("label");
         w.tag(Tag::Bounds).int16(10).int16(20).int16(50).int16(22);
         w.end();
         w.end();
@@ -195,11 +196,11 @@ protected:
         ASSERT_NE(menuBar(), nullptr);
     }
 
-    QMenuBar* menuBar() { return form().window()->findChild<QMenuBar*>(); }
+    QMenuBar* menuBar() { return form().widget()->findChild<QMenuBar*>(); }
 
     void activateForm()
     {
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
@@ -301,7 +302,7 @@ TEST_F(FormResources, AnAcceleratorKeyQueuesItsCommandsHandler)
         ASSERT_NO_FATAL_FAILURE(loadForm(formRecord(named)));
         ASSERT_NO_FATAL_FAILURE(activateForm());
         takeQueued();
-        QTest::keyClick(form().window(), row.key, row.modifiers);
+        QTest::keyClick(form().widget(), row.key, row.modifiers);
         EXPECT_EQ(takeQueued(), row.queued);
     }
 }
@@ -351,7 +352,7 @@ TEST_F(FormResources, ControlsSitBelowTheMenuBar)
         const int barHeight = form().menuBarHeight();
         if (row.hasBar) {
             EXPECT_GT(barHeight, 0);
-            EXPECT_EQ(bar->geometry(), QRect(0, 0, form().window()->width(), barHeight));
+            EXPECT_EQ(bar->geometry(), QRect(0, 0, form().widget()->width(), barHeight));
         } else {
             EXPECT_EQ(barHeight, 0);
         }
@@ -403,7 +404,7 @@ TEST_F(FormResources, TheWindowHasTheIconOfItsClass)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         ASSERT_NO_FATAL_FAILURE(loadForm(formRecord([](RecordWriter&) {}, row.iconName)));
-        const QIcon icon = form().window()->windowIcon();
+        const QIcon icon = form().widget()->windowIcon();
         EXPECT_EQ(icon.isNull(), !row.hasIcon);
         if (row.hasIcon) {
             EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().pixelColor(16, 16), QColor(Qt::green));
@@ -428,7 +429,7 @@ TEST_F(FormResources, ANamedCursorIsThePictureThatTheProgramHolds)
         SCOPED_TRACE(row.label);
         const Items cursorName = [&row](RecordWriter& w) { w.tag(Tag::CursorName).string(row.name); };
         ASSERT_NO_FATAL_FAILURE(loadForm(formRecord(cursorName)));
-        const QCursor cursor = form().window()->cursor();
+        const QCursor cursor = form().widget()->cursor();
         if (row.hasPicture) {
             EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
             EXPECT_EQ(cursor.pixmap().size(), QSize(16, 16));
@@ -458,9 +459,9 @@ TEST_F(FormResources, ABitmapButtonShowsThePictureThatTheProgramHolds)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         RecordWriter w;
-        w.tag(Tag::Class).string("F").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("F");
+        w.tag(Tag::Class).string("F").string("").create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("F");
         w.tag(Tag::Children);
-        w.create(15, 0x0800, 0).tag(Tag::Name).string("BB").tag(Tag::Bitmap).string(row.name);
+        w.create(15, controlFlag::visible, 0).tag(Tag::Name).string("BB").tag(Tag::Bitmap).string(row.name);
         w.tag(Tag::Bounds).int16(10).int16(10).int16(40).int16(40);
         w.end();
         w.end();

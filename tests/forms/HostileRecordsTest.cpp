@@ -14,10 +14,10 @@
 #include <functional>
 #include <set>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
-#include "tests/forms/RecordItems.h"
+#include "tests/support/RecordItems.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
 
@@ -29,7 +29,7 @@ using forms::ReadResult;
 using forms::RecordWriter;
 using forms::Tag;
 
-constexpr std::uint16_t fixedBorderFormFlags = 0x01C5;
+constexpr std::uint16_t fixedBorderFormFlags = formFlag::plainWindow | 0x0001;  // the first fixed border style
 constexpr std::uint16_t hidden = 0;
 constexpr std::int16_t largest = 32767;
 constexpr int pictureBox = 13;
@@ -117,7 +117,7 @@ TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
             continue;
         }
         ASSERT_FALSE(result.failure.has_value()) << "failure " << int(*result.failure);
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         QCoreApplication::processEvents();  // shown and painted
         auto bounded = [&](QSize size) {
             return row.outcome == fillsTheArea ? size == screenArea() : size.boundedTo(screenArea()) == size;
@@ -162,7 +162,7 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     const int boxes = int(DrawingSurface::largestKeptPixelsTogether / 2 / boxPixels);
     ASSERT_FALSE(load(formRecord({}, formFlags, boxes, screenBitmap)).failure.has_value());
 
-    const qreal ratio = form().window()->devicePixelRatioF();
+    const qreal ratio = form().widget()->devicePixelRatioF();
     double extra = 0;
     int atTheDisplaysPixels = 0;
     auto count = [&](const DrawingSurface& surface) {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/MainFormKeys.h"
 
 namespace minaris::test {
@@ -29,7 +29,7 @@ protected:
         RuntimeFixture::SetUp();
         for (const char* object : everyObject) {
             for (int kind = 0; kind < eventKindCount; ++kind)
-                handlers.add("FE$" + std::string(object) + std::string(eventSuffix(EventKind(kind))),
+                handlers.add(exportNameOf(std::string(object) + std::string(eventSuffix(EventKind(kind)))),
                              loggingHandler<0>);
         }
         for (int i = 0; i < 8; ++i)
@@ -49,7 +49,7 @@ protected:
     {
         loadMainForm();
         forms::addMainFormKeys(form());
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         (focus ? widget(focus) : window)->setFocus(Qt::MouseFocusReason);
@@ -130,7 +130,7 @@ TEST_F(MainFormKeys, AButtonThatCannotBeClickedIsNotPressedByItsKey)
     };
     const Row rows[] = {
         {"disabled", [](Control& button) { button.setEnabled(false); }},
-        {"hidden", [](Control& button) { button.window()->hide(); }},
+        {"hidden", [](Control& button) { button.widget()->hide(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

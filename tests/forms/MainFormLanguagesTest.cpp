@@ -10,7 +10,7 @@
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(MainFormLanguages, EveryCaptionFitsItsControlOnOneLine)
         ASSERT_TRUE(useLanguage(language));
         Form& form = loadMainForm();
         if (std::string_view(language) == "en") {
-            EXPECT_EQ(form.window()->windowTitle(), QStringLiteral("Minaris"));
+            EXPECT_EQ(form.widget()->windowTitle(), QStringLiteral("Minaris"));
         }
         for (const CaptionRow& row : captions) {
             SCOPED_TRACE(row.control);
@@ -54,7 +54,7 @@ TEST_F(MainFormLanguages, EveryCaptionFitsItsControlOnOneLine)
             ASSERT_NE(control, nullptr);
             if (row.caption)
                 control->setCaption(textFromUtf8(row.caption));
-            QWidget* shown = control->window();
+            QWidget* shown = control->widget();
             const QFontMetricsF metrics(shown->font());
             if (auto* button = qobject_cast<QPushButton*>(shown)) {
                 const int margin = shown->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, shown);
@@ -93,7 +93,7 @@ TEST_F(MainFormLanguages, TheProgramReadsBackWhatItWroteWhateverIsShown)
         ASSERT_NE(control, nullptr);
         control->setCaption(textFromUtf8(row.text));
         EXPECT_EQ(control->caption(), textFromUtf8(row.text));
-        QWidget* shown = control->window();
+        QWidget* shown = control->widget();
         if (auto* button = qobject_cast<QPushButton*>(shown)) {
             EXPECT_EQ(button->text(), QString::fromUtf8(row.shown));
         } else {

@@ -15,8 +15,9 @@
 #include <functional>
 #include <map>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/controls/LabelWidget.h"
@@ -84,7 +85,7 @@ TEST_F(MainForm, ReadsTheWholeEmbeddedRecord)
 TEST_F(MainForm, WindowHasItsCaptionSizeAndPlaceAndIsShown)
 {
     Form& main = loadMainForm();
-    QWidget* window = main.window();
+    QWidget* window = main.widget();
     EXPECT_EQ(main.caption(), textFromUtf8("ミナリス"));
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("ミナリス"));
 
@@ -114,8 +115,8 @@ TEST_F(MainForm, ControlsComeInOrderWithTheirNamesKindsCaptionsAndBounds)
         EXPECT_EQ(control.name(), row.name);
         EXPECT_EQ(control.kind(), row.kind);
         EXPECT_EQ(control.caption(), textFromUtf8(row.caption));
-        QWidget* widget = control.window();
-        EXPECT_EQ(widget->parentWidget(), main.window());
+        QWidget* widget = control.widget();
+        EXPECT_EQ(widget->parentWidget(), main.widget());
         EXPECT_EQ(widget->geometry(), row.geometry);
         EXPECT_TRUE(widget->isVisible());
         EXPECT_TRUE(widget->isEnabled());
@@ -377,7 +378,7 @@ TEST_F(MainForm, FaultyRecordsCannotOpenTheWindow)
 {
     using Write = std::function<void(RecordWriter&)>;
     const Write form = [](RecordWriter& w) {
-        w.tag(Tag::Class).string("F").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("F");
+        w.tag(Tag::Class).string("F").string("").create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("F");
     };
     struct Row {
         const char* label;
@@ -388,16 +389,16 @@ TEST_F(MainForm, FaultyRecordsCannotOpenTheWindow)
         {"tag 3 among a control's items",
          [&](RecordWriter& w) {
              form(w);
-             w.tag(Tag::Children).create(8, 0x0800, 0).rawTag(3).end().end();
+             w.tag(Tag::Children).create(8, controlFlag::visible, 0).rawTag(3).end().end();
          }},
         {"a number that is no tag", [&](RecordWriter& w) { form(w); w.rawTag(999).end(); }},
-        {"a control with no form to live in", [](RecordWriter& w) { w.create(8, 0x0800, 0).end(); }},
+        {"a control with no form to live in", [](RecordWriter& w) { w.create(8, controlFlag::visible, 0).end(); }},
         {"a kind that CREATE refuses",
          [&](RecordWriter& w) {
              form(w);
-             w.tag(Tag::Children).create(1, 0x0800, 0).end().end();
+             w.tag(Tag::Children).create(1, controlFlag::visible, 0).end().end();
          }},
-        {"a form without a window class", [](RecordWriter& w) { w.create(0, 0x01C4, 0).end(); }},
+        {"a form without a window class", [](RecordWriter& w) { w.create(0, formFlag::plainWindow, 0).end(); }},
         {"a colour index beyond the palette",
          [&](RecordWriter& w) {
              form(w);
@@ -415,7 +416,7 @@ TEST_F(MainForm, FaultyRecordsCannotOpenTheWindow)
         ASSERT_TRUE(result.failure.has_value());
         EXPECT_EQ(*result.failure, ReadFailure::CannotOpenWindow);
         if (Form* main = runtime().mainForm()) {
-            EXPECT_FALSE(main->window()->isVisible());
+            EXPECT_FALSE(main->widget()->isVisible());
         }
     }
     const Text message = forms::failureMessage(ReadFailure::CannotOpenWindow);
@@ -435,7 +436,7 @@ TEST_F(MainForm, EveryShorterPrefixOfTheRecordFails)
             accepted.push_back(length);
         else if (*result.failure != ReadFailure::CannotOpenWindow)
             otherFailure.push_back(length);
-        else if (runtime().mainForm() && runtime().mainForm()->window()->isVisible())
+        else if (runtime().mainForm() && runtime().mainForm()->widget()->isVisible())
             ADD_FAILURE() << "a window is shown for the prefix of " << length << " bytes";
     }
     EXPECT_EQ(accepted, std::vector<std::size_t>{});

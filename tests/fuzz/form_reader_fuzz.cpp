@@ -45,7 +45,8 @@ const minaris::HandlerTable& handlerTable()
         minaris::HandlerTable handlers;
         for (const std::string& object : objects) {
             for (int kind = 0; kind < minaris::eventKindCount; ++kind)
-                handlers.add("FE$" + object + std::string(minaris::eventSuffix(minaris::EventKind(kind))), handledNothing);
+                handlers.add(minaris::exportNameOf(object + std::string(minaris::eventSuffix(minaris::EventKind(kind)))),
+                             handledNothing);
         }
         return handlers;
     }();

@@ -26,6 +26,7 @@
 #include "MenuInput.h"
 #include "forms/FormMenu.h"
 #include "forms/MenuResource.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/Clock.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/FormsRuntime.h"
@@ -48,7 +49,7 @@ const minaris::HandlerTable& handlerTable()
     static const minaris::HandlerTable table = [] {
         minaris::HandlerTable handlers;
         for (const minaris::forms::MenuBinding& binding : minaris::fuzz::fuzzMenuBindings())
-            handlers.add("FE$" + binding.handlerName, handledNothing);
+            handlers.add(minaris::exportNameOf(binding.handlerName), handledNothing);
         return handlers;
     }();
     return table;
@@ -117,14 +118,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     minaris::Clock clock("12:34:56");
     minaris::RecordedMessages messages;
     auto runtime = std::make_unique<minaris::FormsRuntime>(clock, messages, handlerTable());
-    minaris::Form& form = runtime->createForm(0x01C4);
+    minaris::Form& form = runtime->createForm(minaris::formFlag::plainWindow);
     const bool attached = forms::attachMenu(form, resourceName);
     if (attached != forms::readMenu(parts.menu).has_value())
         fault("the menu bar was attached though its menu does not read, or not though it does");
 
     // Shown and painted, then every command chosen from its menu and by its
     // key, and every menu opened.
-    QWidget* window = form.window();
+    QWidget* window = form.widget();
     window->show();
     QCoreApplication::processEvents();
     for (QMenu* menu : window->findChildren<QMenu*>())

@@ -32,6 +32,8 @@
 
 #include "FuzzResources.h"
 #include "MenuSeeds.h"
+#include "runtime/CreateFlags.h"
+#include "runtime/FormObjects.h"
 #include "forms/FormReader.h"
 #include "forms/RecordFormat.h"
 #include "forms/RecordWriter.h"
@@ -57,10 +59,9 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::int16_t formKind = 0;
 constexpr std::int16_t buttonKind = 3;
 constexpr std::int16_t labelKind = 8;
-constexpr std::int16_t lastKind = 18;
 
-constexpr std::uint16_t mainFormFlags = 0x01C4;  // titled, with the system menu and both boxes
-constexpr std::uint16_t visibleControl = 0x0800;
+constexpr std::uint16_t mainFormFlags = minaris::formFlag::plainWindow;
+constexpr std::uint16_t visibleControl = minaris::controlFlag::visible;
 
 // "ミナリス" in code page 932, so that captions and faces carry double-byte text.
 const Text japanese = "\x83\x7E\x83\x69\x83\x8A\x83\x58";
@@ -79,8 +80,11 @@ std::vector<Target> makeTargets()
                                          "combo", "picture", "item", "bitmap-button", "timer", "media",
                                          "printer"};
     std::vector<Target> targets = {{"form", formKind, "FORM1"}};
-    for (std::int16_t kind = buttonKind; kind <= lastKind; ++kind)
-        targets.push_back({labels[kind], kind, "OBJECT" + std::to_string(kind)});
+    for (minaris::ObjectKind kind : minaris::allObjectKinds) {
+        const auto number = std::int16_t(kind);
+        if (number != formKind)
+            targets.push_back({labels[number], number, "OBJECT" + std::to_string(number)});
+    }
     return targets;
 }
 
@@ -314,7 +318,8 @@ std::map<std::string, Bytes> makeSeeds(const Bytes& mainForm, std::vector<std::s
     seeds["edge-nested-33"] = nested(33);
     seeds["edge-unknown-tag"] = formRecord().rawTag(0x7FFF).end().record();
     seeds["edge-negative-tag"] = formRecord().rawTag(-1).end().record();
-    for (std::int16_t kind : {std::int16_t(-1), std::int16_t(1), std::int16_t(2), std::int16_t(19)})
+    for (std::int16_t kind : {std::int16_t(-1), std::int16_t(1), std::int16_t(2),
+                              std::int16_t(int(minaris::lastObjectKind) + 1)})
         seeds["edge-create-kind-" + std::to_string(kind)] = withCreateKind(kind);
     seeds["edge-text-screen-largest"] = formRecord().tag(Tag::TextScreen).int16(132).int16(124).end().record();
     seeds["edge-font-size-large"] = formRecord().tag(Tag::FontSize).int16(200).end().record();
@@ -340,7 +345,7 @@ std::string makeDictionary()
         text += "tag_" + std::string(layout.name) + "=" + int16Entry(std::int16_t(layout.tag)) + "\n";
     for (int code = minaris::forms::firstEventCode; code <= minaris::forms::lastEventCode; ++code)
         text += "event_" + std::to_string(code) + "=" + int16Entry(std::int16_t(code)) + "\n";
-    for (int kind = 0; kind <= 18; ++kind)
+    for (int kind = 0; kind <= int(minaris::lastObjectKind); ++kind)
         text += "kind_" + std::to_string(kind) + "=" + int16Entry(std::int16_t(kind)) + "\n";
     return text;
 }

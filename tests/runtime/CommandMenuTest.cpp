@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "runtime/CommandMenu.h"
 #include "runtime/SystemMenu.h"
 #include "runtime/text/Utf8Text.h"
@@ -44,7 +44,7 @@ protected:
             runtime().addMenuCommand(textFromUtf8("二(&B)"), {"Ctrl+Z"}, [this] { ran.push_back(2); });
             runtime().addMenuCommand(textFromUtf8("三(&C)"), {"Ctrl+Y", "Ctrl+Shift+Z"}, [this] { ran.push_back(3); });
         }
-        QWidget* window = form.window();
+        QWidget* window = form.widget();
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -69,11 +69,11 @@ TEST_F(CommandMenuTest, ItHoldsTheCommandsWithTheirFirstKeys)
 {
     Form& form = start(true);
     QStringList shown;
-    for (const QAction* action : commandMenuOf(form).menu().actions())
+    for (const QAction* action : form.commandMenu().menu().actions())
         shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(shown, QStringList({QStringLiteral("一(&A)"), QStringLiteral("-"), QStringLiteral("二(&B)\tCtrl+Z"),
                                   QStringLiteral("三(&C)\tCtrl+Y")}));
-    const std::vector<CommandMenuItem> items = commandMenuOf(form).items();
+    const std::vector<CommandMenuItem> items = form.commandMenu().items();
     ASSERT_EQ(items.size(), 4u);
     EXPECT_TRUE(items[1].separator);
     EXPECT_EQ(items[3].text, QStringLiteral("三(&C)"));
@@ -100,12 +100,12 @@ TEST_F(CommandMenuTest, RightClickWithCtrlOpensIt)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = start(row.commands);
-        QWidget* window = form.window();
+        QWidget* window = form.widget();
         const QPoint point(635, 200);
         ASSERT_EQ(window->childAt(point), nullptr);
         runQueued();
-        QSignalSpy system(&systemMenuOf(form).menu(), &QMenu::aboutToShow);
-        QSignalSpy commands(&commandMenuOf(form).menu(), &QMenu::aboutToShow);
+        QSignalSpy system(&form.systemMenu().menu(), &QMenu::aboutToShow);
+        QSignalSpy commands(&form.commandMenu().menu(), &QMenu::aboutToShow);
         QTest::mouseClick(window, Qt::RightButton, row.modifiers, point);
         EXPECT_EQ(system.count(), row.systemMenu ? 1 : 0);
         EXPECT_EQ(commands.count(), row.commandMenu ? 1 : 0);
@@ -125,16 +125,16 @@ TEST_F(CommandMenuTest, F10OpensItAtTheFocus)
     for (const char* name : focused) {
         SCOPED_TRACE(name ? name : "the form");
         Form& form = start(true);
-        QWidget* target = name ? widget(name) : form.window();
+        QWidget* target = name ? widget(name) : form.widget();
         target->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(target, Qt::Key_F10);
-        EXPECT_EQ(QApplication::activePopupWidget(), &commandMenuOf(form).menu());
-        EXPECT_EQ(commandMenuOf(form).menu().pos(), menuPointAtFocus(*form.window()));
+        EXPECT_EQ(QApplication::activePopupWidget(), &form.commandMenu().menu());
+        EXPECT_EQ(form.commandMenu().menu().pos(), menuPointAtFocus(*form.widget()));
         EXPECT_TRUE(runQueued().empty());
     }
     // Without commands F10 is no key of the window's.
     Form& form = start(false);
-    QTest::keyClick(form.window(), Qt::Key_F10);
+    QTest::keyClick(form.widget(), Qt::Key_F10);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -153,39 +153,39 @@ TEST_F(CommandMenuTest, ChoosingQueuesTheCommand)
     const Row rows[] = {
         {"by its letter in the open menu", true,
          [](Form& form) {
-             QTest::keyClick(form.window(), Qt::Key_F10);
-             QTest::keyClick(&commandMenuOf(form).menu(), Qt::Key_B);
+             QTest::keyClick(form.widget(), Qt::Key_F10);
+             QTest::keyClick(&form.commandMenu().menu(), Qt::Key_B);
          },
          {second}},
         {"by the driver's choice", true,
-         [](Form& form) { EXPECT_EQ(commandMenuOf(form).choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Done); },
+         [](Form& form) { EXPECT_EQ(form.commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Done); },
          {second}},
         {"greyed, by the driver's choice", false,
          [](Form& form) {
-             EXPECT_EQ(commandMenuOf(form).choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Disabled);
-             EXPECT_EQ(commandMenuOf(form).choose(QStringLiteral("四(&D)")), CommandMenu::Choice::Unknown);
+             EXPECT_EQ(form.commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Disabled);
+             EXPECT_EQ(form.commandMenu().choose(QStringLiteral("四(&D)")), CommandMenu::Choice::Unknown);
          },
          {}},
         {"greyed, by its letter", false,
          [](Form& form) {
-             QTest::keyClick(form.window(), Qt::Key_F10);
-             QTest::keyClick(&commandMenuOf(form).menu(), Qt::Key_B);
+             QTest::keyClick(form.widget(), Qt::Key_F10);
+             QTest::keyClick(&form.commandMenu().menu(), Qt::Key_B);
          },
          {}},
         {"by its key, greyed or not", false,
-         [](Form& form) { QTest::keyClick(form.window(), Qt::Key_Z, Qt::ControlModifier); }, {second}},
+         [](Form& form) { QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier); }, {second}},
         {"each of several keys", true,
          [](Form& form) {
-             QTest::keyClick(form.window(), Qt::Key_Y, Qt::ControlModifier);
-             QTest::keyClick(form.window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-             QTest::keyClick(form.window(), Qt::Key_Z, Qt::ControlModifier);
+             QTest::keyClick(form.widget(), Qt::Key_Y, Qt::ControlModifier);
+             QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+             QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier);
          },
          {third, third, second}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = start(true);
-        form.window()->setFocus(Qt::OtherFocusReason);
+        form.widget()->setFocus(Qt::OtherFocusReason);
         runtime().enableMenuCommand(1, row.secondEnabled);
         runQueued();
         row.choose(form);

@@ -5,8 +5,9 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 
 namespace minaris::test {
 namespace {
@@ -24,10 +25,10 @@ TEST_F(FormFrame, TheFormsScrollBarsLieAlongItsEdges)
         bool vertical, horizontal;
     };
     const Row rows[] = {
-        {"none", 0x01C4, false, false},
-        {"vertical", 0x01C4 | 0x0010, true, false},
-        {"horizontal", 0x01C4 | 0x0020, false, true},
-        {"both", 0x01C4 | 0x0030, true, true},
+        {"none", formFlag::plainWindow, false, false},
+        {"vertical", formFlag::plainWindow | formFlag::verticalScrollBar, true, false},
+        {"horizontal", formFlag::plainWindow | formFlag::horizontalScrollBar, false, true},
+        {"both", formFlag::plainWindow | formFlag::verticalScrollBar | formFlag::horizontalScrollBar, true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -36,12 +37,12 @@ TEST_F(FormFrame, TheFormsScrollBarsLieAlongItsEdges)
         w.tag(Tag::Bounds).int16(0).int16(0).int16(std::int16_t(Form::outerWidthFor(300))).int16(
             std::int16_t(Form::outerHeightFor(200)));
         // A label that fills the whole client area.
-        w.tag(Tag::Children).create(8, 0x0800, 0).tag(Tag::Name).string("L");
+        w.tag(Tag::Children).create(8, controlFlag::visible, 0).tag(Tag::Name).string("L");
         w.tag(Tag::Bounds).int16(0).int16(0).int16(300).int16(200).end();
         const std::vector<std::uint8_t> record = w.end().record();
         ASSERT_FALSE(load(record).failure.has_value());
 
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         const int extent = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         QScrollBar* vertical = nullptr;
         QScrollBar* horizontal = nullptr;

@@ -8,8 +8,9 @@
 #include <QTest>
 #include <functional>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/RuntimeError.h"
@@ -33,18 +34,18 @@ RecordWriter& bounds(RecordWriter& w, int left, int top, int width, int height)
 std::vector<std::uint8_t> smallFormRecord()
 {
     RecordWriter w;
-    w.tag(Tag::Class).string("SMALL").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("SMALL");
+    w.tag(Tag::Class).string("SMALL").string("").create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("SMALL");
     bounds(w, 20, 20, Form::outerWidthFor(300), Form::outerHeightFor(200));
     w.tag(Tag::Children);
-    w.create(7, 0x0800, 0).tag(Tag::Name).string("EDIT1");
+    w.create(7, controlFlag::visible, 0).tag(Tag::Name).string("EDIT1");
     bounds(w, 10, 10, 80, 22);
-    w.create(3, 0x0800, 0).tag(Tag::Name).string("BUTTON1").tag(Tag::Caption).string("B1");
+    w.create(3, controlFlag::visible, 0).tag(Tag::Name).string("BUTTON1").tag(Tag::Caption).string("B1");
     bounds(w, 10, 40, 60, 22);
-    w.create(3, 0x0800, 0).tag(Tag::Name).string("BUTTON2").tag(Tag::Caption).string("B2");
+    w.create(3, controlFlag::visible, 0).tag(Tag::Name).string("BUTTON2").tag(Tag::Caption).string("B2");
     bounds(w, 80, 40, 60, 22);
-    w.create(8, 0x0800, 0).tag(Tag::Name).string("lbl").tag(Tag::Caption).string("label");
+    w.create(8, controlFlag::visible, 0).tag(Tag::Name).string("lbl").tag(Tag::Caption).string("label");
     bounds(w, 10, 70, 100, 22);
-    w.create(8, 0x0800, 0).tag(Tag::Name).string("BOUND").tag(Tag::Caption).string("bound");
+    w.create(8, controlFlag::visible, 0).tag(Tag::Name).string("BOUND").tag(Tag::Caption).string("bound");
     bounds(w, 10, 100, 100, 22);
     w.tag(Tag::Events).eventList({1, {{108, "ELSEWHERE"}}, 2});
     w.end();
@@ -61,7 +62,7 @@ protected:
         ASSERT_FALSE(result.failure.has_value());
         ASSERT_EQ(result.endOffset, record_.size());
         ASSERT_NE(runtime().mainForm(), nullptr);
-        ASSERT_TRUE(form().window()->isVisible());
+        ASSERT_TRUE(form().widget()->isVisible());
     }
 
     Services& services() { return runtime(); }
@@ -268,9 +269,9 @@ TEST_F(FormsRuntimeTest, ClosingTheMainWindowEndsTheProgramAtTheNextWait)
 {
     loadSmallForm();
     EXPECT_FALSE(runtime().mainWindowClosed());
-    EXPECT_TRUE(form().window()->close());
+    EXPECT_TRUE(form().widget()->close());
     EXPECT_TRUE(runtime().mainWindowClosed());
-    EXPECT_FALSE(form().window()->isVisible());
+    EXPECT_FALSE(form().widget()->isVisible());
     try {
         services().wait();
         ADD_FAILURE() << "the wait returned";
@@ -296,7 +297,7 @@ TEST_F(FormsRuntimeTest, KeepResponsiveProcessesWindowMessagesAndEndsAfterTheClo
     EXPECT_TRUE(handlerLog().empty()) << "handlers run only in the wait";
 
     // The window closed from the desktop while the loop goes on.
-    QMetaObject::invokeMethod(form().window(), &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(form().widget(), &QWidget::close, Qt::QueuedConnection);
     int exitCode = -1;
     try {
         keepResponsiveUntil([] { return false; });

@@ -22,7 +22,7 @@ protected:
         module.startUp();
     }
 
-    QWidget* widget(const char* name) { return runtime.mainForm()->findControl(name)->window(); }
+    QWidget* widget(const char* name) { return runtime.mainForm()->findControl(name)->widget(); }
     void click(const char* name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
     void setCount(const char* count)
     {
@@ -65,7 +65,7 @@ TEST_F(LongWorkTest, ClosingTheWindowDuringAGenerationEndsItAtTheNextCheck)
     setCount("16777215");
     const int checksBefore = runtime.messageChecks();
     click("BUTTON6");
-    QTimer::singleShot(0, [this] { runtime.mainForm()->window()->close(); });
+    QTimer::singleShot(0, [this] { runtime.mainForm()->widget()->close(); });
     EXPECT_THROW(module.mainLoopStep(), ProgramEnd);
     EXPECT_EQ(runtime.messageChecks(), checksBefore + 1) << "the check that saw the close ended the program";
     EXPECT_TRUE(module.ANSWER_ORDER.empty()) << "the generation did not run to its end";

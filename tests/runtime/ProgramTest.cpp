@@ -2,6 +2,7 @@
 // leaves, for a faulty description, a run-time error and a closed window.
 #include <gtest/gtest.h>
 
+#include "runtime/CreateFlags.h"
 #include "runtime/Program.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/text/ShownText.h"
@@ -32,7 +33,7 @@ Ending run(const FormLoader& loadForm, const MainProgram& mainProgram)
 
 std::optional<Text> plainForm(FormsRuntime& runtime)
 {
-    runtime.createForm(0x01C4);
+    runtime.createForm(formFlag::plainWindow);
     return std::nullopt;
 }
 

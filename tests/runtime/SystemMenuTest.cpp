@@ -16,8 +16,9 @@
 #include <QXmlStreamReader>
 #include <functional>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/drawing/FormCopy.h"
 #include "runtime/SystemMenu.h"
 
@@ -31,7 +32,7 @@ using forms::Tag;
 std::vector<std::uint8_t> plainFormRecord()
 {
     RecordWriter w;
-    w.tag(Tag::Class).string("PLAIN").string("").create(0, 0x01C4, 0).tag(Tag::Name).string("PLAIN");
+    w.tag(Tag::Class).string("PLAIN").string("").create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("PLAIN");
     w.tag(Tag::Bounds).int16(10).int16(10).int16(std::int16_t(Form::outerWidthFor(300))).int16(
         std::int16_t(Form::outerHeightFor(200)));
     w.end();
@@ -107,13 +108,13 @@ protected:
     // The form shown and given the key focus, as a player's window has it.
     void activate(Form& form)
     {
-        QWidget* window = form.window();
+        QWidget* window = form.widget();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    static QMenu& menuOf(Form& form) { return systemMenuOf(form).menu(); }
+    static QMenu& menuOf(Form& form) { return form.systemMenu().menu(); }
 };
 
 TEST_F(SystemMenuTest, HoldsTheWindowCommandsAndTheCopyMenuOnlyWhenDescribed)
@@ -130,13 +131,13 @@ TEST_F(SystemMenuTest, HoldsTheWindowCommandsAndTheCopyMenuOnlyWhenDescribed)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = row.mainForm ? loadMainForm() : loadPlainForm();
-        QWidget* window = form.window();
+        QWidget* window = form.widget();
         QSignalSpy opened(&menuOf(form), &QMenu::aboutToShow);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
         ASSERT_EQ(opened.count(), 1);
         // What the driver lists and what the player sees are the same menu.
         EXPECT_EQ(outline(menuOf(form)), row.expected);
-        EXPECT_EQ(outline(systemMenuOf(form).items()), row.expected);
+        EXPECT_EQ(outline(form.systemMenu().items()), row.expected);
         menuOf(form).close();
     }
 }
@@ -174,7 +175,7 @@ TEST_F(SystemMenuTest, RightClickOpensItOnlyOnTheFormsOwnArea)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = loadMainForm();
-        QWidget* target = row.control ? widget(row.control) : form.window();
+        QWidget* target = row.control ? widget(row.control) : form.widget();
         if (!row.control) {
             ASSERT_EQ(target->childAt(row.point), nullptr) << "the point is on a control";
         }
@@ -195,7 +196,7 @@ TEST_F(SystemMenuTest, AltSpaceOpensItFromAnyFocusedWidget)
         SCOPED_TRACE(name ? name : "the form");
         Form& form = loadMainForm();
         ASSERT_NO_FATAL_FAILURE(activate(form));
-        QWidget* target = name ? widget(name) : form.window();
+        QWidget* target = name ? widget(name) : form.widget();
         target->setFocus(Qt::OtherFocusReason);
         auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
         const QString editText = edit->text();
@@ -227,7 +228,7 @@ TEST_F(SystemMenuTest, ContextMenuKeysOpenItAtTheFocus)
                          QKeySequence(keys).toString().toStdString());
             Form& form = loadMainForm();
             ASSERT_NO_FATAL_FAILURE(activate(form));
-            QWidget* target = row.focused ? widget(row.focused) : form.window();
+            QWidget* target = row.focused ? widget(row.focused) : form.widget();
             target->setFocus(Qt::OtherFocusReason);
             auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
             edit->setText(QStringLiteral("123"));
@@ -301,7 +302,7 @@ TEST_F(SystemMenuTest, CommandsActOnTheWindow)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = loadMainForm();
-        QWidget* window = form.window();
+        QWidget* window = form.widget();
         ASSERT_NO_FATAL_FAILURE(activate(form));
         row.before(window);
         QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
@@ -312,7 +313,7 @@ TEST_F(SystemMenuTest, CommandsActOnTheWindow)
         }
         EXPECT_TRUE(row.done(window));
         // Enabled commands follow the state the window is now in.
-        EXPECT_EQ(outline(systemMenuOf(form).items()), row.shownAfter + copySubmenu);
+        EXPECT_EQ(outline(form.systemMenu().items()), row.shownAfter + copySubmenu);
     }
 }
 
@@ -366,7 +367,7 @@ TEST_F(SystemMenuTest, CopyCommandsFillTheClipboard)
         QGuiApplication::clipboard()->setMimeData(stale);
 
         ASSERT_NO_FATAL_FAILURE(activate(form));
-        QTest::keyClick(form.window(), Qt::Key_Space, Qt::AltModifier);
+        QTest::keyClick(form.widget(), Qt::Key_Space, Qt::AltModifier);
         for (QChar key : row.keys) {
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_NE(popup, nullptr) << "no menu open for " << key.toLatin1();

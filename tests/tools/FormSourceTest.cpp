@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/forms/MenuItems.h"
+#include "tests/support/MenuItems.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,9 +1,10 @@
 // minaris-solve as a user runs it: what it prints, where, and its exit code.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include "tests/support/ProcessRun.h"
 
 namespace minaris::test {
 namespace {
@@ -16,19 +17,8 @@ struct ToolRun {
 
 ToolRun runSolve(const QStringList& arguments)
 {
-    ToolRun run;
-    QProcess process;
-    process.start(QStringLiteral(MINARIS_SOLVE), arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "minaris-solve did not finish";
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.output = QString::fromUtf8(process.readAllStandardOutput());
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    const ProcessRun run = runProcess(QStringLiteral(MINARIS_SOLVE), arguments, {.timeoutMs = 30000});
+    return {run.exitCode, QString::fromUtf8(run.output), QString::fromUtf8(run.errors)};
 }
 
 TEST(SolveTool, PrintsTheShortestSolutionAndItsLength)

@@ -133,7 +133,7 @@ void ScriptDriver::runNextStep(FormsRuntime& runtime)
 {
     if (next_ >= steps_.size()) {
         if (Form* form = runtime.mainForm())
-            form->window()->close();
+            form->widget()->close();
         return;
     }
     run(steps_[next_++], runtime);
@@ -150,7 +150,7 @@ QWidget* ScriptDriver::widgetFor(const Step& step, const QString& name, FormsRun
     Control* control = runtime.mainForm() ? runtime.mainForm()->findControl(toCp932(name)) : nullptr;
     if (!control)
         fail(step, QStringLiteral("no control named %1").arg(name));
-    return control->window();
+    return control->widget();
 }
 
 void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
@@ -199,27 +199,27 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         dump(runtime);
         break;
     case StepKind::Shot:
-        if (!runtime.mainForm()->window()->grab().save(step.argument, "PNG"))
+        if (!runtime.mainForm()->widget()->grab().save(step.argument, "PNG"))
             fail(step, QStringLiteral("cannot write %1").arg(step.argument));
         break;
     case StepKind::Close:
-        runtime.mainForm()->window()->close();
+        runtime.mainForm()->widget()->close();
         break;
     case StepKind::Menu:
-        printLine(output_, {{QStringLiteral("menu"), menuAsJson(systemMenuOf(*runtime.mainForm()).items())}});
+        printLine(output_, {{QStringLiteral("menu"), menuAsJson(runtime.mainForm()->systemMenu().items())}});
         break;
     case StepKind::Choose:
-        switch (systemMenuOf(*runtime.mainForm()).choose(step.argument)) {
+        switch (runtime.mainForm()->systemMenu().choose(step.argument)) {
         case SystemMenu::Choice::Done: break;
         case SystemMenu::Choice::Unknown: fail(step, QStringLiteral("no menu command %1").arg(step.argument));
         case SystemMenu::Choice::Disabled: fail(step, QStringLiteral("menu command %1 is disabled").arg(step.argument));
         }
         break;
     case StepKind::Commands:
-        printLine(output_, {{QStringLiteral("commands"), commandsAsJson(commandMenuOf(*runtime.mainForm()).items())}});
+        printLine(output_, {{QStringLiteral("commands"), commandsAsJson(runtime.mainForm()->commandMenu().items())}});
         break;
     case StepKind::Command:
-        switch (commandMenuOf(*runtime.mainForm()).choose(step.argument)) {
+        switch (runtime.mainForm()->commandMenu().choose(step.argument)) {
         case CommandMenu::Choice::Done: break;
         case CommandMenu::Choice::Unknown: fail(step, QStringLiteral("no game menu command %1").arg(step.argument));
         case CommandMenu::Choice::Disabled:
@@ -230,22 +230,22 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         printLine(output_, clipboardAsJson());
         break;
     case StepKind::Resize:
-        runtime.mainForm()->window()->resize(std::max(0, step.width - Form::outerWidthFor(0)),
+        runtime.mainForm()->widget()->resize(std::max(0, step.width - Form::outerWidthFor(0)),
                                              std::max(0, step.height - Form::outerHeightFor(0)));
         break;
     case StepKind::Hide:
-        runtime.mainForm()->window()->showMinimized();
+        runtime.mainForm()->widget()->showMinimized();
         break;
     case StepKind::Key:
         // Each chord as a press and release with its modifiers pressed around
         // it, sent where the keyboard goes by then: a chord may open a menu.
         for (const QKeyCombination chord : step.keys) {
-            QTest::keyClick(keyTarget(runtime.mainForm()->window()), chord.key(), chord.keyboardModifiers());
+            QTest::keyClick(keyTarget(runtime.mainForm()->widget()), chord.key(), chord.keyboardModifiers());
         }
         break;
     case StepKind::Show: {
         // Back as it was before: a maximised window comes back maximised.
-        QWidget* window = runtime.mainForm()->window();
+        QWidget* window = runtime.mainForm()->widget();
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
         break;

@@ -24,8 +24,9 @@
 #include <string>
 #include <tuple>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/controls/BitmapButton.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/controls/LabelWidget.h"
@@ -39,8 +40,8 @@ namespace {
 using forms::RecordWriter;
 using forms::Tag;
 
-constexpr std::uint16_t shown = 0x0800;
-constexpr std::uint16_t multiLine = 0x0004;
+constexpr std::uint16_t shown = controlFlag::visible;
+constexpr std::uint16_t multiLine = editFlag2::multiLine;
 
 struct NewControl {
     ObjectKind kind;
@@ -77,7 +78,7 @@ std::vector<std::uint8_t> formRecord(const std::vector<NewControl>& controls)
 {
     RecordWriter w;
     w.tag(Tag::Class).string("KINDS").string("");
-    w.create(0, 0x01C4, 0).tag(Tag::Name).string("KINDS");
+    w.create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("KINDS");
     writeBounds(w, QRect(10, 10, Form::outerWidthFor(420), Form::outerHeightFor(320)));
     w.tag(Tag::Children);
     writeControls(w, controls);
@@ -172,7 +173,7 @@ protected:
     {
         for (const char* name : names) {
             for (EventKind kind : kinds)
-                handlers.add("FE$" + upperCaseName(name) + Text(eventSuffix(kind)), loggingHandler<0>);
+                handlers.add(exportNameOf(upperCaseName(name) + Text(eventSuffix(kind))), loggingHandler<0>);
         }
     }
 
@@ -186,7 +187,7 @@ protected:
 
     void activateForm()
     {
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
@@ -233,19 +234,20 @@ TEST_F(ControlKinds, EveryKindIsAChildWidgetOfItsParentWithTheSharedFlags)
         {"media player", ObjectKind::Media, 0, is<QWidget>, false, false},
         {"printer", ObjectKind::Printer, 0, is<QWidget>, false, false},
     };
-    const std::uint16_t variants[] = {0x0000, shown, shown | 0x0400, shown | 0x1000, 0x1400};
+    const std::uint16_t variants[] = {0x0000, shown, shown | controlFlag::tabStop, shown | controlFlag::disabled,
+                                      controlFlag::tabStop | controlFlag::disabled};
     for (const Kind& k : kinds) {
         for (std::uint16_t flags : variants) {
             SCOPED_TRACE(std::string(k.label) + ", flags " + std::to_string(flags));
             build({{k.kind, flags, k.flags2, "C1", QRect(20, 30, 120, 60)}});
             Control& c = control("C1");
             EXPECT_EQ(c.kind(), k.kind);
-            QWidget* w = c.window();
+            QWidget* w = c.widget();
             EXPECT_TRUE(k.isExpectedWidget(w));
-            EXPECT_EQ(w->parentWidget(), form().window());
+            EXPECT_EQ(w->parentWidget(), form().widget());
             EXPECT_EQ(w->geometry(), QRect(20, 30, 120, 60));
             EXPECT_EQ(w->isVisible(), k.canBeShown && (flags & shown));
-            EXPECT_EQ(w->isEnabled(), !(flags & 0x1000));
+            EXPECT_EQ(w->isEnabled(), !(flags & controlFlag::disabled));
 
             QWidget* focused = w->focusProxy() ? w->focusProxy() : w;
             if (k.takesFocus) {
@@ -263,7 +265,7 @@ TEST_F(ControlKinds, EveryKindIsAChildWidgetOfItsParentWithTheSharedFlags)
 // nothing.
 TEST_F(ControlKinds, TabMovesTheFocusNowhere)
 {
-    const std::uint16_t tabStop = shown | 0x0400;
+    const std::uint16_t tabStop = shown | controlFlag::tabStop;
     build({{ObjectKind::Button, tabStop, 0, "B1", QRect(5, 5, 80, 24), "B1"},
            {ObjectKind::Edit, tabStop, 0, "E1", QRect(5, 35, 120, 24)},
            {ObjectKind::Check, tabStop, 0, "C1", QRect(5, 65, 120, 24), "C1"},
@@ -279,7 +281,7 @@ TEST_F(ControlKinds, TabMovesTheFocusNowhere)
     const char* const focused[] = {nullptr, "B1", "E1", "C1", "L1", "K1", "O1", "B2", "B3"};
     for (const char* name : focused) {
         SCOPED_TRACE(name ? name : "the window");
-        QWidget* target = name ? widget(name) : form().window();
+        QWidget* target = name ? widget(name) : form().widget();
         target->setFocus(Qt::MouseFocusReason);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
@@ -309,9 +311,9 @@ TEST_F(ControlKinds, OptionButtonsSelectOnlyWithinTheirGroupOnRealClicks)
     auto option = [](const char* name, std::uint16_t flags, int row) {
         return NewControl{ObjectKind::Option, flags, 0, name, QRect(5, 5 + 22 * row, 120, 20), name};
     };
-    build({option("O1", shown | 0x0200, 0), option("O2", shown, 1), option("O3", shown, 2),
-           {ObjectKind::Check, shown | 0x0200, 0, "C1", QRect(5, 71, 120, 20), "C1"}, option("O4", shown, 4),
-           option("O5", shown | 0x0200, 5), option("O6", shown, 6),
+    build({option("O1", shown | controlFlag::groupStart, 0), option("O2", shown, 1), option("O3", shown, 2),
+           {ObjectKind::Check, shown | controlFlag::groupStart, 0, "C1", QRect(5, 71, 120, 20), "C1"}, option("O4", shown, 4),
+           option("O5", shown | controlFlag::groupStart, 5), option("O6", shown, 6),
            {ObjectKind::Frame, shown, 0, "F1", QRect(200, 5, 150, 100), "F1",
             {option("O7", shown, 1), option("O8", shown, 2)}},
            option("O9", shown, 7)});
@@ -416,7 +418,7 @@ TEST_F(ControlKinds, EditBoxesOfBothKindsTypeByTheirFlags)
     for (const Row& row : rows) {
         for (const bool multi : {false, true}) {
             SCOPED_TRACE(std::string(row.label) + (multi ? ", multi-line" : ", single line"));
-            build({{ObjectKind::Edit, shown | 0x0400, std::uint16_t(row.flags2 | (multi ? multiLine : 0)), "E1",
+            build({{ObjectKind::Edit, shown | controlFlag::tabStop, std::uint16_t(row.flags2 | (multi ? multiLine : 0)), "E1",
                     QRect(5, 5, 200, 60)}});
             EditUnderTest edit{widget("E1")};
             edit.widget->setFocus();
@@ -934,8 +936,8 @@ TEST_F(ControlKinds, EditListAndComboBoxesReportTheFocus)
     listen({"X1"}, {EventKind::SetFocus, EventKind::KillFocus});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        build({{row.kind, shown | 0x0400, row.flags2, "X1", QRect(5, 5, 150, 100)},
-               {ObjectKind::Button, shown | 0x0400, 0, "B1", QRect(5, 120, 80, 24), "B1"}});
+        build({{row.kind, shown | controlFlag::tabStop, row.flags2, "X1", QRect(5, 5, 150, 100)},
+               {ObjectKind::Button, shown | controlFlag::tabStop, 0, "B1", QRect(5, 120, 80, 24), "B1"}});
         activateForm();
         widget("B1")->setFocus(Qt::TabFocusReason);
         takeQueued();
@@ -943,9 +945,9 @@ TEST_F(ControlKinds, EditListAndComboBoxesReportTheFocus)
         EXPECT_EQ(takeQueued(), std::vector<Text>{"FE$X1_SETFOCUS"});
         {
             // A pop-up, such as a context menu, takes the focus only for a while.
-            QMenu menu(form().window());
+            QMenu menu(form().widget());
             menu.addAction(QStringLiteral("item"));
-            menu.popup(form().window()->mapToGlobal(QPoint(10, 10)));
+            menu.popup(form().widget()->mapToGlobal(QPoint(10, 10)));
             menu.close();
             EXPECT_TRUE(takeQueued().empty());
         }

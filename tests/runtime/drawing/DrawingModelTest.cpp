@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
-#include "tests/forms/RecordItems.h"
+#include "tests/support/RecordItems.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
 #include "runtime/drawing/Fonts.h"
@@ -183,7 +183,7 @@ TEST_F(DrawingModelTest, TheBackIndexFillsTheWindow)
     // Green is 9 in the colour palette and 12 in the text palette.
     const Items bounds = boundsItem(0, 0, Form::outerWidthFor(200), Form::outerHeightFor(120));
     ASSERT_NO_FATAL_FAILURE(read(recordOf(both(withOperand({{Tag::BackColorIndex, 9}}), bounds))));
-    const QImage shot = form().window()->grab().toImage();
+    const QImage shot = form().widget()->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(200, 120));
     for (QPoint point : {QPoint(0, 0), QPoint(100, 60), QPoint(199, 119)}) {
         SCOPED_TRACE(::testing::Message() << "at " << point.x() << "," << point.y());
@@ -226,7 +226,7 @@ TEST_F(DrawingModelTest, FontSizesAreReadInTheObjectsUnits)
         const Items size = withOperand({{Tag::FontSize, row.size}});
         if (row.controlKind == formItself) {
             ASSERT_NO_FATAL_FAILURE(read(recordOf(both(withOperand({{Tag::ScaleMode, row.formMode}}), size))));
-            EXPECT_EQ(form().window()->font().pixelSize(), row.pixels());
+            EXPECT_EQ(form().widget()->font().pixelSize(), row.pixels());
         } else {
             Items controlItems = size;
             if (row.controlKind == pictureBox)
@@ -258,7 +258,7 @@ TEST_F(DrawingModelTest, FontTagsAccumulateOnOneFont)
         SCOPED_TRACE(row.label);
         ASSERT_NO_FATAL_FAILURE(
             read(recordOf(row.controlKind == formItself ? fontItems : Items{}, row.controlKind, fontItems)));
-        const QFont font = row.controlKind == formItself ? form().window()->font() : widget("C")->font();
+        const QFont font = row.controlKind == formItself ? form().widget()->font() : widget("C")->font();
         EXPECT_EQ(font.pixelSize(), row.pixels);
         EXPECT_TRUE(font.bold());
         EXPECT_TRUE(font.italic());
@@ -299,7 +299,7 @@ TEST_F(DrawingModelTest, AFormOfModeZeroIsNoLargerThanItsTextScreen)
         if (row.before)
             items = both(row.before, items);
         ASSERT_NO_FATAL_FAILURE(read(recordOf(items)));
-        const QSize size = form().window()->size();
+        const QSize size = form().widget()->size();
         const QSize shown(Form::outerWidthFor(size.width()), Form::outerHeightFor(size.height()));
         EXPECT_EQ(shown, row.limited ? outer : row.declared);
     }
@@ -346,7 +346,7 @@ TEST_F(DrawingModelTest, DrawingsSurviveHidingAndResizing)
             boundsItem(0, 0, Form::outerWidthFor(200), Form::outerHeightFor(120))(w);
         };
         ASSERT_NO_FATAL_FAILURE(read(recordOf(items)));
-        QWidget* window = form().window();
+        QWidget* window = form().widget();
         ASSERT_EQ(window->size(), QSize(200, 120));
         Services& services = runtime();
         for (const Line& l : lines)

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "tests/runtime/RuntimeFixture.h"
+#include "tests/support/RuntimeFixture.h"
 #include "forms/OperationDiagrams.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/KeptImage.h"
@@ -231,7 +231,7 @@ protected:
             services.line(float(s.x1), float(s.y1), float(s.x2), float(s.y2));
     }
 
-    QImage grabbed() { return form().window()->grab().toImage(); }
+    QImage grabbed() { return form().widget()->grab().toImage(); }
 };
 
 TEST_F(KeptImageDiagrams, TheSegmentsAreKeptInBlackOnWhite)
@@ -243,7 +243,7 @@ TEST_F(KeptImageDiagrams, TheSegmentsAreKeptInBlackOnWhite)
 
 TEST_F(KeptImageDiagrams, TheWindowShowsThemThroughHidingAndResizing)
 {
-    QWidget* window = form().window();
+    QWidget* window = form().widget();
     const QSize size = window->size();
     ASSERT_TRUE(QRect(QPoint(0, 0), size).contains(diagramArea()));
     {

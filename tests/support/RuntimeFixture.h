@@ -78,7 +78,7 @@ protected:
         Control* control = form().findControl(controlName);
         if (!control)
             throw std::runtime_error("no control " + std::string(controlName));
-        return control->window();
+        return control->widget();
     }
 
     Clock clock{"12:34:56"};

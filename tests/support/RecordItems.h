@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "forms/RecordWriter.h"
+#include "runtime/CreateFlags.h"
 
 namespace minaris::test {
 
 using Record = std::vector<std::uint8_t>;
 using Items = std::function<void(forms::RecordWriter&)>;
 
-inline constexpr std::uint16_t formFlags = 0x01C4;
-inline constexpr std::uint16_t visible = 0x0800;
+inline constexpr std::uint16_t formFlags = formFlag::plainWindow;
+inline constexpr std::uint16_t visible = controlFlag::visible;
 
 // Tags of one 16-bit operand each, in order; a negative value is written as
 // its two's complement.
