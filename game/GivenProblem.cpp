@@ -16,19 +16,16 @@ GivenProblem readProblemBoard(std::string_view board)
         given.complaint = quoted + " is not a board: it must be the nine digits 1 to 9, each once";
         break;
     case solver::Fault::Unreachable:
-        given.complaint = quoted + " cannot be a problem: the operations make only even arrangements of the "
-                                   "digits, and this one is odd";
+        given.complaint = quoted +
+            " cannot be a problem: the operations make only even arrangements of the "
+            "digits, and this one is odd";
         break;
-    case solver::Fault::None:
-        break;
+    case solver::Fault::None: break;
     }
     return given;
 }
 
-void MainModule::giveFirstProblem(const solver::Row& row)
-{
-    firstProblem_ = row;
-}
+void MainModule::giveFirstProblem(const solver::Row& row) { firstProblem_ = row; }
 
 // What GENERATE_PROBLEM leaves, for the board given: the history cleared but
 // for the board, no moves, no answer shown. The answer is a shortest solution

@@ -32,10 +32,7 @@ bool isDigit(QChar c)
 }
 
 // A digit as ASCII: the patterns' numbers are shown so in every translation.
-QChar asciiDigit(QChar c)
-{
-    return c.unicode() >= 0xFF10 ? QChar(u'0' + (c.unicode() - 0xFF10)) : c;
-}
+QChar asciiDigit(QChar c) { return c.unicode() >= 0xFF10 ? QChar(u'0' + (c.unicode() - 0xFF10)) : c; }
 
 // The message whose pattern the text follows, its numbers put in; a null
 // string when there is none.
@@ -109,10 +106,7 @@ bool useLanguage(std::string_view code)
     return true;
 }
 
-std::string_view languageInUse()
-{
-    return catalogue().code;
-}
+std::string_view languageInUse() { return catalogue().code; }
 
 QString shownText(const QString& text)
 {

@@ -15,20 +15,14 @@ namespace {
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
-QStringList lines(const char* steps)
-{
-    return utf8(steps).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-}
+QStringList lines(const char* steps) { return utf8(steps).split(QLatin1Char('|'), Qt::SkipEmptyParts); }
 
 QString controlText(const QJsonObject& dump, const char* name)
 {
     return dump.value(QStringLiteral("controls")).toObject().value(QLatin1String(name)).toString();
 }
 
-QStringList problem(const char* board)
-{
-    return {QStringLiteral("--problem"), QLatin1String(board)};
-}
+QStringList problem(const char* board) { return {QStringLiteral("--problem"), QLatin1String(board)}; }
 
 TEST(GivenProblem, StartsAsAGenerationLeavesItsBoard)
 {
@@ -63,10 +57,10 @@ TEST(GivenProblem, StartsAsAGenerationLeavesItsBoard)
 
 TEST(GivenProblem, TheAnswerSolvesItAndNewProblemsAreRandomAfterwards)
 {
-    const DriverRun run = runDriverSteps(
-        lines("press BUTTON1|press BUTTON4|press BUTTON2|press BUTTON5|press BUTTON1|press BUTTON3|dump|"
-              "press BUTTON8|dump|press BUTTON6|press BUTTON7|dump"),
-        problem("218954367"));
+    const DriverRun run =
+        runDriverSteps(lines("press BUTTON1|press BUTTON4|press BUTTON2|press BUTTON5|press BUTTON1|press BUTTON3|dump|"
+                             "press BUTTON8|dump|press BUTTON6|press BUTTON7|dump"),
+                       problem("218954367"));
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_EQ(run.lines.size(), 3);
     EXPECT_EQ(controlText(run.lines[0], "TEXT17"), utf8(" 6   正解です"));
@@ -111,12 +105,9 @@ TEST(GivenProblem, ABoardThatIsNoProblemStopsTheDriver)
         const char* error;
     };
     const Row rows[] = {
-        {"213456789", "'213456789' cannot be a problem"},
-        {"12345678", "'12345678' is not a board"},
-        {"1234567890", "'1234567890' is not a board"},
-        {"112345678", "'112345678' is not a board"},
-        {"abcdefghi", "'abcdefghi' is not a board"},
-        {"", "'' is not a board"},
+        {"213456789", "'213456789' cannot be a problem"}, {"12345678", "'12345678' is not a board"},
+        {"1234567890", "'1234567890' is not a board"},    {"112345678", "'112345678' is not a board"},
+        {"abcdefghi", "'abcdefghi' is not a board"},      {"", "'' is not a board"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.board);

@@ -17,10 +17,7 @@
 namespace minaris::test {
 namespace {
 
-QStringList lines(const char* steps)
-{
-    return QString::fromUtf8(steps).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-}
+QStringList lines(const char* steps) { return QString::fromUtf8(steps).split(QLatin1Char('|'), Qt::SkipEmptyParts); }
 
 bool isJapanese(QChar c)
 {
@@ -68,8 +65,8 @@ const char* const everyText =
 
 TEST(Language, EnglishShowsEveryTextInEnglish)
 {
-    const DriverRun run =
-        runDriverSteps(lines(everyText), QStringList{QStringLiteral("--language"), QStringLiteral("en")} + oneMoveProblem);
+    const DriverRun run = runDriverSteps(
+        lines(everyText), QStringList{QStringLiteral("--language"), QStringLiteral("en")} + oneMoveProblem);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_GE(run.lines.size(), 8);
     EXPECT_EQ(japaneseIn(run), QStringList());
@@ -155,8 +152,8 @@ TEST(Language, TheRulesNameEveryButtonAndEveryGameMenuCommand)
             named << text;
         }
         const QJsonObject controls = run.lines[1].value(QStringLiteral("controls")).toObject();
-        for (const char* button : {"BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4", "BUTTON5", "BUTTON6", "BUTTON7",
-                                   "BUTTON8"})
+        for (const char* button :
+             {"BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4", "BUTTON5", "BUTTON6", "BUTTON7", "BUTTON8"})
             named << controls.value(QLatin1String(button)).toString();
         EXPECT_EQ(named.size(), 14);
         for (const QString& name : named)

@@ -32,11 +32,13 @@ struct CaptionRow {
     const char* caption;  // UTF-8; nullptr for the form's own
 };
 const CaptionRow captions[] = {
-    {"TEXT1", nullptr},   {"BUTTON1", nullptr}, {"BUTTON2", nullptr}, {"BUTTON3", nullptr},
-    {"BUTTON4", nullptr}, {"BUTTON5", nullptr}, {"BUTTON6", nullptr}, {"BUTTON7", nullptr},
-    {"BUTTON8", nullptr}, {"TEXT16", nullptr},  {"TEXT18", nullptr},  {"TEXT2", nullptr},
-    {"TEXT17", " 16   正解です"},
-    {"TEXT17", " 999999   正解です"},
+    {"TEXT1", nullptr},           {"BUTTON1", nullptr},
+    {"BUTTON2", nullptr},         {"BUTTON3", nullptr},
+    {"BUTTON4", nullptr},         {"BUTTON5", nullptr},
+    {"BUTTON6", nullptr},         {"BUTTON7", nullptr},
+    {"BUTTON8", nullptr},         {"TEXT16", nullptr},
+    {"TEXT18", nullptr},          {"TEXT2", nullptr},
+    {"TEXT17", " 16   正解です"}, {"TEXT17", " 999999   正解です"},
 };
 
 TEST_F(MainFormLanguages, EveryCaptionFitsItsControlOnOneLine)

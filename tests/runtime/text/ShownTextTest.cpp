@@ -1,9 +1,10 @@
 // The program's texts as the player sees them: Japanese, the texts' own
 // language, shows every text as it is; English finds a text whole or by its
 // pattern of numbers, and leaves what it has no translation for alone.
+#include "runtime/text/ShownText.h"
+
 #include <gtest/gtest.h>
 
-#include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 
 namespace minaris::test {
