@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <cmath>
 
 namespace {
@@ -48,8 +47,9 @@ const Widget widgets[] = {
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double pixelsPerPoint = screen->geometry().height() / (screen->physicalSize().height() / 25.4) / 72.0;
+    // Points at the desktop's logical resolution, 96 pixels to the inch, as the
+    // game sizes its fonts.
+    const double pixelsPerPoint = 96.0 / 72.0;
     QWidget window;
     window.setWindowTitle(QString::fromUtf8("ミナリス"));
     window.setGeometry(19, 56, 640, 468);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QAbstractButton>
 #include <QIcon>
 #include <QKeySequence>
@@ -172,7 +173,9 @@ void Form::setIcon(const Text& iconName)
     if (resource && pixmap.loadFromData(resource->data, uint(resource->size)))
         window_->setWindowIcon(QIcon(pixmap));
     else
-        window_->setWindowIcon(QIcon());  // the desktop's default application icon
+        // The program's own icon; the desktop's default application icon
+        // when the program has none.
+        window_->setWindowIcon(QApplication::windowIcon());
 }
 
 namespace {

@@ -4,9 +4,9 @@
 
 namespace minaris {
 
-void MessageBoxes::showError(const Message& message)
+void MessageBoxes::showError(const Message& message, QWidget* over)
 {
-    QMessageBox::critical(nullptr, message.caption, message.text);
+    QMessageBox::critical(over, message.caption, message.text);
 }
 
 void MessageBoxes::showInformation(const Message& message, QWidget* over)

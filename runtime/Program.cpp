@@ -1,11 +1,16 @@
 #include "runtime/Program.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QStyleFactory>
+#include <QWidget>
 #include <cstdio>
 #include <memory>
 
+#include "runtime/DisplayCheck.h"
 #include "runtime/text/ShownText.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/HandlerDirectory.h"
@@ -16,7 +21,22 @@ namespace minaris {
 namespace {
 // The source module of every run-time error: the game is one module.
 constexpr const char* moduleName = "MAIN";
+
+// The program's icon: the desktop theme's of that name where the theme has
+// one, else the sizes built into the program, :/icons/SIZE/NAME.png.
+QIcon programIcon(const QString& name)
+{
+    QIcon builtIn;
+    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (sizes.hasNext()) {
+        const QString file = sizes.next() + QLatin1Char('/') + name + QStringLiteral(".png");
+        if (QFileInfo::exists(file))
+            builtIn.addFile(file);
+    }
+    return QIcon::fromTheme(name, builtIn);
 }
+
+}  // namespace
 
 QString runtimeErrorText(const RuntimeError& error)
 {
@@ -36,6 +56,14 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
             return *exitCode;
         if (std::optional<int> exitCode = takeProgramOptions(options, *identity, stderr))
             return *exitCode;
+        // Without a display Qt would abort; a wrong argument is still told as
+        // it is with one.
+        if (std::optional<std::string> missing = missingDisplay(argc, argv)) {
+            if (std::optional<int> exitCode = refuseLeftoverArgumentsWithoutDisplay(argc, argv, *identity))
+                return *exitCode;
+            std::fprintf(stderr, "%s: %s\n", identity->name.c_str(), missing->c_str());
+            return 1;
+        }
         // The window's class on X11 is the application's name, and on Wayland
         // its app id is the desktop file's name: both lead docks and task bars
         // to the desktop entry, and so to the game's icon.
@@ -51,6 +79,10 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
             return *exitCode;
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Window managers and task bars show it (_NET_WM_ICON on X11); a Wayland
+    // compositor takes the icon from the desktop entry the app id names.
+    if (identity)
+        QApplication::setWindowIcon(programIcon(QString::fromStdString(identity->desktopFileName)));
     installFontSubstitutions();
 
     Clock systemClock;
@@ -61,7 +93,8 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
     FormsRuntime runtime(clock, messages, handlers);
 
     if (std::optional<Text> failure = loadForm(runtime)) {
-        messages.showError({programCaption(), shownText(*failure)});
+        // The window was never shown: the box stands alone.
+        messages.showError({programCaption(), shownText(*failure)}, nullptr);
         return 1;
     }
     if (setup.beforeMainProgram)
@@ -71,7 +104,9 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
     } catch (const ProgramEnd& end) {
         return end.exitCode;
     } catch (const RuntimeError& error) {
-        messages.showError({programCaption(), runtimeErrorText(error)});
+        Form* form = runtime.mainForm();
+        messages.showError({programCaption(), runtimeErrorText(error)},
+                           form && form->widget()->isVisible() ? form->widget() : nullptr);
         return 1;
     }
     return 0;

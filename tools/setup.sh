@@ -27,7 +27,13 @@
         # needs (dpkg-shlibdeps, file).
         desktop-file-utils appstream man-db dpkg-dev file
         # The sources' layout (.clang-format).
-        clang-format-14)
+        clang-format-14
+        # The window under Wayland: weston's headless compositor and Qt's
+        # Wayland platform; xprop (x11-utils, above) asks an X server for the
+        # window's icon and a message box's owner.
+        weston qt6-wayland
+        # The Debian package's check.
+        lintian)
 
     missing=()
     for package in "${packages[@]}"; do

@@ -13,6 +13,7 @@ public:
     EditBox(QWidget* parent, bool digitsOnly, Case letterCase);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

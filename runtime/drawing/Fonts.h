@@ -21,8 +21,9 @@ QString installedFace(const QString& face);
 int standInStretch(const QString& face);
 
 // A control's font size in points as pixels: size × R × 254 / (S × 720), R the
-// display's height in its own pixels and S its height in millimetres. The
-// result is in the pixels of positions and sizes (see displayResolution()).
+// display's height in pixels and S its height in millimetres, both at the
+// logical resolution (see displayResolution()): 96 to the inch, so 12 points
+// are 16 pixels of positions and sizes.
 int controlFontPixels(int points);
 
 // The font a control starts with, and the one a form starts with.

@@ -1,6 +1,7 @@
 #include "runtime/drawing/KeptImage.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,13 +29,20 @@ QColor KeptImage::pixelColor(QPoint point) const
 QRect KeptImage::drawLine(int x1, int y1, int x2, int y2, QColor color)
 {
     const QRect changed(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
-    if (image_.devicePixelRatio() != 1) {
-        // A stroke one window pixel wide through the middles of the end
-        // pixels, its square caps covering both, drawn in the display's pixels.
+    const qreal ratio = image_.devicePixelRatio();
+    if (ratio != 1) {
+        // Drawn in the display's pixels: from the first display pixel of each
+        // end pixel, as many display pixels wide as the ratio rounds to, its
+        // square caps covering both ends. Every stroke is then as thick as
+        // every other, and at a whole ratio exactly the window's pixels
+        // enlarged.
+        const int width = std::max(1, int(std::lround(ratio)));
+        auto middle = [&](int window) { return std::floor(window * ratio) + width / 2.0; };
         QPainter painter(&image_);
+        painter.scale(1 / ratio, 1 / ratio);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QPointF(middle(x1), middle(y1)), QPointF(middle(x2), middle(y2)));
         return changed;
     }
     // Bresenham's walk: every pixel from the first point to the second, both

@@ -1,18 +1,13 @@
 #include "runtime/drawing/ScaleModes.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 
 namespace minaris {
 
 DisplayResolution displayResolution()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || screen->physicalSize().width() <= 0 || screen->physicalSize().height() <= 0)
-        return {96.0 / 25.4, 96.0 / 25.4};
-    const QSizeF pixels = QSizeF(screen->geometry().size()) * screen->devicePixelRatio();
-    return {pixels.width() / screen->physicalSize().width(), pixels.height() / screen->physicalSize().height()};
+    constexpr double perMillimetre = 96.0 / 25.4;
+    return {perMillimetre, perMillimetre};
 }
 
 double millimetresPerUnit(int scaleMode)

@@ -12,11 +12,12 @@ struct DisplayResolution {
     double pixelsPerMillimetreY;
 };
 
-// The primary screen's resolution in the pixels that positions and sizes are
-// given in: the screen's own pixels over the millimetres it reports. Qt's
-// coordinates are those pixels divided by the device pixel ratio, and Qt
-// multiplies them back when it draws, so a scaled display shows the window as
-// on an unscaled one of the same resolution, only larger.
+// The resolution that positions, sizes and fonts are laid out at: the
+// desktop's logical one, 96 pixels to the inch in the window's
+// device-independent pixels, whatever the panel's own. A form laid out in
+// pixels keeps its text in proportion with its controls on any panel; only the
+// device pixel ratio (the desktop's scale) enlarges the window, and Qt draws
+// it then in the display's own pixels, as sharp as the ratio allows.
 DisplayResolution displayResolution();
 
 constexpr int lowestScaleMode = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include "tests/support/ProcessRun.h"
 
@@ -16,12 +17,18 @@ struct Ending {
     QString err;
 };
 
-// Runs the game with no display of any kind, so that whatever needs one fails.
-Ending runGame(const QStringList& arguments)
+// Runs the game with no display of any kind, so that whatever needs one fails:
+// no X display, no Wayland display, not even the socket a Wayland client
+// looks for in the runtime folder when none is named.
+Ending runGame(const QStringList& arguments, const QString& platform = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    QTemporaryDir runtimeFolder;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     // A game that wrongly went on to open its window is stopped at the time limit.
     const ProcessRun run = runProcess(QStringLiteral(MINARIS_GAME), arguments, {{}, environment, 20000});
     return {run.exitCode, QString::fromUtf8(run.output), QString::fromUtf8(run.errors)};
@@ -43,6 +50,12 @@ TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, version, {}},
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")}, 2, {},
          refusal.arg(QStringLiteral("unknown option '--bogus'"))},
+        // Refused as well without a display to open a window on.
+        {{QStringLiteral("--bogus")}, 2, {}, refusal.arg(QStringLiteral("unknown option '--bogus'"))},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--bogus")}, 2, {},
+         refusal.arg(QStringLiteral("unknown option '--bogus'"))},
+        {{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("stray")}, 2, {},
+         refusal.arg(QStringLiteral("unexpected argument 'stray'"))},
         // -reverse and -style are taken by Qt, so the stray word is what is left.
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
           QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("stray")},
@@ -74,6 +87,38 @@ TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
             EXPECT_EQ(ending.err, QString());
         else
             EXPECT_TRUE(ending.err.endsWith(row.err)) << ending.err.toStdString();
+    }
+}
+
+// Without a display Qt would abort the game (exit code 134, with advice to
+// reinstall it); the game says instead, in one line, what is missing.
+TEST(GameCommandLine, WithoutADisplaySaysWhatIsMissingInOneLine)
+{
+    struct Row {
+        QStringList arguments;
+        QString platform;  // QT_QPA_PLATFORM
+        QString err;
+    };
+    const QString neither =
+        QStringLiteral("minaris: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+    const Row rows[] = {
+        {{}, {}, neither},
+        {{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("-reverse")}, {}, neither},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb")}, {},
+         QStringLiteral("minaris: no X display to open the window on: DISPLAY is not set\n")},
+        {{}, QStringLiteral("wayland"),
+         QStringLiteral("minaris: no Wayland display to open the window on: WAYLAND_DISPLAY is not set\n")},
+        {{}, QStringLiteral("wayland;xcb"), neither},
+        // The command line's platform wins over the environment's.
+        {{QStringLiteral("-platform"), QStringLiteral("xcb")}, QStringLiteral("offscreen"),
+         QStringLiteral("minaris: no X display to open the window on: DISPLAY is not set\n")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE((row.platform + QLatin1Char(' ') + row.arguments.join(QLatin1Char(' '))).toStdString());
+        const Ending ending = runGame(row.arguments, row.platform);
+        EXPECT_EQ(ending.exitCode, 1);
+        EXPECT_EQ(ending.out, QString());
+        EXPECT_EQ(ending.err.toStdString(), row.err.toStdString());
     }
 }
 

@@ -4,11 +4,12 @@
 
 namespace minaris::test {
 
-XServer::XServer(const QString& screen)
+XServer::XServer(const QString& screen, const QStringList& options)
 {
-    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                           QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp")});
+    server_.start(QStringLiteral("Xvfb"),
+                  QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")} +
+                      options);
     if (!server_.waitForStarted(10000))
         return;
     QElapsedTimer timer;

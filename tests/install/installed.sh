@@ -7,9 +7,11 @@
 #                 file the install rules lay out, once
 #   desktop-entry the desktop entry is valid
 #   metainfo      the AppStream metadata is valid (without the network)
-#   manual        the manual page reads without a warning
+#   manual        the manual pages read without a warning
 #   version       the installed program answers --version
 #   package       the Debian package is made in BUILD_DIR, and its fields
+#   lintian       Debian's checks of that package, the pedantic ones
+#                 included, find no error and no warning
 set -euo pipefail
 check="$1" build="$2" dir="$3"
 
@@ -18,7 +20,7 @@ files)
     rm -rf "$dir"
     cmake --install "$build" --prefix "$dir"
     expected=(bin/minaris bin/minaris-solve share/applications/*.desktop share/metainfo/*.metainfo.xml
-              share/icons/hicolor/scalable/apps/*.svg share/man/man6/minaris.6)
+              share/icons/hicolor/scalable/apps/*.svg share/man/man6/minaris.6 share/man/man6/minaris-solve.6)
     for size in 16 24 32 48 64 128 256; do
         expected+=("share/icons/hicolor/${size}x${size}/apps/*.png")
     done
@@ -41,12 +43,14 @@ metainfo)
     appstreamcli validate --no-net "$dir"/share/metainfo/*.metainfo.xml
     ;;
 manual)
-    warnings=$(man --warnings -E UTF-8 -l "$dir/share/man/man6/minaris.6" 2>&1 >/dev/null || echo "man failed")
-    if [ -n "$warnings" ]; then
-        echo "The manual page: $warnings"
-        exit 1
-    fi
-    echo "The manual page reads without a warning"
+    for page in minaris minaris-solve; do
+        warnings=$(man --warnings -E UTF-8 -l "$dir/share/man/man6/$page.6" 2>&1 >/dev/null || echo "man failed")
+        if [ -n "$warnings" ]; then
+            echo "The manual page $page.6: $warnings"
+            exit 1
+        fi
+    done
+    echo "The manual pages read without a warning"
     ;;
 version)
     "$dir/bin/minaris" --version
@@ -56,10 +60,20 @@ package)
     (cd "$build" && cpack -G DEB)
     package=$(compgen -G "$build/minaris_*.deb")
     echo "Package ${package##*/}:"
-    dpkg-deb --field "$package" Package Version Section Depends | sed 's/^/  /'
+    dpkg-deb --field "$package" Package Version Section Depends Recommends | sed 's/^/  /'
+    ;;
+lintian)
+    package=$(compgen -G "$build/minaris_*.deb")
+    report=$(lintian --pedantic "$package" 2>&1)
+    printf '%s\n' "$report"
+    if printf '%s\n' "$report" | grep -qE '^[EW]: '; then
+        echo "lintian found errors or warnings in ${package##*/}"
+        exit 1
+    fi
+    echo "lintian --pedantic: no error, no warning in ${package##*/}"
     ;;
 *)
-    echo "usage: installed.sh files|desktop-entry|metainfo|manual|version|package BUILD_DIR INSTALL_DIR" >&2
+    echo "usage: installed.sh files|desktop-entry|metainfo|manual|version|package|lintian BUILD_DIR INSTALL_DIR" >&2
     exit 2
     ;;
 esac

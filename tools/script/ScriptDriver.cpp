@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
@@ -41,6 +42,17 @@ void typeCharacter(QWidget* widget, QChar c)
         key = Qt::Key_Space;
     QTest::sendKeyEvent(QTest::Press, widget, key, QString(c), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, widget, key, QString(c), Qt::NoModifier);
+}
+
+// The window made the one the keyboard goes to, as a click on it would make it
+// on a desktop. A compositor without a seat (a headless one) never gives it the
+// keyboard's focus, and without that Qt has no focus widget and fires no
+// shortcut; the offscreen platform and an X server activate a window
+// themselves, and then this changes nothing.
+void takeKeyboardFocus(QWidget* window)
+{
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
 }
 
 // Where the keyboard's keys go now, as Qt delivers them: to a widget that
@@ -109,6 +121,20 @@ QJsonObject clipboardAsJson()
     return {{QStringLiteral("text"), text}, {QStringLiteral("formats"), formats}};
 }
 
+// The screen the window is on, as Qt reports it: the platform, the resolution
+// the display's size in millimetres gives, Qt's logical resolution, and the
+// device pixel ratio that enlarges the window.
+QJsonObject screenAsJson(const QWidget* window)
+{
+    QJsonObject screen{{QStringLiteral("platform"), QGuiApplication::platformName()}};
+    if (const QScreen* shown = window->screen()) {
+        screen.insert(QStringLiteral("physicalDpi"), shown->physicalDotsPerInchY());
+        screen.insert(QStringLiteral("logicalDpi"), shown->logicalDotsPerInchY());
+        screen.insert(QStringLiteral("devicePixelRatio"), window->devicePixelRatioF());
+    }
+    return {{QStringLiteral("screen"), screen}};
+}
+
 void printLine(std::FILE* output, const QJsonObject& line)
 {
     std::fprintf(output, "%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
@@ -174,6 +200,7 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     }
     case StepKind::Type: {
         QWidget* widget = widgetFor(step, step.names[0], runtime);
+        takeKeyboardFocus(widget->window());
         widget->setFocus(Qt::OtherFocusReason);
         keyChord(widget, Qt::Key_A, Qt::ControlModifier);
         for (QChar c : step.argument)
@@ -182,6 +209,7 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     }
     case StepKind::Paste: {
         QWidget* widget = widgetFor(step, step.names[0], runtime);
+        takeKeyboardFocus(widget->window());
         widget->setFocus(Qt::OtherFocusReason);
         keyChord(widget, Qt::Key_A, Qt::ControlModifier);
         QGuiApplication::clipboard()->setText(step.argument);
@@ -190,6 +218,7 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     }
     case StepKind::Clear: {
         QWidget* widget = widgetFor(step, step.names[0], runtime);
+        takeKeyboardFocus(widget->window());
         widget->setFocus(Qt::OtherFocusReason);
         keyChord(widget, Qt::Key_A, Qt::ControlModifier);
         keyChord(widget, Qt::Key_Delete);
@@ -229,6 +258,9 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     case StepKind::Clipboard:
         printLine(output_, clipboardAsJson());
         break;
+    case StepKind::Screen:
+        printLine(output_, screenAsJson(runtime.mainForm()->widget()));
+        break;
     case StepKind::Resize:
         runtime.mainForm()->widget()->resize(std::max(0, step.width - Form::outerWidthFor(0)),
                                              std::max(0, step.height - Form::outerHeightFor(0)));
@@ -239,6 +271,8 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     case StepKind::Key:
         // Each chord as a press and release with its modifiers pressed around
         // it, sent where the keyboard goes by then: a chord may open a menu.
+        if (!QApplication::activePopupWidget())
+            takeKeyboardFocus(runtime.mainForm()->widget());
         for (const QKeyCombination chord : step.keys) {
             QTest::keyClick(keyTarget(runtime.mainForm()->widget()), chord.key(), chord.keyboardModifiers());
         }

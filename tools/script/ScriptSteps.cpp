@@ -33,6 +33,7 @@ constexpr StepSyntax syntax[] = {
     {"key", StepKind::Key, StepSyntax::Keys},
     {"commands", StepKind::Commands, StepSyntax::NoOperand},
     {"command", StepKind::Command, StepSyntax::Text},
+    {"screen", StepKind::Screen, StepSyntax::NoOperand},
 };
 
 std::optional<QString> parseOperands(const StepSyntax& s, const QString& rest, Step& step)

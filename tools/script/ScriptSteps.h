@@ -10,7 +10,7 @@ namespace minaris::script {
 
 enum class StepKind {
     Clock, Press, Burst, Type, Paste, Clear, Click, DoubleClick, Dump, Shot, Close,
-    Menu, Choose, Clipboard, Resize, Hide, Show, Key, Commands, Command,
+    Menu, Choose, Clipboard, Resize, Hide, Show, Key, Commands, Command, Screen,
 };
 
 struct Step {

@@ -19,14 +19,25 @@ int main(int argc, char** argv)
     // Scripts run headless unless a platform is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The driver types its keys itself, as key events straight to the
+    // widgets: an input method has no place between them. (Under a Wayland
+    // compositor without a seat, Qt's text input would even look for the
+    // seat's keyboard on every key and find none.)
+    qputenv("QT_IM_MODULE", "none");
 
-    // --form FILE: that record in place of the program's own main form;
-    // --language and --problem as the game takes them.
+    // --form FILE: that record in place of the program's own main form.
+    // --message-boxes: message boxes shown on the screen as the game shows
+    // them, for a desktop's test to find (a box waits until it is dismissed),
+    // instead of recorded and dismissed. --language and --problem as the game
+    // takes them.
     std::optional<QByteArray> formRecord;
     std::optional<minaris::solver::Row> firstProblem;
+    bool messageBoxes = false;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--form") == 0 && hasValue) {
+        if (std::strcmp(argv[i], "--message-boxes") == 0) {
+            messageBoxes = true;
+        } else if (std::strcmp(argv[i], "--form") == 0 && hasValue) {
             QFile file(QString::fromLocal8Bit(argv[++i]));
             if (!file.open(QIODevice::ReadOnly)) {
                 std::fprintf(stderr, "cannot read the form record %s\n", argv[i]);
@@ -46,8 +57,8 @@ int main(int argc, char** argv)
             }
             firstProblem = given.row;
         } else {
-            std::fprintf(stderr,
-                         "usage: minaris-script [--form FILE] [--language ja|en] [--problem BOARD] < script\n");
+            std::fprintf(stderr, "usage: minaris-script [--form FILE] [--message-boxes] [--language ja|en] "
+                                 "[--problem BOARD] < script\n");
             return 2;
         }
     }
@@ -71,7 +82,7 @@ int main(int argc, char** argv)
 
     minaris::ProgramSetup setup;
     setup.clock = &clock;
-    setup.messages = &messages;
+    setup.messages = messageBoxes ? nullptr : &messages;
     setup.beforeMainProgram = [&driver](minaris::FormsRuntime& runtime) {
         runtime.setIdleHook([&driver, &runtime] { driver.runNextStep(runtime); });
     };
