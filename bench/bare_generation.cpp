@@ -11,15 +11,17 @@ BareResult bareGeneration(std::int64_t passes)
                                             {7, 6, 8, 5}, {8, 7, 9, 6}, {8, 2, 9, 1}};
     static constexpr bool refusedAfter[6][6] = {
         {}, {0, 0, 0, 1, 1, 0}, {0, 0, 0, 0, 1, 0}, {0, 1, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0}, {}};
-    BareResult result{std::string(std::size_t(passes), '\0'), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    BareResult result{std::string(std::size_t(passes), '\0'), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0};
     std::uint32_t state = 204;
     std::time_t second = -1;
     std::uint32_t seed = 0;
     int last = 0;
     int previous = 6;
+    std::int64_t draws = 0;
     for (std::int64_t pass = 0; pass < passes; ++pass) {
         int op;
         do {
+            ++draws;
             const std::time_t now = std::time(nullptr);
             if (now != second) {
                 second = now;
@@ -42,6 +44,7 @@ BareResult bareGeneration(std::int64_t passes)
         last = op;
         result.digits[std::size_t(pass)] = char('0' + op);
     }
+    result.draws = draws;
     return result;
 }
 

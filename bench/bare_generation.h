@@ -10,6 +10,7 @@ namespace minaris::bench {
 struct BareResult {
     std::string digits;  // oldest first
     int board[10];
+    std::int64_t draws;  // refused ones included
 };
 
 BareResult bareGeneration(std::int64_t passes);

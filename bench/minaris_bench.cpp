@@ -5,31 +5,33 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <new>
+#include <random>
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
 #include "bench/bare_generation.h"
+#include "bench/generation_floor.h"
 #include "bench/hostile_records.h"
 #include "forms/MainFormLoader.h"
 #include "game/MainModule.h"
 #include "game/Solver.h"
+#include "runtime/FormsRuntime.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
-#include "runtime/FormsRuntime.h"
 
 namespace minaris::bench {
 namespace {
@@ -129,8 +131,9 @@ constexpr std::int64_t largest = 16777215;
 void largestCount()
 {
     std::printf("\nThe largest count, %lld passes\n", static_cast<long long>(largest));
-    std::vector<double> gameTimes, bareTimes;
-    for (int run = 0; run < 3; ++run) {
+    std::vector<double> gameTimes, generationTimes, bareTimes, floorTimes;
+    std::int64_t draws = 0;
+    for (int run = 0; run < 7; ++run) {
         Game game;
         game.setCount("16777215");
         auto start = Stopwatch::now();
@@ -138,17 +141,39 @@ void largestCount()
         game.press("BUTTON7");
         gameTimes.push_back(secondsSince(start));
 
+        // The generation by itself, as the main loop runs it for 問題作成.
+        start = Stopwatch::now();
+        game.module.GENERATE_PROBLEM();
+        generationTimes.push_back(secondsSince(start));
+
         start = Stopwatch::now();
         const BareResult bare = bareGeneration(largest);
         bareTimes.push_back(secondsSince(start));
         if (bare.digits.size() != std::size_t(largest))
             std::printf("bare loop lost digits\n");
+        draws = bare.draws;
+
+        start = Stopwatch::now();
+        const std::string floor = generationFloor(draws, largest);
+        floorTimes.push_back(secondsSince(start));
+        if (floor.size() != std::size_t(largest))
+            std::printf("the floor lost digits\n");
     }
-    const double gameSeconds = median(gameTimes);
-    const double bareSeconds = median(bareTimes);
+    // The least of the runs: the cost itself, with as little as can be of the
+    // machine's other work, which the floor and the game meet alike.
+    const auto least = [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); };
+    const double gameSeconds = least(gameTimes);
+    const double bareSeconds = least(bareTimes);
+    const double floorSeconds = least(floorTimes);
+    const double generationSeconds = least(generationTimes);
     report("press of 問題作成 to problem painted, plus 解答 to answer", gameSeconds, "s", "", true);
     report("bare loop doing the same work per pass", bareSeconds, "s", "", true);
     report("ratio", gameSeconds / bareSeconds, "x", "<= 1.5", gameSeconds / bareSeconds <= 1.5);
+    const std::string floorLabel = "floor: " + std::to_string(draws) + " draws, a byte per kept one";
+    report(floorLabel.c_str(), floorSeconds, "s", "", true);
+    report("ratio to the floor", gameSeconds / floorSeconds, "x", "<= 1.5", gameSeconds / floorSeconds <= 1.5);
+    report("the generation alone (GENERATE_PROBLEM)", generationSeconds, "s", "", true);
+    report("its ratio to the floor", generationSeconds / floorSeconds, "x", "", true);
 }
 
 void costPerPass()
@@ -160,8 +185,8 @@ void costPerPass()
         const auto start = Stopwatch::now();
         game.press("BUTTON6");
         const double seconds = secondsSince(start);
-        const std::string label = std::string("count ") + count + " (whole press " +
-                                  std::to_string(seconds * 1e3).substr(0, 7) + " ms)";
+        const std::string label =
+            std::string("count ") + count + " (whole press " + std::to_string(seconds * 1e3).substr(0, 7) + " ms)";
         report(label.c_str(), seconds / std::atof(count) * 1e9, "ns", "linear", true);
     }
 }
@@ -193,7 +218,7 @@ void responsiveness()
         previous = tick;
     }
     longestGap = std::max(longestGap, std::chrono::duration<double>(end - previous).count());
-    report("longest time without processing window messages", longestGap * 1e3, "ms", "<= 20", longestGap <= 0.020);
+    report("longest time without processing window messages", longestGap * 1e3, "ms", "<= 8", longestGap <= 0.008);
     const std::size_t queued = game.runtime.queue().size();
     report("clicks queued during the work (of 2)", double(queued), "", "2", queued == 2);
 
@@ -233,12 +258,33 @@ void operationPress()
     report("click to labels updated, slowest", slowest * 1e3, "ms", "", true);
 }
 
+// The least of some runs of a child: its peak memory and time, each the least
+// of the runs, so that the machine's other work counts as little as it can.
+ChildRun leastOfRuns(const std::string& input, int runs)
+{
+    ChildRun least{0, 0, 1e9};
+    for (int run = 0; run < runs; ++run) {
+        const ChildRun one = runChild(MINARIS_SCRIPT, input);
+        least.exitCode |= one.exitCode;
+        least.peakKilobytes = run == 0 ? one.peakKilobytes : std::min(least.peakKilobytes, one.peakKilobytes);
+        least.seconds = std::min(least.seconds, one.seconds);
+    }
+    return least;
+}
+
 void wholeRuns()
 {
     std::printf("\nWhole runs\n");
-    const ChildRun large = runChild(MINARIS_SCRIPT, "paste EDIT1 16777215\npress BUTTON6\npress BUTTON7\n");
-    report("peak memory, making and showing the largest problem", double(large.peakKilobytes) / 1024.0, "MB",
-           "<= 128", large.exitCode == 0 && large.peakKilobytes <= 128 * 1024);
+    const std::string largestShown = "paste EDIT1 16777215\npress BUTTON6\npress BUTTON7\n";
+    const ChildRun large = leastOfRuns(largestShown, 5);
+    report("peak memory, making and showing the largest problem", double(large.peakKilobytes) / 1024.0, "MB", "<= 50",
+           large.exitCode == 0 && large.peakKilobytes <= 50 * 1024);
+    const ChildRun dumped = leastOfRuns(largestShown + "dump\n", 5);
+    const double dumpMegabytes = double(dumped.peakKilobytes - large.peakKilobytes) / 1024.0;
+    report("the same with a dump of it: peak memory more", dumpMegabytes, "MB", "<= 24",
+           dumped.exitCode == 0 && dumpMegabytes <= 24);
+    report("the same with a dump of it: time over the run without", dumped.seconds / large.seconds, "x", "<= 2",
+           dumped.seconds / large.seconds <= 2);
 
     std::vector<double> game, bare;
     for (int run = 0; run < 15; ++run) {
@@ -248,7 +294,7 @@ void wholeRuns()
     const double ratio = median(game) / median(bare);
     report("start-up to the first problem shown, and closing", median(game) * 1e3, "ms", "", true);
     report("bare Qt window with 22 widgets", median(bare) * 1e3, "ms", "", true);
-    report("ratio", ratio, "x", "<= 1.3", ratio <= 1.3);
+    report("ratio", ratio, "x", "<= 1.1", ratio <= 1.1);
 }
 
 // The resident memory of this process, counted page by page: the kernel's
@@ -297,8 +343,8 @@ void solver()
     // What the search costs in memory: the pages it touches, counted on
     // memory of its own so that nothing freed before hides any of them, once
     // the searches above have brought its code in.
-    void* memory = mmap(nullptr, sizeof(solver::DistanceTable), PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* memory =
+        mmap(nullptr, sizeof(solver::DistanceTable), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     residentKilobytes();  // brings in what reading the count needs
     const double before = residentKilobytes();
     auto* placed = new (memory) solver::DistanceTable;
@@ -338,8 +384,8 @@ void solver()
     double slowestHint = 0, slowestSolution = 0;
     for (const solver::Row& board : farthest) {
         slowestHint = std::max(slowestHint, leastTime([&] { moves += std::size_t(solver::hint(board)); }, 200));
-        slowestSolution = std::max(
-            slowestSolution, leastTime([&] { moves += solver::shortestSolution(board).moves.size(); }, 200));
+        slowestSolution =
+            std::max(slowestSolution, leastTime([&] { moves += solver::shortestSolution(board).moves.size(); }, 200));
     }
     if (moves == 0)
         std::printf("no moves found\n");
@@ -349,6 +395,33 @@ void solver()
     report(("shortest solution, mean " + every).c_str(), meanSolution * 1e6, "us", "< 100", meanSolution < 1e-4);
     report("shortest solution, slowest of the 12 boards 16 moves away", slowestSolution * 1e6, "us", "< 100",
            slowestSolution < 1e-4);
+
+    // minaris-solve as a whole process: one board, and 2000 boards on its
+    // standard input, each a scramble of random operations.
+    std::vector<double> one;
+    for (int run = 0; run < 15; ++run)
+        one.push_back(runChild(MINARIS_SOLVE, "", {"218954367"}).seconds);
+    std::mt19937 random(2000);
+    std::string lines;
+    for (int board = 0; board < 2000; ++board) {
+        solver::Row row = solver::solvedRow;
+        for (int move = 0; move < 30; ++move)
+            row = solver::applied(row, int(random() % 5) + 1);
+        for (int digit : row)
+            lines += char('0' + digit);
+        lines += '\n';
+    }
+    std::vector<double> many;
+    int manyExit = 0;
+    for (int run = 0; run < 5; ++run) {
+        const ChildRun batch = runChild(MINARIS_SOLVE, lines, {"-"});
+        manyExit |= batch.exitCode;
+        many.push_back(batch.seconds);
+    }
+    report("minaris-solve, one board, the whole process, median of 15", median(one) * 1e3, "ms", "<= 10",
+           median(one) <= 0.010);
+    report("minaris-solve, 2000 boards on standard input, median of 5", median(many), "s", "<= 0.2",
+           manyExit == 0 && median(many) <= 0.2);
 }
 
 void hostileRecordRuns()
@@ -366,7 +439,8 @@ void hostileRecordRuns()
     double slowest = 0;
     long largestKilobytes = 0;
     bool allEnded = true;
-    for (const HostileRecord& record : hostileRecords(boxesThatFit, std::vector<std::uint8_t>(find.begin(), find.end()))) {
+    for (const HostileRecord& record :
+         hostileRecords(boxesThatFit, std::vector<std::uint8_t>(find.begin(), find.end()))) {
         const QString path = folder.filePath(QStringLiteral("record"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) ||
@@ -399,13 +473,24 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     minaris::installFontSubstitutions();
+    // Sections named on the command line run alone; without names, all run.
+    const struct {
+        const char* name;
+        void (*run)();
+    } sections[] = {
+        {"largest", minaris::bench::largestCount},
+        {"passes", minaris::bench::costPerPass},
+        {"messages", minaris::bench::responsiveness},
+        {"buttons", minaris::bench::operationPress},
+        {"runs", minaris::bench::wholeRuns},
+        {"solver", minaris::bench::solver},
+        {"hostile", minaris::bench::hostileRecordRuns},
+    };
+    const QStringList names = application.arguments().mid(1);
     std::printf("%-58s %12s %-6s %-16s\n", "figure", "value", "unit", "target");
-    minaris::bench::largestCount();
-    minaris::bench::costPerPass();
-    minaris::bench::responsiveness();
-    minaris::bench::operationPress();
-    minaris::bench::wholeRuns();
-    minaris::bench::solver();
-    minaris::bench::hostileRecordRuns();
+    for (const auto& section : sections) {
+        if (names.isEmpty() || names.contains(QLatin1String(section.name)))
+            section.run();
+    }
     return 0;
 }

@@ -40,7 +40,7 @@ void MainModule::PLACE_GIVEN_PROBLEM()
     rt_.setText("TEXT15", tenBlanks);
     MOVES = 0;
     rt_.setText("TEXT17", numberText(MOVES));
-    ANSWER_ORDER = "";
+    ANSWER_ORDER = Text();
     rt_.setText("TEXT5", ANSWER_ORDER);
     MOVE_ORDER = "";
     rt_.setText("TEXT4", MOVE_ORDER);

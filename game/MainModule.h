@@ -89,7 +89,7 @@ public:
     Text EDIT_TEXT;
     float MOVES = 0;
     Text MOVE_ORDER;
-    Text ANSWER_ORDER;
+    SharedText ANSWER_ORDER;  // shared with the label that shows it
     Text BOARD_TEXT;
     float OP = 0;
     float LAST_OP = 0;
@@ -117,14 +117,11 @@ private:
     void forgetMoves();
     void showUndoState();
 
-    void reseedFromClock();
-    void formSeed(const Text& time);
     void scramble(float passes);
+    Text blankAnswer(std::size_t size);
     bool boardIsSolved() const;
 
     Services& rt_;
-    Text seedTime_;       // the time text that seed_ was formed from
-    std::int32_t seed_ = 0;
     std::vector<RememberedMove> undoMoves_;  // the newest last
     std::vector<RememberedMove> redoMoves_;  // the last taken back last
     int undoCommand_ = -1;

@@ -45,15 +45,9 @@ constexpr std::array<std::array<std::uint8_t, 9>, 512> nthDigitIn = [] {
 
 // The code digit of a position holding this digit (as a bit number), the
 // positions before it holding the set seen: the smaller digits still to come.
-inline unsigned codeDigit(unsigned digit, unsigned seen)
-{
-    return digit - digitsIn[seen & ((1u << digit) - 1)];
-}
+inline unsigned codeDigit(unsigned digit, unsigned seen) { return digit - digitsIn[seen & ((1u << digit) - 1)]; }
 
-inline unsigned bitOf(const Row& row, int position)
-{
-    return unsigned(row[std::size_t(position)] - 1);
-}
+inline unsigned bitOf(const Row& row, int position) { return unsigned(row[std::size_t(position)] - 1); }
 
 std::uint32_t indexOf(const Row& row)
 {
@@ -218,8 +212,18 @@ std::array<std::size_t, farthest + 1> DistanceTable::counts() const
     return counts;
 }
 
+namespace {
+
+const DistanceTable* providedTable = nullptr;
+
+}  // namespace
+
+void provideTable(const DistanceTable& provided) { providedTable = &provided; }
+
 const DistanceTable& table()
 {
+    if (providedTable)
+        return *providedTable;
     // Built by the first caller; a program that never asks never pays for it.
     static const DistanceTable built;
     return built;
@@ -260,10 +264,7 @@ ParsedRow parseRow(std::string_view digits)
     return parsed;
 }
 
-int distance(const Row& row)
-{
-    return check(row) == Fault::None ? table().at(row) : -1;
-}
+int distance(const Row& row) { return check(row) == Fault::None ? table().at(row) : -1; }
 
 namespace {
 
@@ -300,9 +301,6 @@ Solution shortestSolution(const Row& row)
     return solution;
 }
 
-std::array<std::size_t, farthest + 1> distanceCounts()
-{
-    return table().counts();
-}
+std::array<std::size_t, farthest + 1> distanceCounts() { return table().counts(); }
 
 }  // namespace minaris::solver

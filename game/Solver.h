@@ -66,17 +66,26 @@ std::array<std::size_t, farthest + 1> distanceCounts();
 // board's place among the even arrangements. Constructing one runs the search.
 class DistanceTable {
 public:
+    using Distances = std::array<std::uint8_t, reachableBoards>;
+
     DistanceTable();
+    // A table from the distances that a search once found (distances()).
+    explicit DistanceTable(const Distances& distances) : distances_(distances) { }
     // The distance of an even arrangement of the nine digits; -1 should the
     // search not have reached it.
     int at(const Row& evenRow) const;
     std::array<std::size_t, farthest + 1> counts() const;
+    const Distances& distances() const { return distances_; }
 
 private:
-    std::array<std::uint8_t, reachableBoards> distances_;
+    Distances distances_;
 };
 
-// The one table that the functions above use, built by the first call.
+// The one table that the functions above use: the one provided, or else one
+// built by the first call.
 const DistanceTable& table();
+// A table for table() to give from now on instead of building one, for a
+// program that carries the distances built in; it must outlive every call.
+void provideTable(const DistanceTable& provided);
 
 }  // namespace minaris::solver

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/MenuModel.h"
+#include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
 
 class QMenuBar;
@@ -51,10 +52,10 @@ enum class ObjectKind : std::int16_t {
 
 // Every kind a description can create, in the order of their numbers.
 inline constexpr std::array allObjectKinds{
-    ObjectKind::Form,    ObjectKind::Button,  ObjectKind::Option, ObjectKind::Check,        ObjectKind::Frame,
-    ObjectKind::Edit,    ObjectKind::Label,   ObjectKind::List,   ObjectKind::HScroll,      ObjectKind::VScroll,
-    ObjectKind::Combo,   ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
-    ObjectKind::Media,   ObjectKind::Printer,
+    ObjectKind::Form,  ObjectKind::Button,  ObjectKind::Option, ObjectKind::Check,        ObjectKind::Frame,
+    ObjectKind::Edit,  ObjectKind::Label,   ObjectKind::List,   ObjectKind::HScroll,      ObjectKind::VScroll,
+    ObjectKind::Combo, ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
+    ObjectKind::Media, ObjectKind::Printer,
 };
 static_assert(std::ranges::is_sorted(allObjectKinds), "the last kind is the highest");
 inline constexpr ObjectKind lastObjectKind = allObjectKinds.back();
@@ -119,10 +120,14 @@ public:
 
     virtual void setCaption(const Text& text) = 0;
     virtual Text caption() const = 0;
+    // The same for a shared text: an object that keeps its caption as it is
+    // (a label) keeps these bytes; the others take them as any caption.
+    virtual void setSharedCaption(const SharedText& text) { setCaption(text.text()); }
+    virtual SharedText sharedCaption() const { return SharedText(caption()); }
     virtual void setBounds(int left, int top, int width, int height) = 0;
     virtual void setEnabled(bool enabled) = 0;
-    virtual void setTextColor(ColorValue) {}
-    virtual void setBackColor(ColorValue) {}
+    virtual void setTextColor(ColorValue) { }
+    virtual void setBackColor(ColorValue) { }
 
     // Font tags: each takes the object's current font, changes the one
     // attribute it names and gives the new font to the object at once, so a
@@ -138,13 +143,13 @@ public:
 
     // Operands of the tags that only some kinds take; the reader lets only
     // those kinds have them, and the others ignore them.
-    virtual void setScrollRange(int /*minimum*/, int /*maximum*/) {}
-    virtual void setScrollSteps(int /*small*/, int /*large*/) {}
-    virtual void setTimer(bool /*enabled*/, int /*interval*/) {}
+    virtual void setScrollRange(int /*minimum*/, int /*maximum*/) { }
+    virtual void setScrollSteps(int /*small*/, int /*large*/) { }
+    virtual void setTimer(bool /*enabled*/, int /*interval*/) { }
     // False when the program has no bitmap resource of that name.
     virtual bool setBitmap(const Text& /*resourceName*/) { return true; }
-    virtual void setKeptValues(int /*tag*/, int /*first*/, int /*second*/) {}
-    virtual void setTip(const Text& /*text*/) {}
+    virtual void setKeptValues(int /*tag*/, int /*first*/, int /*second*/) { }
+    virtual void setTip(const Text& /*text*/) { }
 
     // The widget behind the object: a form's top-level window, a control's
     // own widget. Children are created inside it.
@@ -156,13 +161,13 @@ public:
     void raise(EventKind kind);
 
 protected:
-    FormObject(ObjectKind kind, int id, Form* form) : kind_(kind), id_(id), form_(form) {}
+    FormObject(ObjectKind kind, int id, Form* form) : kind_(kind), id_(id), form_(form) { }
 
     // The pixel height of the glyphs for a FONT_SIZE operand: for controls the
     // size is in points.
     virtual int fontPixels(int size) const;
     // After every font change; a drawing surface measures its cells again.
-    virtual void fontChanged() {}
+    virtual void fontChanged() { }
 
 private:
     ObjectKind kind_;

@@ -6,12 +6,12 @@
 #include <QKeySequence>
 
 #include "runtime/CommandMenu.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/BasicText.h"
 #include "runtime/text/Cp932.h"
-#include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Names.h"
 #include "runtime/text/ShownText.h"
-#include "runtime/RuntimeError.h"
 
 namespace minaris {
 
@@ -51,9 +51,11 @@ void FormsRuntime::wait()
 void FormsRuntime::checkWindowMessages()
 {
     // Looking at the clock costs little; processing messages costs more, so it
-    // happens only every few milliseconds however fast the caller loops.
+    // happens only every few milliseconds however fast the caller loops. Six
+    // leave room, within the 8 ms of a frame at 120 Hz, for the work between
+    // two looks at the clock and for processing the messages themselves.
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastMessageCheck_ < std::chrono::milliseconds(8))
+    if (now - lastMessageCheck_ < std::chrono::milliseconds(6))
         return;
     lastMessageCheck_ = now;
     ++messageChecks_;
@@ -80,10 +82,15 @@ void FormsRuntime::setText(std::string_view name, const Text& text, std::source_
         c.raise(EventKind::Change);
 }
 
-Text FormsRuntime::text(std::string_view name, std::source_location where)
+void FormsRuntime::setText(std::string_view name, const SharedText& text, std::source_location where)
 {
-    return control(name, where).caption();
+    Control& c = control(name, where);
+    c.setSharedCaption(text);
+    if (c.kind() == ObjectKind::Edit)
+        c.raise(EventKind::Change);
 }
+
+Text FormsRuntime::text(std::string_view name, std::source_location where) { return control(name, where).caption(); }
 
 void FormsRuntime::line(float x1, float y1, float x2, float y2, std::source_location where)
 {
@@ -189,6 +196,5 @@ void FormsRuntime::raise(FormObject& object, EventKind kind)
     if (handler)
         queue_.push({handler, std::move(exportName), {}});
 }
-
 
 }  // namespace minaris

@@ -31,6 +31,8 @@ public:
     void wait() override;
     void setText(std::string_view control, const Text& text,
                  std::source_location where = std::source_location::current()) override;
+    void setText(std::string_view control, const SharedText& text,
+                 std::source_location where = std::source_location::current()) override;
     Text text(std::string_view control, std::source_location where = std::source_location::current()) override;
     void line(float x1, float y1, float x2, float y2,
               std::source_location where = std::source_location::current()) override;
@@ -87,6 +89,5 @@ private:
     int beeps_ = 0;
     int messageChecks_ = 0;
 };
-
 
 }  // namespace minaris

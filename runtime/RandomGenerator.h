@@ -16,14 +16,18 @@ public:
 
     // The next value in (0, 1): the top 23 bits of the new state over 2^23; a
     // result of 0 is drawn again.
-    float next()
+    float next() { return static_cast<float>(nextNumerator()) * (1.0f / 8388608.0f); }
+
+    // The same draw as next(), as the numerator over 2^23: a whole number from
+    // 1 to 2^23 - 1, for callers that turn it into whole numbers themselves.
+    std::uint32_t nextNumerator()
     {
         std::uint32_t top;
         do {
             state_ = multiplier * state_ + increment;
             top = state_ >> 9;
         } while (top == 0);
-        return static_cast<float>(top) * (1.0f / 8388608.0f);
+        return top;
     }
 
     std::uint32_t state() const { return state_; }

@@ -8,13 +8,14 @@
 
 #include "runtime/Clock.h"
 #include "runtime/RandomGenerator.h"
+#include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
 
 namespace minaris {
 
 class Services {
 public:
-    explicit Services(Clock& clock) : clock_(&clock) {}
+    explicit Services(Clock& clock) : clock_(&clock) { }
     virtual ~Services() = default;
 
     // Runs the handler of the oldest queued event and returns; with an empty
@@ -25,8 +26,14 @@ public:
     // edit box's text raises its change event as typing does.
     virtual void setText(std::string_view control, const Text& text,
                          std::source_location where = std::source_location::current()) = 0;
-    virtual Text text(std::string_view control,
-                      std::source_location where = std::source_location::current()) = 0;
+    // The same for a shared text: a control that keeps its text, as a label
+    // does, keeps these bytes instead of a copy of them.
+    virtual void setText(std::string_view control, const SharedText& text,
+                         std::source_location where = std::source_location::current())
+    {
+        setText(control, text.text(), where);
+    }
+    virtual Text text(std::string_view control, std::source_location where = std::source_location::current()) = 0;
 
     // A straight segment in the main form's drawing coordinates and colour, end
     // points included; kept across repaints.
@@ -62,14 +69,27 @@ public:
     // Local time of day as "HH:MM:SS". Not virtual: the generation asks for it
     // on every pass, and one indirect call to the clock is enough.
     const Text& timeOfDay() { return clock_->timeOfDay(); }
+    // The clock itself, for a loop that reads it on every pass.
+    Clock& clock() { return *clock_; }
 
     RandomGenerator& random() { return random_; }
 
     // Called by the game's long loops. Between window-message checks it costs one
     // decrement, so it may be called on every pass.
-    void keepResponsive()
+    void keepResponsive() { keepResponsive(1); }
+
+    // As that many calls of keepResponsive() at once, for a loop that counts
+    // its passes itself and reports them together: it must report before it
+    // has made more than callsUntilCheck() of them, so that the check comes
+    // after as many passes as one call a pass would bring it.
+    int callsUntilCheck() const { return untilNextCheck_; }
+    // After a step of work as long as the calls between two checks: looks at
+    // the window's messages if it is time to.
+    void keepResponsiveNow() { keepResponsive(untilNextCheck_); }
+    void keepResponsive(int calls)
     {
-        if (--untilNextCheck_ == 0) {
+        untilNextCheck_ -= calls;
+        if (untilNextCheck_ <= 0) {
             untilNextCheck_ = checkInterval;
             checkWindowMessages();
         }
@@ -78,7 +98,7 @@ public:
 protected:
     // Processes pending window messages when it is time to; may end the program
     // (the window was closed) by throwing ProgramEnd.
-    virtual void checkWindowMessages() {}
+    virtual void checkWindowMessages() { }
 
     // Calls of keepResponsive between two looks at the clock: small enough that
     // even slow passes reach the clock well within a few milliseconds.

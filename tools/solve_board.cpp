@@ -1,10 +1,12 @@
-// minaris-solve: the shortest solution of a Minaris board, or how many boards
+// minaris-solve: the shortest solutions of Minaris boards, or how many boards
 // lie at each distance from solved.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "game/Solver.h"
+#include "tools/BuiltInDistances.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ constexpr int usageExit = 2;
 void printUsage(std::FILE* to)
 {
     std::fputs("usage: minaris-solve BOARD\n"
+               "       minaris-solve BOARD... (a - among them for boards on standard input)\n"
                "       minaris-solve --table\n"
                "\n"
                "BOARD is the row of the nine digits 1 to 9, left to right, as one word\n"
@@ -23,11 +26,17 @@ void printUsage(std::FILE* to)
                "the number of moves; among equally short ways it takes the\n"
                "lowest-numbered operation first.\n"
                "\n"
+               "Several boards are answered one line each, in the order given; a - among\n"
+               "them reads boards from standard input, one per line, in its place. A bad\n"
+               "board is an error on standard error; when the boards are several or\n"
+               "come from standard input, its line on standard output holds the same\n"
+               "error, and the others are still answered.\n"
+               "\n"
                "  --table   the number of boards at each distance from solved\n"
                "  --help    this text\n"
                "\n"
-               "Exit code 0 when solved, 2 for a board that is not the nine digits once\n"
-               "each or that no sequence of operations makes.\n",
+               "Exit code 0 when every board is solved, 2 when any is not the nine digits\n"
+               "once each or is one that no sequence of operations makes.\n",
                to);
 }
 
@@ -44,22 +53,32 @@ int printTable()
     return 0;
 }
 
-int solve(std::string_view board)
+// Why a board cannot be solved, or nothing for one that can.
+std::string faultText(std::string_view board, Fault fault)
+{
+    const std::string quoted(board);
+    switch (fault) {
+    case Fault::Malformed: return quoted + " is not a board: it must be the nine digits 1 to 9, each once";
+    case Fault::Unreachable:
+        return quoted +
+            " cannot be solved: the operations make only even arrangements of the digits, and this one is odd";
+    case Fault::None: break;
+    }
+    return {};
+}
+
+// Answers one board on its own line; false for a bad board. With more than
+// one board the line of a bad board holds its error as well, so that line n
+// always answers board n.
+bool solve(std::string_view board, bool severalBoards)
 {
     const ParsedRow parsed = parseRow(board);
-    switch (parsed.fault) {
-    case Fault::Malformed:
-        std::fprintf(stderr, "minaris-solve: %.*s is not a board: it must be the nine digits 1 to 9, each once\n",
-                     int(board.size()), board.data());
-        return usageExit;
-    case Fault::Unreachable:
-        std::fprintf(stderr,
-                     "minaris-solve: %.*s cannot be solved: the operations make only even arrangements "
-                     "of the digits, and this one is odd\n",
-                     int(board.size()), board.data());
-        return usageExit;
-    case Fault::None:
-        break;
+    if (parsed.fault != Fault::None) {
+        const std::string fault = faultText(board, parsed.fault);
+        std::fprintf(stderr, "minaris-solve: %s\n", fault.c_str());
+        if (severalBoards)
+            std::printf("%s\n", fault.c_str());
+        return false;
     }
     const Solution solution = shortestSolution(parsed.row);
     const std::size_t moves = solution.moves.size();
@@ -67,7 +86,25 @@ int solve(std::string_view board)
         std::printf("solved already (0 moves)\n");
     else
         std::printf("%s (%zu %s)\n", solution.moves.c_str(), moves, moves == 1 ? "move" : "moves");
-    return 0;
+    return true;
+}
+
+// Every line of standard input as a board.
+bool solveStandardInput()
+{
+    bool allSolved = true;
+    std::string line;
+    for (int c = std::getchar(); c != EOF; c = std::getchar()) {
+        if (c != '\n') {
+            line += char(c);
+            continue;
+        }
+        allSolved = solve(line, true) && allSolved;
+        line.clear();
+    }
+    if (!line.empty())
+        allSolved = solve(line, true) && allSolved;
+    return allSolved;
 }
 
 }  // namespace
@@ -78,12 +115,29 @@ int main(int argc, char** argv)
         printUsage(stdout);
         return 0;
     }
+    // The table was made when the program was built; nothing is searched.
+    static const DistanceTable builtIn(builtInDistances);
+    provideTable(builtIn);
     if (argc == 2 && std::strcmp(argv[1], "--table") == 0)
         return printTable();
-    if (argc == 2 && argv[1][0] != '-')
-        return solve(argv[1]);
-    if (argc == 2)
-        std::fprintf(stderr, "minaris-solve: unknown option %s\n", argv[1]);
-    printUsage(stderr);
-    return usageExit;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            std::fprintf(stderr, "minaris-solve: unknown option %s\n", argv[i]);
+            printUsage(stderr);
+            return usageExit;
+        }
+    }
+    if (argc < 2) {
+        printUsage(stderr);
+        return usageExit;
+    }
+    const bool severalBoards = argc > 2 || std::strcmp(argv[1], "-") == 0;
+    bool allSolved = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-") == 0)
+            allSolved = solveStandardInput() && allSolved;
+        else
+            allSolved = solve(argv[i], severalBoards) && allSolved;
+    }
+    return allSolved ? 0 : usageExit;
 }

@@ -33,7 +33,7 @@ QString displayText(const Text& text)
 // shows, as QLabel is.
 class LabelAccessible final : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(LabelWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(LabelWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) { }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -59,7 +59,7 @@ LabelWidget::LabelWidget(QWidget* parent, Alignment alignment, bool showAmpersan
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LabelWidget::setText(Text text)
+void LabelWidget::setText(SharedText text)
 {
     // Without a screen reader listening, nothing is announced and nothing
     // of it costs the game's moves any time.
@@ -128,10 +128,7 @@ void LabelWidget::mousePressEvent(QMouseEvent* event)
         onClick();
 }
 
-void LabelWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-}
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "runtime/text/Text.h"
+#include "runtime/text/SharedText.h"
 
 namespace minaris {
 
@@ -15,8 +15,9 @@ public:
 
     LabelWidget(QWidget* parent, Alignment alignment, bool showAmpersand, bool border);
 
-    void setText(Text text);
-    const Text& text() const { return text_; }
+    void setText(SharedText text);
+    const Text& text() const { return text_.text(); }
+    const SharedText& sharedText() const { return text_; }
     void setColors(QColor text, QColor background);
 
     std::function<void()> onClick;
@@ -36,7 +37,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    Text text_;
+    SharedText text_;
     QString shown_;
     QColor textColor_ = Qt::black;
     QColor background_ = Qt::white;

@@ -2,9 +2,9 @@
 // windows.
 #include <QGroupBox>
 
-#include "runtime/text/ShownText.h"
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/text/ShownText.h"
 
 namespace minaris {
 
@@ -47,18 +47,20 @@ public:
         label_->onClick = nullptr;
         label_->onDoubleClick = nullptr;
     }
-    void setCaption(const Text& text) override { label_->setText(text); }
+    void setCaption(const Text& text) override { label_->setText(SharedText(text)); }
     Text caption() const override { return label_->text(); }
+    void setSharedCaption(const SharedText& text) override { label_->setText(text); }
+    SharedText sharedCaption() const override { return label_->sharedText(); }
 
 private:
     static LabelWidget* makeLabel(const ControlRequest& request)
     {
         using Alignment = LabelWidget::Alignment;
         const std::uint16_t flags2 = request.flags2;
-        const Alignment alignment = (flags2 & labelFlag2::right)           ? Alignment::Right
-                                    : (flags2 & labelFlag2::centred)       ? Alignment::Centre
-                                    : (flags2 & labelFlag2::leftUnwrapped) ? Alignment::Left
-                                                                           : Alignment::WrappedLeft;
+        const Alignment alignment = (flags2 & labelFlag2::right) ? Alignment::Right
+            : (flags2 & labelFlag2::centred)                     ? Alignment::Centre
+            : (flags2 & labelFlag2::leftUnwrapped)               ? Alignment::Left
+                                                                 : Alignment::WrappedLeft;
         return new LabelWidget(request.parent, alignment, flags2 & labelFlag2::ampersandShown,
                                request.flags & controlFlag::thinBorder);
     }
@@ -71,13 +73,16 @@ private:
 class ItemControl final : public WidgetControl {
 public:
     explicit ItemControl(const ControlRequest& request)
-        : WidgetControl(request, new LabelWidget(request.parent, LabelWidget::Alignment::WrappedLeft, true,
-                                                 request.flags & controlFlag::thinBorder)),
+        : WidgetControl(request,
+                        new LabelWidget(request.parent, LabelWidget::Alignment::WrappedLeft, true,
+                                        request.flags & controlFlag::thinBorder)),
           label_(static_cast<LabelWidget*>(widget_))
     {
     }
-    void setCaption(const Text& text) override { label_->setText(text); }
+    void setCaption(const Text& text) override { label_->setText(SharedText(text)); }
     Text caption() const override { return label_->text(); }
+    void setSharedCaption(const SharedText& text) override { label_->setText(text); }
+    SharedText sharedCaption() const override { return label_->sharedText(); }
 
 private:
     LabelWidget* label_;

@@ -13,6 +13,18 @@ namespace minaris {
 
 namespace {
 
+// Whether the font database has a family, asked once a name: each question
+// goes through the system's font configuration, which costs more than the
+// rest of reading the form's fonts.
+bool familyInstalled(const QString& family)
+{
+    static QHash<QString, bool> known;
+    auto it = known.constFind(family);
+    if (it == known.constEnd())
+        it = known.insert(family, QFontDatabase::hasFamily(family));
+    return *it;
+}
+
 const QString proportionalFace = QStringLiteral("IPAPGothic");
 const QString fixedFace = QStringLiteral("IPAGothic");
 
@@ -45,12 +57,18 @@ const std::vector<LineWidth>& lineWidths()
     static const std::vector<LineWidth> widths = {
         // The title, date included, on its one line of 187 pixels.
         {{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")},
-         QStringLiteral("ミナリス　2003/02/10"), 16, 187, Bound::AtMost},
+         QStringLiteral("ミナリス　2003/02/10"),
+         16,
+         187,
+         Bound::AtMost},
         // The row of positions: two blanks and a digit every 22 pixels, the
         // pitch of the strokes that hang below it. The row is centred in its
         // label, which sets it a few pixels right of the strokes; a pitch below
         // 22 would move its first digit further off, so the pitch is at least 22.
-        {{QStringLiteral("ＤＨＰ平成ゴシックW5")}, QStringLiteral("  2  3  4  5  6  7  8  9"), 16, 8 * 22,
+        {{QStringLiteral("ＤＨＰ平成ゴシックW5")},
+         QStringLiteral("  2  3  4  5  6  7  8  9"),
+         16,
+         8 * 22,
          Bound::AtLeast},
     };
     return widths;
@@ -107,9 +125,9 @@ QString installedFace(const QString& face)
     if (it != known.constEnd())
         return *it;
     QString installed = face;
-    if (!QFontDatabase::hasFamily(face)) {
+    if (!familyInstalled(face)) {
         for (const QString& substitute : QFont::substitutes(face)) {
-            if (QFontDatabase::hasFamily(substitute)) {
+            if (familyInstalled(substitute)) {
                 installed = substitute;
                 break;
             }
@@ -127,7 +145,7 @@ int standInStretch(const QString& face)
         static QHash<QString, int> fitted;
         auto it = fitted.constFind(face);
         if (it == fitted.constEnd())
-            it = fitted.insert(face, QFontDatabase::hasFamily(face) ? int(QFont::Unstretched) : fittedStretch(width));
+            it = fitted.insert(face, familyInstalled(face) ? int(QFont::Unstretched) : fittedStretch(width));
         return *it;
     }
     return QFont::Unstretched;

@@ -133,6 +133,17 @@ QString shownText(const QString& text)
     return translatedAny ? parts.join(QStringLiteral(", ")) : text;
 }
 
+std::optional<QString> translation(const Text& text)
+{
+    if (!catalogue().translator || text.size() > longestTranslated)
+        return std::nullopt;
+    const QString own = fromCp932(text);
+    QString shown = shownText(own);
+    if (shown == own)
+        return std::nullopt;
+    return shown;
+}
+
 QString shownText(const Text& text)
 {
     if (!catalogue().translator || text.size() > longestTranslated)

@@ -15,6 +15,7 @@
 // where the catalogue has one. A text of parts joined by the Japanese list
 // comma (、) that has no translation whole is translated part by part.
 #include <QString>
+#include <optional>
 #include <string_view>
 
 #include "runtime/text/Text.h"
@@ -31,6 +32,10 @@ std::string_view languageInUse();
 QString shownText(const QString& text);
 // The same for a text in code page 932.
 QString shownText(const Text& text);
+// What the player sees in place of a text in code page 932, when it is not
+// the text itself: nothing for Japanese, for long texts, and for texts that
+// the catalogue does not have.
+std::optional<QString> translation(const Text& text);
 
 // The context of the catalogues' messages.
 inline constexpr const char* translationContext = "Minaris";

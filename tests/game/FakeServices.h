@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "runtime/Clock.h"
-#include "runtime/text/Names.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Services.h"
+#include "runtime/text/Names.h"
 
 namespace minaris::test {
 
@@ -18,9 +18,9 @@ class FakeServices final : public Services {
 public:
     FakeServices() : Services(clock)
     {
-        for (const char* name : {"TEXT1", "TEXT2", "BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4", "BUTTON5",
-                                 "BUTTON6", "BUTTON7", "EDIT1", "TEXT11", "TEXT12", "TEXT13", "TEXT14",
-                                 "TEXT15", "TEXT16", "TEXT17", "BUTTON8", "TEXT18", "TEXT3", "TEXT4", "TEXT5"})
+        for (const char* name : {"TEXT1",   "TEXT2",   "BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4", "BUTTON5", "BUTTON6",
+                                 "BUTTON7", "EDIT1",   "TEXT11",  "TEXT12",  "TEXT13",  "TEXT14",  "TEXT15",  "TEXT16",
+                                 "TEXT17",  "BUTTON8", "TEXT18",  "TEXT3",   "TEXT4",   "TEXT5"})
             texts[name] = "";
     }
 
@@ -34,6 +34,7 @@ public:
         ++waits;
     }
 
+    using Services::setText;
     void setText(std::string_view control, const Text& text, std::source_location where) override
     {
         Text& slot = find(control, where);
@@ -49,10 +50,7 @@ public:
         lines.push_back({x1, y1, x2, y2});
     }
 
-    void setTextArea(float firstRow, float rowCount, std::source_location) override
-    {
-        textArea = {firstRow, rowCount};
-    }
+    void setTextArea(float firstRow, float rowCount, std::source_location) override { textArea = {firstRow, rowCount}; }
 
     void beep() override { ++beeps; }
 

@@ -14,11 +14,8 @@ TEST(Clock, TimeOfDayHasTwoDigitsEach)
         const char* expected;
     };
     const std::vector<Row> rows = {
-        {0, 0, 0, "00:00:00"},
-        {9, 5, 3, "09:05:03"},
-        {10, 20, 30, "10:20:30"},
-        {23, 59, 59, "23:59:59"},
-        {12, 0, 60, "12:00:60"},  // a leap second
+        {0, 0, 0, "00:00:00"},    {9, 5, 3, "09:05:03"},   {10, 20, 30, "10:20:30"},
+        {23, 59, 59, "23:59:59"}, {12, 0, 60, "12:00:60"},  // a leap second
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.expected);
@@ -36,6 +33,30 @@ TEST(Clock, AFixedClockAnswersItsTimeUntilFixedAgain)
     EXPECT_EQ(clock.timeOfDay(), "01:02:03");
     clock.fix("23:59:59");
     EXPECT_EQ(clock.timeOfDay(), "23:59:59");
+}
+
+// A loop that reads the clock on every pass looks at the text only when the
+// tick changes: it must change whenever the text may have.
+TEST(Clock, TheTickChangesWhenTheTimeTextMay)
+{
+    Clock fixed("01:02:03");
+    const std::int64_t first = fixed.tick();
+    EXPECT_EQ(fixed.tick(), first);
+    fixed.fix("01:02:03");
+    EXPECT_NE(fixed.tick(), first) << "fixing again may change the text";
+    const std::int64_t second = fixed.tick();
+    fixed.fix("23:59:59");
+    EXPECT_NE(fixed.tick(), second);
+
+    Clock system;
+    const std::time_t before = std::time(nullptr);
+    const std::int64_t tick = system.tick();
+    const std::time_t after = std::time(nullptr);
+    EXPECT_GE(tick, before) << "the system's clock ticks with the second";
+    EXPECT_LE(tick, after);
+    Clock fixedLater;
+    fixedLater.fix("12:00:00");
+    EXPECT_LT(fixedLater.tick(), 0) << "no fixed tick is a second of the system's clock";
 }
 
 TEST(Clock, ClockGivesALocalTimeOfDay)

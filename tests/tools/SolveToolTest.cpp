@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 #include "tests/support/ProcessRun.h"
 
@@ -15,9 +17,10 @@ struct ToolRun {
     QString errors;
 };
 
-ToolRun runSolve(const QStringList& arguments)
+ToolRun runSolve(const QStringList& arguments, const QByteArray& input = {})
 {
-    const ProcessRun run = runProcess(QStringLiteral(MINARIS_SOLVE), arguments, {.timeoutMs = 30000});
+    const ProcessRun run =
+        runProcess(QStringLiteral(MINARIS_SOLVE), arguments, {.standardInput = input, .timeoutMs = 30000});
     return {run.exitCode, QString::fromUtf8(run.output), QString::fromUtf8(run.errors)};
 }
 
@@ -70,7 +73,7 @@ TEST(SolveTool, BadBoardsAndArgumentsAreErrorsOnStandardError)
         {{QStringLiteral("")}, "is not a board"},
         {{}, "usage:"},
         {{QStringLiteral("--tables")}, "unknown option --tables"},
-        {{QStringLiteral("123456789"), QStringLiteral("432156789")}, "usage:"},
+        {{QStringLiteral("123456789"), QStringLiteral("--table")}, "unknown option --table"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -78,6 +81,65 @@ TEST(SolveTool, BadBoardsAndArgumentsAreErrorsOnStandardError)
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
         EXPECT_TRUE(run.errors.contains(QString::fromLatin1(c.says))) << run.errors.toStdString();
+    }
+}
+
+// Boards as arguments and, for "-", from standard input: one line each in the
+// order given, a bad board's error on its own line and on standard error, and
+// exit code 2 at the end when any was bad.
+TEST(SolveTool, ManyBoardsAreAnsweredALineEachInOrder)
+{
+    const char* unreachable =
+        "213456789 cannot be solved: the operations make only even arrangements of the digits, and this one is odd";
+    const struct {
+        const char* label;
+        QStringList arguments;
+        QByteArray input;
+        int exitCode;
+        std::vector<std::string> lines;
+        int errors;
+    } cases[] = {
+        {"arguments",
+         {"218954367", "123456789", "432156789"},
+         "",
+         0,
+         {"124513 (6 moves)", "solved already (0 moves)", "1 (1 move)"},
+         0},
+        {"standard input", {"-"}, "218954367\n138245796\n", 0, {"124513 (6 moves)", "1432132134325435 (16 moves)"}, 0},
+        {"standard input without its last line end",
+         {"-"},
+         "432156789\n218954367",
+         0,
+         {"1 (1 move)", "124513 (6 moves)"},
+         0},
+        {"standard input among arguments",
+         {"432156789", "-", "123456789"},
+         "218954367\n",
+         0,
+         {"1 (1 move)", "124513 (6 moves)", "solved already (0 moves)"},
+         0},
+        {"bad boards keep their lines",
+         {"218954367", "213456789", "-"},
+         "12345678\n\n432156789\n",
+         2,
+         {"124513 (6 moves)", unreachable, "12345678 is not a board: it must be the nine digits 1 to 9, each once",
+          " is not a board: it must be the nine digits 1 to 9, each once", "1 (1 move)"},
+         3},
+        {"one bad board on standard input", {"-"}, "213456789\n", 2, {unreachable}, 1},
+        {"nothing on standard input", {"-"}, "", 0, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ToolRun run = runSolve(c.arguments, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        std::vector<std::string> lines;
+        for (const QString& line : run.output.split(QLatin1Char('\n')))
+            lines.push_back(line.toStdString());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "") << "every line ends";
+        lines.pop_back();
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(run.errors.count(QStringLiteral("minaris-solve: ")), c.errors) << run.errors.toStdString();
     }
 }
 

@@ -12,18 +12,16 @@
 #include <algorithm>
 
 #include "runtime/CommandMenu.h"
-#include "runtime/text/Cp932.h"
 #include "runtime/SystemMenu.h"
+#include "runtime/text/Cp932.h"
 #include "runtime/text/ShownText.h"
+#include "tools/script/JsonStream.h"
 
 namespace minaris::script {
 
 namespace {
 
-void leftClick(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
+void leftClick(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
 
 void keyChord(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -84,8 +82,8 @@ QJsonArray menuAsJson(const std::vector<SystemMenuItem>& items)
         case SystemMenuItem::Kind::Command: array.append(item.text); break;
         case SystemMenuItem::Kind::Separator: array.append(QStringLiteral("-")); break;
         case SystemMenuItem::Kind::Submenu:
-            array.append(QJsonObject{{QStringLiteral("text"), item.text},
-                                     {QStringLiteral("items"), menuAsJson(item.items)}});
+            array.append(
+                QJsonObject{{QStringLiteral("text"), item.text}, {QStringLiteral("items"), menuAsJson(item.items)}});
             break;
         }
     }
@@ -143,8 +141,7 @@ void printLine(std::FILE* output, const QJsonObject& line)
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(std::vector<Step> steps, Clock& clock, RecordedMessages& messages,
-                           std::FILE* output)
+ScriptDriver::ScriptDriver(std::vector<Step> steps, Clock& clock, RecordedMessages& messages, std::FILE* output)
     : steps_(std::move(steps)), clock_(clock), messages_(messages), output_(output)
 {
 }
@@ -182,13 +179,9 @@ QWidget* ScriptDriver::widgetFor(const Step& step, const QString& name, FormsRun
 void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
 {
     switch (step.kind) {
-    case StepKind::Clock:
-        clock_.fix(toCp932(step.argument));
-        break;
+    case StepKind::Clock: clock_.fix(toCp932(step.argument)); break;
     case StepKind::Press:
-    case StepKind::Click:
-        leftClick(widgetFor(step, step.names[0], runtime));
-        break;
+    case StepKind::Click: leftClick(widgetFor(step, step.names[0], runtime)); break;
     case StepKind::Burst:
         for (const QString& name : step.names)
             leftClick(widgetFor(step, name, runtime));
@@ -224,16 +217,12 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         keyChord(widget, Qt::Key_Delete);
         break;
     }
-    case StepKind::Dump:
-        dump(runtime);
-        break;
+    case StepKind::Dump: dump(runtime); break;
     case StepKind::Shot:
         if (!runtime.mainForm()->widget()->grab().save(step.argument, "PNG"))
             fail(step, QStringLiteral("cannot write %1").arg(step.argument));
         break;
-    case StepKind::Close:
-        runtime.mainForm()->widget()->close();
-        break;
+    case StepKind::Close: runtime.mainForm()->widget()->close(); break;
     case StepKind::Menu:
         printLine(output_, {{QStringLiteral("menu"), menuAsJson(runtime.mainForm()->systemMenu().items())}});
         break;
@@ -265,9 +254,7 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         runtime.mainForm()->widget()->resize(std::max(0, step.width - Form::outerWidthFor(0)),
                                              std::max(0, step.height - Form::outerHeightFor(0)));
         break;
-    case StepKind::Hide:
-        runtime.mainForm()->widget()->showMinimized();
-        break;
+    case StepKind::Hide: runtime.mainForm()->widget()->showMinimized(); break;
     case StepKind::Key:
         // Each chord as a press and release with its modifiers pressed around
         // it, sent where the keyboard goes by then: a chord may open a menu.
@@ -289,22 +276,35 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
 
 void ScriptDriver::dump(FormsRuntime& runtime)
 {
-    QJsonObject controls;
+    // The line that a JSON object {"beeps", "controls", "messages"} gives,
+    // written a piece at a time: a caption can be millions of bytes long.
+    // An object keeps its keys in its own order and the last value of a name
+    // given twice; an object of each name's control number keeps both.
+    QJsonObject controlOfName;
+    std::vector<SharedText> captions;
+    // As the player sees them: an edit box shows what was typed, every other
+    // control its caption in the language in use.
+    std::vector<bool> translated;
     if (Form* form = runtime.mainForm()) {
-        // As the player sees them: an edit box shows what was typed, every
-        // other control its caption in the language in use.
         for (const auto& control : form->controls()) {
-            const Text caption = control->caption();
-            controls.insert(fromCp932(control->name()),
-                            control->kind() == ObjectKind::Edit ? fromCp932(caption) : shownText(caption));
+            controlOfName.insert(fromCp932(control->name()), qint64(captions.size()));
+            captions.push_back(control->sharedCaption());
+            translated.push_back(control->kind() != ObjectKind::Edit);
         }
     }
-    const QJsonObject line{
-        {QStringLiteral("controls"), controls},
-        {QStringLiteral("beeps"), runtime.beepCount()},
-        {QStringLiteral("messages"), messagesAsJson(messages_.messages())},
-    };
-    std::fprintf(output_, "%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    std::fprintf(output_, "{\"beeps\":%s,\"controls\":{", compactJson(runtime.beepCount()).constData());
+    for (auto named = controlOfName.constBegin(); named != controlOfName.constEnd(); ++named) {
+        if (named != controlOfName.constBegin())
+            std::fputc(',', output_);
+        std::fprintf(output_, "%s:", compactJson(named.key()).constData());
+        const std::size_t index = std::size_t(named.value().toInteger());
+        const Text& caption = captions[index].text();
+        if (std::optional<QString> shown = translated[index] ? translation(caption) : std::nullopt)
+            std::fputs(compactJson(*shown).constData(), output_);
+        else
+            writeJsonString(output_, caption);
+    }
+    std::fprintf(output_, "},\"messages\":%s}\n", compactJson(messagesAsJson(messages_.messages())).constData());
     std::fflush(output_);
     dumpedMessages_ = messages_.messages().size();
 }

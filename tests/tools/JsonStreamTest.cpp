@@ -1,0 +1,77 @@
+// The driver's dump writes its JSON a piece at a time; every piece must come
+// out as Qt writes the whole, wherever the pieces are cut.
+#include "tools/script/JsonStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+#include "runtime/text/Cp932.h"
+
+namespace minaris::script {
+namespace {
+
+std::string streamed(std::string_view text)
+{
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* output = open_memstream(&buffer, &size);
+    writeJsonString(output, text);
+    std::fclose(output);
+    std::string written(buffer, size);
+    std::free(buffer);
+    return written;
+}
+
+std::string whole(std::string_view text) { return compactJson(fromCp932(text)).toStdString(); }
+
+TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
+{
+    std::mt19937 random(18);
+    std::string randomBytes(300000, '\0');
+    for (char& byte : randomBytes)
+        byte = char(random() & 0xFF);
+    // Two-byte characters only (漢字 in code page 932), with no byte that lets
+    // a stretch end, then the same with one blank far in.
+    std::string kanji;
+    for (int i = 0; i < 100000; ++i)
+        kanji += "\x8a\xbf\x8e\x9a";
+    std::string kanjiAndBlank = kanji;
+    kanjiAndBlank[70001] = ' ';
+    std::string digits(1 << 20, '1');
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        digits[i] = char('1' + i % 5);
+    // Bytes that need escapes, and lead bytes without their trail byte, around
+    // the places where stretches end.
+    std::string escapes(200000, 'a');
+    for (std::size_t at : {65534u, 65535u, 65536u, 65537u, 131071u, 131072u, 131073u})
+        escapes[at] = "\"\\\r\n\x01\x7f\x81"[at % 7];
+    std::string leads(140000, '\x81');
+    for (std::size_t at = 0; at < leads.size(); at += 3)
+        leads[at] = '0';
+
+    const struct {
+        const char* label;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"digits", digits},
+        {"random bytes", randomBytes},
+        {"two-byte characters only", kanji},
+        {"two-byte characters and a blank", kanjiAndBlank},
+        {"escapes around the stretches' ends", escapes},
+        {"lead bytes without trail bytes", leads},
+        {"a lead byte at the end", std::string(70000, '1') + "\x81"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string written = streamed(c.text);
+        const std::string expected = whole(c.text);
+        ASSERT_EQ(written.size(), expected.size());
+        EXPECT_TRUE(written == expected);
+    }
+}
+
+}  // namespace
+}  // namespace minaris::script
