@@ -50,6 +50,7 @@ public:
     // request codes above the count's 9, which the main loop looks at first.
     void SHOW_HINT();
     void SHOW_SHORTEST();
+    void READ_BOARD();
     void UNDO_MOVE();
     void REDO_MOVE();
     void COPY_PROBLEM();
@@ -58,8 +59,9 @@ public:
     static constexpr float shortestRequest = 11;
     static constexpr float undoRequest = 12;
     static constexpr float redoRequest = 13;
-    static constexpr float copyProblemRequest = 14;
-    static constexpr float rulesRequest = 15;
+    static constexpr float readBoardRequest = 14;
+    static constexpr float copyProblemRequest = 15;
+    static constexpr float rulesRequest = 16;
 
     // The first problem given as its board: what GENERATE_PROBLEM leaves, with
     // that board and a shortest solution as the answer.
@@ -111,6 +113,14 @@ private:
         float moves;
     };
 
+    // What a screen reader is told (Announcements.cpp); lead, when given,
+    // says which command it was.
+    Text spokenBoard() const;
+    Text spokenCount() const;
+    Text moveNews(const char* lead = nullptr) const;
+    Text problemNews(const char* lead) const;
+    Text answerNews() const;
+
     void addGameMenu();
     void runGameMenuRequest();
     void rememberMove();
@@ -128,6 +138,10 @@ private:
     int redoCommand_ = -1;
     std::optional<solver::Row> firstProblem_;
 };
+
+// Digits one by one, as they are pressed or placed, not read as one number:
+// "142513" as "1 4 2 5 1 3".
+Text spacedDigits(std::string_view digits);
 
 // Inline: the generation applies an operation on every pass.
 inline void applyOperation(GameArray& board, int operation)

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QShortcut>
 #include <QPainter>
+#include <QPointer>
 #include <QPixmap>
 #include <QGuiApplication>
 #include <QScreen>
@@ -79,6 +80,11 @@ SystemMenu& Form::systemMenu()
 CommandMenu& Form::commandMenu()
 {
     return window_->commandMenu();
+}
+
+void Form::announce(const Text& text)
+{
+    window_->announcer().announce(shownText(text));
 }
 
 int Form::scaleMode() const
@@ -242,18 +248,20 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
     menuBar_->show();
 }
 
-void Form::clickOnKey(const Text& keys, Control& button, Control* focus)
+void Form::clickOnKey(const Text& keys, Control& button, Control* focus, KeyFocus where)
 {
     auto* target = qobject_cast<QAbstractButton*>(button.widget());
-    if (!target)
+    const QKeySequence sequence(fromCp932(keys), QKeySequence::PortableText);
+    if (!target || sequence.count() != 1)
         return;
-    QWidget* owner = focus ? focus->widget() : window_.get();
-    auto* shortcut = new QShortcut(QKeySequence(fromCp932(keys), QKeySequence::PortableText), owner);
-    shortcut->setContext(focus ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, target, [target] {
-        if (target->isVisible() && target->isEnabled())
-            target->click();
-    });
+    const WindowKeys::Focus place = !focus                      ? WindowKeys::Focus::Anywhere
+                                    : where == KeyFocus::Within ? WindowKeys::Focus::Within
+                                                                : WindowKeys::Focus::Outside;
+    QPointer<QAbstractButton> pressed(target);
+    window_->keys().add(sequence[0], [pressed] {
+        if (pressed && pressed->isVisible() && pressed->isEnabled())
+            pressed->click();
+    }, place, focus ? focus->widget() : nullptr);
 }
 
 bool Form::commandEnabled(int command) const

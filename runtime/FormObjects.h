@@ -179,6 +179,15 @@ private:
 class Control : public FormObject {
 public:
     using FormObject::FormObject;
+
+    // For assistive technology alone, beside what the control shows: a name
+    // in place of the one that its text gives (a label puts it before its
+    // text instead, as what that text is), a description of what it does,
+    // and, for a label, the control that it names (a label so named says
+    // which label names it).
+    void setSpokenName(const Text& name);
+    void setSpokenDescription(const Text& description);
+    void setLabelFor(Control& named);
 };
 
 class FormWindow;
@@ -210,6 +219,8 @@ public:
     // command menu.
     SystemMenu& systemMenu();
     CommandMenu& commandMenu();
+    // Tells a screen reader, when one listens, what the program just did.
+    void announce(const Text& text);
 
     // The window's icon: the program's icon resource of that name, or the
     // system's default application icon when there is none.
@@ -221,11 +232,14 @@ public:
                     std::function<void(int command)> onCommand);
     int menuBarHeight() const;
 
-    // A key (Qt's portable key sequence text) that clicks a push button, as
-    // the mouse does, while the window has the keyboard: from any of its
-    // widgets, or only from within the control given as focus. A hidden or
-    // disabled button is not clicked.
-    void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr);
+    // A key (one chord in Qt's portable key sequence text) that clicks a push
+    // button, as the mouse does, while the window has the keyboard: from any
+    // of its widgets, or, with a control given, only while the focus is
+    // within it (or, outside, only while it is not). A hidden or disabled
+    // button is not clicked. The key is a key press of the window's, not a
+    // shortcut (see WindowKeys).
+    enum class KeyFocus { Within, Outside };
+    void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr, KeyFocus where = KeyFocus::Within);
     // Keeps the menu bar and the window's own scroll bars along its edges.
     void layOutFrameParts();
 

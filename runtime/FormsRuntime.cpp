@@ -150,6 +150,12 @@ void FormsRuntime::enableMenuCommand(int command, bool enabled)
         form->commandMenu().setEnabled(command, enabled);
 }
 
+void FormsRuntime::announce(const Text& text)
+{
+    if (Form* form = mainForm())
+        form->announce(text);
+}
+
 Form& FormsRuntime::createForm(std::uint16_t flags)
 {
     forms_.push_back(std::make_unique<Form>(*this, flags));

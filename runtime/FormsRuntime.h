@@ -44,6 +44,7 @@ public:
     int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override;
     void addMenuSeparator() override;
     void enableMenuCommand(int command, bool enabled) override;
+    void announce(const Text& text) override;
 
     // Forms. The first one created is the main window.
     Form& createForm(std::uint16_t flags);

@@ -59,7 +59,8 @@ const QStringList oneMoveProblem{QStringLiteral("--problem"), QStringLiteral("43
 // Every kind of text the player meets: the window's captions, the count and
 // the solved message, the system menu and the game menu, each message box.
 const char* const everyText =
-    "dump|menu|commands|command &Hint|command &Shortest solution|command How to &Play|command &Copy problem|"
+    "dump|menu|commands|command &Hint|command &Shortest solution|command Read the &Board|command How to &Play|"
+    "command &Copy problem|"
     "press BUTTON1|dump|command &Hint|command &Shortest solution|key Ctrl+Z|dump|key Ctrl+Y|dump|"
     "press BUTTON7|press BUTTON8|press BUTTON6|dump|choose &Text|clipboard";
 
@@ -155,7 +156,7 @@ TEST(Language, TheRulesNameEveryButtonAndEveryGameMenuCommand)
         for (const char* button :
              {"BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4", "BUTTON5", "BUTTON6", "BUTTON7", "BUTTON8"})
             named << controls.value(QLatin1String(button)).toString();
-        EXPECT_EQ(named.size(), 14);
+        EXPECT_EQ(named.size(), 15);
         for (const QString& name : named)
             EXPECT_TRUE(rules.contains(name, Qt::CaseInsensitive)) << name.toStdString();
         for (const char* key : {"F10", "Ctrl+Z", "Ctrl+Y", "Ctrl+N", "Shift+F10"})

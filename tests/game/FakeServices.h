@@ -70,6 +70,8 @@ public:
             menu[std::size_t(command)].enabled = enabled;
     }
 
+    void announce(const Text& text) override { announcements.push_back(text); }
+
     // Removes a control, so that addressing it is an error.
     void forget(const std::string& name) { texts.erase(name); }
 
@@ -83,6 +85,7 @@ public:
     std::map<std::string, Text> texts;
     std::vector<Text> messages;
     Text clipboard;
+    std::vector<Text> announcements;
     std::vector<MenuCommand> menu;
     std::deque<std::function<void()>> queued;
     std::function<void()> onEditChange;
