@@ -101,6 +101,8 @@ void MainModule::rememberMove()
     const int operation = toInteger(REQUEST);
     if (operation < 1 || operation > 5)
         return;
+    if (undoMoves_.size() == mostMovesKept)
+        undoMoves_.pop_front();
     undoMoves_.push_back({operation, rt_.text("TEXT11"), rt_.text("TEXT17"), MOVES});
 }
 

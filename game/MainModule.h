@@ -3,6 +3,8 @@
 // its event handlers. The subroutines take no arguments and share the globals,
 // as the game was first written; keeping them in one object lets tests build a
 // fresh game over a runtime of their own.
+#include <cstddef>
+#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -132,7 +134,11 @@ private:
     bool boardIsSolved() const;
 
     Services& rt_;
-    std::vector<RememberedMove> undoMoves_;  // the newest last
+    // The moves that can be taken back, the newest last: the last
+    // mostMovesKept of them, the oldest forgotten first, so that a game
+    // that is never restarted keeps a bounded history.
+    static constexpr std::size_t mostMovesKept = 10000;
+    std::deque<RememberedMove> undoMoves_;
     std::vector<RememberedMove> redoMoves_;  // the last taken back last
     int undoCommand_ = -1;
     int redoCommand_ = -1;

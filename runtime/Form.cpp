@@ -125,16 +125,39 @@ Control* Form::findControl(std::string_view name)
     return nullptr;
 }
 
+void Form::setEventTable(int objectId, EventTable table)
+{
+    IndexedEventTable& indexed = eventTables_[objectId];
+    indexed.firstOfKind.fill(-1);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        int& first = indexed.firstOfKind[std::size_t(table[i].kind)];
+        if (first < 0)
+            first = int(i);
+    }
+    indexed.entries = std::move(table);
+}
+
 const EventTable* Form::eventTable(int objectId) const
 {
     auto it = eventTables_.find(objectId);
-    return it == eventTables_.end() ? nullptr : &it->second;
+    return it == eventTables_.end() ? nullptr : &it->second.entries;
+}
+
+const BoundHandler* Form::boundHandler(int objectId, EventKind kind) const
+{
+    auto it = eventTables_.find(objectId);
+    if (it == eventTables_.end())
+        return nullptr;
+    const int first = it->second.firstOfKind[std::size_t(kind)];
+    return first < 0 ? nullptr : &it->second.entries[std::size_t(first)];
 }
 
 void Form::setCaption(const Text& text)
 {
-    caption_ = text;
-    window_->setWindowTitle(shownText(text));
+    // Read back as the title holds it, whatever the language shows.
+    const QString own = fromCp932(text);
+    caption_ = toCp932(own);
+    window_->setWindowTitle(shownText(own));
 }
 
 Text Form::caption() const

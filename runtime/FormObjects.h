@@ -266,8 +266,11 @@ public:
     // Shows the window as the description left it.
     void showAsDescribed();
 
-    void setEventTable(int objectId, EventTable table) { eventTables_[objectId] = std::move(table); }
+    void setEventTable(int objectId, EventTable table);
     const EventTable* eventTable(int objectId) const;
+    // The first entry for the kind in the object's table, found at once
+    // however long the table: nullptr when there is none.
+    const BoundHandler* boundHandler(int objectId, EventKind kind) const;
 
     // The frame that the runtime gives every form, whatever the desktop draws.
     static constexpr int borderWidth = 4;
@@ -295,7 +298,11 @@ private:
     // free one goes on: every number from the kind's start up to there is used.
     std::unordered_set<int> usedIds_;
     std::array<int, int(lastObjectKind) + 1> nextIdSearch_{};
-    std::map<int, EventTable> eventTables_;
+    struct IndexedEventTable {
+        EventTable entries;
+        std::array<int, eventKindCount> firstOfKind;  // -1: none
+    };
+    std::map<int, IndexedEventTable> eventTables_;
     QMenuBar* menuBar_ = nullptr;
     QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
     QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one

@@ -9,6 +9,7 @@
 #include <qdrawutil.h>
 
 #include "runtime/controls/BitmapButton.h"
+#include "runtime/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 #include "runtime/Resources.h"
 #include "runtime/controls/WidgetControl.h"
@@ -58,8 +59,10 @@ public:
     }
     void setCaption(const Text& text) override
     {
-        WidgetControl::setCaption(text);
-        button_->setText(shownText(text));
+        // Read back as the widget holds it, whatever the language shows.
+        const QString own = fromCp932(text);
+        WidgetControl::setCaption(toCp932(own));
+        button_->setText(shownText(own));
     }
 
 private:
@@ -97,8 +100,10 @@ public:
     }
     void setCaption(const Text& text) override
     {
-        WidgetControl::setCaption(text);
-        button_->setText(shownText(text));
+        // Read back as the widget holds it, whatever the language shows.
+        const QString own = fromCp932(text);
+        WidgetControl::setCaption(toCp932(own));
+        button_->setText(shownText(own));
     }
 
 private:
@@ -139,8 +144,10 @@ public:
     }
     void setCaption(const Text& text) override
     {
-        WidgetControl::setCaption(text);
-        box_->setText(shownText(text));
+        // Read back as the widget holds it, whatever the language shows.
+        const QString own = fromCp932(text);
+        WidgetControl::setCaption(toCp932(own));
+        box_->setText(shownText(own));
     }
 
 private:
@@ -160,8 +167,10 @@ public:
     }
     void setCaption(const Text& text) override
     {
-        WidgetControl::setCaption(text);
-        button_->setText(shownText(text));
+        // Read back as the widget holds it, whatever the language shows.
+        const QString own = fromCp932(text);
+        WidgetControl::setCaption(toCp932(own));
+        button_->setText(shownText(own));
     }
 
     // A resource that is missing, or that holds no image Qt can read, is no

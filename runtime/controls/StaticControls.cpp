@@ -4,6 +4,7 @@
 
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {
@@ -21,8 +22,10 @@ public:
     }
     void setCaption(const Text& text) override
     {
-        WidgetControl::setCaption(text);
-        box_->setTitle(shownText(text));
+        // Read back as the widget holds it, whatever the language shows.
+        const QString own = fromCp932(text);
+        WidgetControl::setCaption(toCp932(own));
+        box_->setTitle(shownText(own));
     }
 
 private:

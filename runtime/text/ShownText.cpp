@@ -111,7 +111,7 @@ std::string_view languageInUse() { return catalogue().code; }
 QString shownText(const QString& text)
 {
     const QTranslator* translator = catalogue().translator.get();
-    if (!translator || text.trimmed().isEmpty())
+    if (!translator || text.size() > qsizetype(longestTranslated) || text.trimmed().isEmpty())
         return text;
     QString whole = translatedWhole(*translator, text);
     if (!whole.isNull())

@@ -358,5 +358,43 @@ TEST(GameMenu, CommandsQueueWithTheClicks)
     }
 }
 
+// Commands wait apart from the 64 places of the buttons' events, and have 64
+// places of their own: a queue full of one kind still takes the other, and
+// each runs in its turn.
+TEST(GameMenu, CommandsAndClicksHaveSixtyFourPlacesEach)
+{
+    auto times = [](int count, const char* what) {
+        QStringList repeated;
+        for (int i = 0; i < count; ++i)
+            repeated << utf8(what);
+        return repeated;
+    };
+    struct Row {
+        const char* label;
+        QStringList keys;
+        QStringList clicks;
+    };
+    const Row rows[] = {
+        {"64 undos, then three moves", {QStringLiteral("key ") + (times(64, "Ctrl+Z") + times(3, "F1")).join(", ")},
+         times(3, "press BUTTON1")},
+        // The 65th move is dropped; the undo behind them all takes back the 64th.
+        {"65 moves, then an undo and a move",
+         {QStringLiteral("key ") + (times(65, "F2") + times(1, "Ctrl+Z") + times(1, "F3")).join(", ")},
+         times(63, "press BUTTON2")},
+        // The 65th undo is dropped: the 65th move stays.
+        {"65 moves one at a time, then 65 undos",
+         times(65, "press BUTTON4") << QStringLiteral("key ") + times(65, "Ctrl+Z").join(", "),
+         times(1, "press BUTTON4")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const DriverRun byKeys = runDriverSteps(row.keys + times(1, "dump"));
+        const DriverRun byClicks = runDriverSteps(row.clicks + times(1, "dump"));
+        EXPECT_EQ(byKeys.exitCode, 0) << byKeys.errors.toStdString();
+        ASSERT_EQ(dumps(byClicks).size(), 1);
+        EXPECT_EQ(dumps(byKeys), dumps(byClicks));
+    }
+}
+
 }  // namespace
 }  // namespace minaris::test

@@ -321,6 +321,38 @@ TEST_F(GameTest, StartUpShowsTheFirstProblem)
     EXPECT_NE(board(), solved);
 }
 
+// A game that is never restarted keeps the last 10,000 moves for undo: the
+// 10,001st undo finds nothing, and the board is the one after the first move.
+TEST_F(GameTest, UndoKeepsTheLastTenThousandMoves)
+{
+    game.startUp();
+    const FakeServices::MenuCommand* undo = nullptr;
+    for (const FakeServices::MenuCommand& command : rt.menu) {
+        if (command.text == textFromUtf8("元に戻す(&U)"))
+            undo = &command;
+    }
+    ASSERT_NE(undo, nullptr);
+    const Row start = board();
+    // 10,001 moves: F1, then F2 10,000 times, which leaves the board as F1
+    // left it.
+    press(1);
+    const Row afterFirst = board();
+    for (int i = 0; i < 5000; ++i) {
+        press(2);
+        press(2);
+    }
+    ASSERT_EQ(rt.texts["TEXT17"].substr(0, 6), " 10001");
+    for (int i = 0; i < 10001; ++i) {
+        rt.queued.push_back(undo->handler);
+        game.mainLoopStep();
+    }
+    EXPECT_EQ(board(), afterFirst) << "the first move is forgotten";
+    EXPECT_NE(board(), start);
+    EXPECT_EQ(rt.texts["TEXT17"], " 1");
+    EXPECT_EQ(rt.texts["TEXT4"], "1");
+    EXPECT_FALSE(undo->enabled);
+}
+
 TEST_F(GameTest, RunEndsWhenTheWindowCloses)
 {
     EXPECT_THROW(game.run(), ProgramEnd);
