@@ -5,6 +5,7 @@
 #include "runtime/CreateFlags.h"
 #include "runtime/Program.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 
 namespace minaris::test {
@@ -72,6 +73,20 @@ TEST(Program, EndsAsItsMainProgramOrItsDescriptionEndsIt)
         }
     }
     EXPECT_FALSE(ran) << "a faulty description ends the program before its main program runs";
+}
+
+// In English the same endings tell the same in English.
+TEST(Program, RunTimeErrorsAndFaultyDescriptionsInEnglish)
+{
+    ASSERT_TRUE(useLanguage("en"));
+    const Ending faulty = run([](FormsRuntime&) { return std::optional<Text>(textFromUtf8("メモリが足りません")); },
+                              [](Services&) {});
+    const Ending overflow = run(plainForm, [](Services&) { throw RuntimeError{ErrorNumber::Overflow, 7}; });
+    useLanguage("ja");
+    ASSERT_EQ(faulty.messages.size(), 1u);
+    EXPECT_EQ(faulty.messages[0].text, QStringLiteral("Not enough memory"));
+    ASSERT_EQ(overflow.messages.size(), 1u);
+    EXPECT_EQ(overflow.messages[0].text, QStringLiteral("\nMAIN [line 7]: error [6]"));
 }
 
 }  // namespace
