@@ -16,7 +16,15 @@ using forms::Tag;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::int16_t largest = 32767;
+constexpr std::int16_t button = 3;
+constexpr std::int16_t option = 4;
+constexpr std::int16_t check = 5;
+constexpr std::int16_t list = 9;
+constexpr std::int16_t combo = 12;
 constexpr std::int16_t pictureBox = 13;
+constexpr std::int16_t timer = 16;
+// The main form has 22 controls of its own; a record may have 10,000.
+constexpr int mostAdded = 10000 - 22;
 constexpr std::uint16_t visible = controlFlag::visible;
 
 // The main form's record with items added to the form (after its own, so that
@@ -63,12 +71,62 @@ RecordWriter controls(int count, std::int16_t kind)
     return w;
 }
 
+// count controls, the kinds taken in turn.
+RecordWriter mixedControls(int count, std::initializer_list<std::int16_t> kinds)
+{
+    RecordWriter w(false);
+    for (int i = 0; i < count; ++i)
+        w.create(*(kinds.begin() + i % int(kinds.size())), visible, 0);
+    return w;
+}
+
+// Timers of one millisecond, each tick bound to Ｆ１'s handler.
+RecordWriter ticking(int count)
+{
+    RecordWriter w(false);
+    for (int i = 0; i < count; ++i) {
+        w.create(timer, 0, 0).tag(Tag::TimerSetting).int16(1).int32(1);
+        w.tag(Tag::Events).eventList({1, {{115, "BUTTON1_ON"}}, 2});
+    }
+    return w;
+}
+
+// An event list for the form: half its entries bind a handler, the other
+// half raise the start event, each as it is read.
+RecordWriter startEvents(int count)
+{
+    forms::EventList events{1, {}, 2};
+    events.entries.assign(std::size_t(count / 2), {101, "BUTTON1_ON"});
+    events.entries.insert(events.entries.end(), std::size_t(count / 2), {103, "ANOTHER_START"});
+    RecordWriter w(false);
+    w.tag(Tag::Events).eventList(events);
+    return w;
+}
+
+// Buttons with captions of 11,776 bytes of one value, which no font draws.
+RecordWriter captionedButtons(int count, char byte)
+{
+    RecordWriter w(false);
+    for (int i = 0; i < count; ++i) {
+        w.create(button, visible, 0).tag(Tag::Caption).string(Text(11776, byte));
+        w.tag(Tag::Bounds).int16(10).int16(std::int16_t(10 + 20 * i)).int16(200).int16(20);
+    }
+    return w;
+}
+
+RecordWriter bounds(std::int16_t width, std::int16_t height)
+{
+    RecordWriter w(false);
+    w.tag(Tag::Bounds).int16(0).int16(0).int16(width).int16(height);
+    return w;
+}
+
 }  // namespace
 
-std::vector<HostileRecord> hostileRecords(int boxesThatFit, const std::vector<std::uint8_t>& fuzzerFind)
+std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzzerFind)
 {
     RecordWriter none(false), mode0(false), minimised(false), maximised(false), mode1(false), mode1Minimised(false),
-        mode2(false), mode1Only(false);
+        mode2(false), mode1Only(false), mode6(false);
     hugeBounds(mode0);
     hugeBounds(minimised.tag(Tag::Minimized).int16(1));
     hugeBounds(maximised.tag(Tag::Maximized).int16(1));
@@ -76,6 +134,8 @@ std::vector<HostileRecord> hostileRecords(int boxesThatFit, const std::vector<st
     hugeBounds(mode1Minimised.tag(Tag::ScaleMode).int16(1).tag(Tag::Minimized).int16(1));
     hugeBounds(mode2.tag(Tag::ScaleMode).int16(2));
     mode1Only.tag(Tag::ScaleMode).int16(1);
+    mode6.tag(Tag::ScaleMode).int16(6).tag(Tag::Bounds).int16(0).int16(0).int16(1).int16(largest);
+    const std::string most = std::to_string(mostAdded);
     return {
         {"32767 x 32767, scale mode 0", mainFormWith(mode0, none)},
         {"32767 x 32767, scale mode 0, minimised", mainFormWith(minimised, none)},
@@ -84,13 +144,29 @@ std::vector<HostileRecord> hostileRecords(int boxesThatFit, const std::vector<st
         {"32767 x 32767, scale mode 1, minimised", mainFormWith(mode1Minimised, none)},
         {"32767 x 32767, scale mode 2", mainFormWith(mode2, none)},
         {"the fuzzer's find, 43 bytes", fuzzerFind},
-        {"100 picture boxes of font size 120, refused", mainFormWith(none, pictureBoxes(100, Tag::FontSize, 120))},
-        {"600 picture boxes of scale mode 1, refused",
+        {"100 picture boxes of font size 120, never drawn on",
+         mainFormWith(none, pictureBoxes(100, Tag::FontSize, 120))},
+        {"600 picture boxes of scale mode 1, never drawn on",
          mainFormWith(mode1Only, pictureBoxes(600, Tag::ScaleMode, 1))},
-        {std::to_string(boxesThatFit) + " picture boxes of scale mode 1, the most allowed",
-         mainFormWith(mode1Only, pictureBoxes(boxesThatFit, Tag::ScaleMode, 1))},
         {"8000 labels", mainFormWith(none, controls(8000, 8))},
-        {"8000 timers", mainFormWith(none, controls(8000, 16))},
+        {"8000 timers", mainFormWith(none, controls(8000, timer))},
+        {"1000 timers of 1 ms on F1's handler", mainFormWith(none, ticking(1000))},
+        {"150 timers of 1 ms on F1's handler", mainFormWith(none, ticking(150))},
+        {"80000 form events, 40000 raising the start", mainFormWith(startEvents(80000), none)},
+        {most + " options in one group", mainFormWith(none, controls(mostAdded, option))},
+        {most + " lists", mainFormWith(none, controls(mostAdded, list))},
+        {most + " combos", mainFormWith(none, controls(mostAdded, combo))},
+        {most + " options, checks, lists, combos",
+         mainFormWith(none, mixedControls(mostAdded, {option, check, list, combo}))},
+        {"20000 options, checks, lists, combos, refused",
+         mainFormWith(none, mixedControls(20000, {option, check, list, combo}))},
+        {"3000 of every kind, refused",
+         mainFormWith(none, mixedControls(3000 * 16, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}))},
+        {"20 buttons, 11776 bytes that do not decode", mainFormWith(none, captionedButtons(20, '\xFF'))},
+        {"20 buttons, 11776 bytes of 0xA0", mainFormWith(none, captionedButtons(20, '\xA0'))},
+        {"no client area: 0 x 0", mainFormWith(bounds(0, 0), none)},
+        {"no client area: -50 x -50", mainFormWith(bounds(-50, -50), none)},
+        {"no client area: scale mode 6, 1 x 32767", mainFormWith(mode6, none)},
     };
 }
 

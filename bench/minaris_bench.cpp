@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,7 +29,6 @@
 #include "game/MainModule.h"
 #include "game/Solver.h"
 #include "runtime/FormsRuntime.h"
-#include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
 
 namespace minaris::bench {
@@ -427,10 +425,6 @@ void solver()
 void hostileRecordRuns()
 {
     std::printf("\nHostile records: read, dump, shot, resize to 32767 x 32767, shot, dump\n");
-    // A form and picture boxes of scale mode 1 each keep a bitmap of the screen.
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const int boxesThatFit =
-        int(DrawingSurface::largestKeptPixelsTogether / (long long)(screen.width() * screen.height())) - 1;
     QFile findFile(QStringLiteral(MINARIS_SOURCE_DIR "/tests/fuzz/crashes/form-scale-mode-1-bounds-32767-window"));
     const QByteArray find = findFile.open(QIODevice::ReadOnly) ? findFile.readAll() : QByteArray();
     QTemporaryDir folder;
@@ -439,8 +433,7 @@ void hostileRecordRuns()
     double slowest = 0;
     long largestKilobytes = 0;
     bool allEnded = true;
-    for (const HostileRecord& record :
-         hostileRecords(boxesThatFit, std::vector<std::uint8_t>(find.begin(), find.end()))) {
+    for (const HostileRecord& record : hostileRecords(std::vector<std::uint8_t>(find.begin(), find.end()))) {
         const QString path = folder.filePath(QStringLiteral("record"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) ||

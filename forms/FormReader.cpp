@@ -18,6 +18,11 @@ namespace {
 // allowed to exhaust the stack.
 constexpr int deepestBlock = 32;
 
+// The desktop that the format was made for gives one program at most 10,000
+// windows: a description that asks for more controls than that has a window
+// that cannot be made.
+constexpr int mostControls = 10000;
+
 struct Operands {
     std::array<std::int32_t, 4> numbers{};  // int16, flags16 and int32 operands in order
     std::array<Text, 2> strings;            // string operands in order
@@ -102,6 +107,7 @@ public:
     // class of the next form is the one that the last CLASS named.
     std::map<Text, Text> classes;
     std::optional<Text> className;
+    int controls = 0;  // created so far, on every form
 
 private:
     Failure readItem(Block& block, bool& ended);
@@ -141,6 +147,8 @@ Failure onCreate(Reader& reader, Block& block, const Operands& o)
     }
     if (!block.parent)
         return cannotOpen();  // a control needs a window to live in
+    if (++reader.controls > mostControls)
+        return cannotOpen();
     Control* control = block.parent->form().createControl(objectKind, flags, flags2, *block.parent);
     if (!control)
         return cannotOpen();

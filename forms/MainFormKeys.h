@@ -1,8 +1,9 @@
 #pragma once
 // The main form's keys, which its description has no way to hold: F1 to F5
 // press the operation buttons Ｆ１ to Ｆ５ wherever the focus is in the window,
-// and Return (or Enter) in the count box presses 問題作成. Each is a click of
-// its button, nothing more.
+// and so do the digit keys 1 to 5 while the focus is not in the count box;
+// Return (or Enter) in the count box presses 問題作成, and Ctrl+N does
+// anywhere. Each is a click of its button, nothing more.
 #include "runtime/FormObjects.h"
 
 namespace minaris::forms {

@@ -2,6 +2,7 @@
 
 #include "forms/FormReader.h"
 #include "forms/MainFormKeys.h"
+#include "forms/MainFormSpeech.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/Resources.h"
 
@@ -13,6 +14,7 @@ std::optional<Text> loadFormRecord(std::span<const std::uint8_t> record, FormsRu
     if (result.failure)
         return failureMessage(*result.failure);
     addMainFormKeys(*runtime.mainForm());
+    addMainFormSpeech(*runtime.mainForm());
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // The game menu: a hint and the shortest solution for the board on screen,
-// and undo and redo of the player's moves. Its commands reach the game as the
+// the whole state of the game read out in one message, and undo and redo of
+// the player's moves. Its commands reach the game as the
 // buttons do: a short handler run by a wait leaves a request code, and the
 // main loop does the work.
 #include "game/MainModule.h"
@@ -25,6 +26,7 @@ void MainModule::addGameMenu()
 {
     rt_.addMenuCommand(textFromUtf8("ヒント(&H)"), {}, [this] { REQUEST = hintRequest; });
     rt_.addMenuCommand(textFromUtf8("最短解答(&S)"), {}, [this] { REQUEST = shortestRequest; });
+    rt_.addMenuCommand(textFromUtf8("盤面を読む(&B)"), {}, [this] { REQUEST = readBoardRequest; });
     rt_.addMenuSeparator();
     undoCommand_ = rt_.addMenuCommand(textFromUtf8("元に戻す(&U)"), {"Ctrl+Z"}, [this] { REQUEST = undoRequest; });
     redoCommand_ = rt_.addMenuCommand(textFromUtf8("再実行(&R)"), {"Ctrl+Y", "Ctrl+Shift+Z"},
@@ -38,6 +40,8 @@ void MainModule::runGameMenuRequest()
         SHOW_HINT();
     else if (REQUEST == shortestRequest)
         SHOW_SHORTEST();
+    else if (REQUEST == readBoardRequest)
+        READ_BOARD();
     else if (REQUEST == undoRequest)
         UNDO_MOVE();
     else if (REQUEST == redoRequest)
@@ -69,6 +73,19 @@ void MainModule::SHOW_SHORTEST()
     REQUEST = 0;
 }
 
+// What a player who cannot see the window needs of it at once, in one box,
+// which a screen reader reads as it opens: the board, the count, the order of
+// the operations pressed, and whether the board is solved.
+void MainModule::READ_BOARD()
+{
+    // One line: Orca 43 reads a message box's text of several lines not at all.
+    const Text comma = textFromUtf8("、");
+    const Text order = MOVE_ORDER.empty() ? textFromUtf8("なし") : spacedDigits(MOVE_ORDER);
+    rt_.message(textFromUtf8("盤面 ") + spokenBoard() + comma + spokenCount() + comma + textFromUtf8("操作順序 ") +
+                order + comma + textFromUtf8(boardIsSolved() ? "揃っています" : "まだ揃っていません"));
+    REQUEST = 0;
+}
+
 void MainModule::rememberMove()
 {
     // Only an operation is a move that can be taken back; every code that
@@ -76,6 +93,8 @@ void MainModule::rememberMove()
     const int operation = toInteger(REQUEST);
     if (operation < 1 || operation > 5)
         return;
+    if (undoMoves_.size() == mostMovesKept)
+        undoMoves_.pop_front();
     undoMoves_.push_back({operation, rt_.text("TEXT11"), rt_.text("TEXT17"), MOVES});
 }
 
@@ -119,6 +138,7 @@ void MainModule::UNDO_MOVE()
     redoMoves_.push_back(move);
     showUndoState();
     REQUEST = 0;
+    rt_.announce(moveNews("元に戻す"));
 }
 
 // The move made again as its button made it: the handler's operation and
@@ -135,6 +155,7 @@ void MainModule::REDO_MOVE()
     RECORD_MOVE();
     showUndoState();
     CHECK_SOLVED();
+    rt_.announce(moveNews("再実行"));
 }
 
 }  // namespace minaris

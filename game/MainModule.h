@@ -3,6 +3,8 @@
 // its event handlers. The subroutines take no arguments and share the globals,
 // as the game was first written; keeping them in one object lets tests build a
 // fresh game over a runtime of their own.
+#include <cstddef>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -45,12 +47,14 @@ public:
     // request codes above the count's 9, which the main loop looks at first.
     void SHOW_HINT();
     void SHOW_SHORTEST();
+    void READ_BOARD();
     void UNDO_MOVE();
     void REDO_MOVE();
     static constexpr float hintRequest = 10;
     static constexpr float shortestRequest = 11;
     static constexpr float undoRequest = 12;
     static constexpr float redoRequest = 13;
+    static constexpr float readBoardRequest = 14;
 
     // Event handlers.
     void BUTTON1_ON();
@@ -98,6 +102,14 @@ private:
         float moves;
     };
 
+    // What a screen reader is told (Announcements.cpp); lead, when given,
+    // says which command it was.
+    Text spokenBoard() const;
+    Text spokenCount() const;
+    Text moveNews(const char* lead = nullptr) const;
+    Text problemNews(const char* lead) const;
+    Text answerNews() const;
+
     void addGameMenu();
     void runGameMenuRequest();
     void rememberMove();
@@ -109,11 +121,19 @@ private:
     bool boardIsSolved() const;
 
     Services& rt_;
-    std::vector<RememberedMove> undoMoves_;  // the newest last
+    // The moves that can be taken back, the newest last: the last
+    // mostMovesKept of them, the oldest forgotten first, so that a game
+    // that is never restarted keeps a bounded history.
+    static constexpr std::size_t mostMovesKept = 10000;
+    std::deque<RememberedMove> undoMoves_;
     std::vector<RememberedMove> redoMoves_;  // the last taken back last
     int undoCommand_ = -1;
     int redoCommand_ = -1;
 };
+
+// Digits one by one, as they are pressed or placed, not read as one number:
+// "142513" as "1 4 2 5 1 3".
+Text spacedDigits(std::string_view digits);
 
 // Inline: the generation applies an operation on every pass.
 inline void applyOperation(GameArray& board, int operation)

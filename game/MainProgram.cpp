@@ -61,22 +61,29 @@ void MainModule::mainLoopStep()
         SHUFFLES = toSingle(count);
         return;
     }
+    Text news;
+    bool moved = false;
     if (REQUEST == 6) {
         GENERATE_PROBLEM();
         forgetMoves();
+        news = problemNews("新しい問題");
     } else if (REQUEST == 7) {
         SHOW_ANSWER();
+        news = answerNews();
     } else if (REQUEST == 8) {
         RETRY();
         forgetMoves();
+        news = problemNews("やり直し");
     } else {
         // A new move: what was taken back can no longer be made again.
         redoMoves_.clear();
         rememberMove();
         RECORD_MOVE();
         showUndoState();
+        moved = true;
     }
     CHECK_SOLVED();
+    rt_.announce(moved ? moveNews() : news);
 }
 
 bool MainModule::boardIsSolved() const

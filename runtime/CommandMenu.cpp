@@ -1,72 +1,17 @@
 #include "runtime/CommandMenu.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QShortcut>
-#include <QTextEdit>
 #include <QWidget>
 
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/WindowKeys.h"
 #include "runtime/text/Cp932.h"
 
 namespace minaris {
 
 namespace {
-
-bool isEditableTextField(const QObject* object)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(object))
-        return !line->isReadOnly();
-    if (const auto* text = qobject_cast<const QTextEdit*>(object))
-        return !text->isReadOnly();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(object))
-        return !plain->isReadOnly();
-    return false;
-}
-
-// Undo and redo as text fields take them on one desktop or another, whatever
-// the key bindings of this one say.
-bool isUndoOrRedoKey(const QKeyEvent& key)
-{
-    if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo))
-        return true;
-    const QKeyCombination chord = key.keyCombination();
-    return chord == (Qt::CTRL | Qt::Key_Z) || chord == (Qt::CTRL | Qt::Key_Y) ||
-           chord == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-}
-
-// A text field undoes and redoes its own typing, as in every program: while
-// one of the window's fields has the focus, a command's undo or redo key goes
-// to the field instead of choosing the command. The field says so before the
-// window's shortcuts are looked at.
-class TextFieldKeys final : public QObject {
-public:
-    TextFieldKeys(const CommandMenu& menu, QWidget& window, QObject* parent)
-        : QObject(parent), menu_(menu), window_(window)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
-            static_cast<QWidget*>(watched)->window() != &window_ || !isEditableTextField(watched))
-            return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (!isUndoOrRedoKey(*key) || !menu_.hasKey(key->keyCombination()))
-            return false;
-        key->accept();
-        return true;
-    }
-
-private:
-    const CommandMenu& menu_;
-    QWidget& window_;
-};
 
 // The text of an action: the command's own, then the first key in the
 // column that menus keep for keys.
@@ -79,16 +24,14 @@ QString actionText(const QString& text, const QList<QKeySequence>& keys)
 
 }  // namespace
 
-CommandMenu::CommandMenu(Form& form, QWidget& window) : form_(form), window_(window), menu_(new QMenu(&window))
+CommandMenu::CommandMenu(Form& form, QWidget& window, WindowKeys& keys)
+    : form_(form), window_(window), keys_(keys), menu_(new QMenu(&window))
 {
 }
 
 void CommandMenu::firstCommandAdded()
 {
-    auto* open = new QShortcut(QKeySequence(Qt::Key_F10), &window_);
-    open->setContext(Qt::WindowShortcut);
-    QObject::connect(open, &QShortcut::activated, menu_, [this] { popupAtFocus(); });
-    QCoreApplication::instance()->installEventFilter(new TextFieldKeys(*this, window_, menu_));
+    keys_.add(QKeyCombination(Qt::Key_F10), [this] { popupAtFocus(); });
 }
 
 int CommandMenu::addCommand(const QString& text, const QList<QKeySequence>& keys, std::function<void()> handler)
@@ -101,12 +44,13 @@ int CommandMenu::addCommand(const QString& text, const QList<QKeySequence>& keys
     QObject::connect(action, &QAction::triggered, menu_, [this, number] { queue(commands_[std::size_t(number)]); });
     // The keys choose the command whether or not it is greyed just now: what
     // they ask for is queued behind whatever else the player did, and the
-    // program's state when it runs is what counts.
+    // program's state when it runs is what counts. A text field undoes and
+    // redoes its own typing, as in every program: while one of the window's
+    // fields has the focus, a command's undo or redo key is the field's.
     for (const QKeySequence& key : keys) {
-        auto* shortcut = new QShortcut(key, &window_);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, menu_,
-                         [this, number] { queue(commands_[std::size_t(number)]); });
+        if (key.count() == 1)
+            keys_.add(key[0], [this, number] { queue(commands_[std::size_t(number)]); },
+                      WindowKeys::Focus::Anywhere, nullptr, true);
     }
     return number;
 }
@@ -144,8 +88,11 @@ std::vector<CommandMenuItem> CommandMenu::items() const
 
 void CommandMenu::popup(QPoint globalPosition)
 {
-    if (!empty())
-        menu_->popup(globalPosition);
+    if (empty())
+        return;
+    // Named for a screen reader by the program it belongs to.
+    menu_->setAccessibleName(window_.windowTitle());
+    openMenu(*menu_, globalPosition);
 }
 
 void CommandMenu::popupAtFocus()
@@ -164,17 +111,6 @@ CommandMenu::Choice CommandMenu::choose(const QString& text)
         return Choice::Done;
     }
     return Choice::Unknown;
-}
-
-bool CommandMenu::hasKey(QKeyCombination chord) const
-{
-    for (const Command& command : commands_) {
-        for (const QKeySequence& key : command.keys) {
-            if (key.count() == 1 && key[0] == chord)
-                return true;
-        }
-    }
-    return false;
 }
 
 void CommandMenu::queue(const Command& command)

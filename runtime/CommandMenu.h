@@ -27,6 +27,7 @@ class QWidget;
 namespace minaris {
 
 class Form;
+class WindowKeys;
 
 struct CommandMenuItem {
     bool separator = false;
@@ -37,8 +38,9 @@ struct CommandMenuItem {
 
 class CommandMenu {
 public:
-    // window is the form's own; the menu and its shortcuts live as its children.
-    CommandMenu(Form& form, QWidget& window);
+    // window is the form's own; the menu lives as its child, and its keys
+    // are the window's.
+    CommandMenu(Form& form, QWidget& window, WindowKeys& keys);
     CommandMenu(const CommandMenu&) = delete;
     CommandMenu& operator=(const CommandMenu&) = delete;
 
@@ -59,9 +61,6 @@ public:
     // Chooses the command with this text as the player would from the open menu.
     Choice choose(const QString& text);
 
-    // Whether one of the commands has this key, as one chord.
-    bool hasKey(QKeyCombination chord) const;
-
     QMenu& menu() { return *menu_; }
 
 private:
@@ -76,6 +75,7 @@ private:
 
     Form& form_;
     QWidget& window_;
+    WindowKeys& keys_;
     QMenu* menu_;  // owned by window_
     std::vector<Command> commands_;
 };

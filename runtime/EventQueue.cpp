@@ -4,18 +4,25 @@ namespace minaris {
 
 bool EventQueue::push(QueuedEvent event)
 {
-    if (events_.size() >= capacity)
+    const bool command = event.isCommand();
+    std::deque<Arrival>& line = command ? commands_ : events_;
+    if (line.size() >= (command ? commandCapacity : capacity))
         return false;
-    events_.push_back(std::move(event));
+    line.push_back({arrivals_++, std::move(event)});
     return true;
 }
 
 std::optional<QueuedEvent> EventQueue::pop()
 {
-    if (events_.empty())
+    std::deque<Arrival>* line = nullptr;
+    if (!events_.empty() && (commands_.empty() || events_.front().number < commands_.front().number))
+        line = &events_;
+    else if (!commands_.empty())
+        line = &commands_;
+    if (!line)
         return std::nullopt;
-    QueuedEvent event = std::move(events_.front());
-    events_.pop_front();
+    QueuedEvent event = std::move(line->front().event);
+    line->pop_front();
     return event;
 }
 

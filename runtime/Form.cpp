@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QShortcut>
 #include <QPainter>
+#include <QPointer>
 #include <QPixmap>
 #include <QGuiApplication>
 #include <QScreen>
@@ -80,6 +81,11 @@ CommandMenu& Form::commandMenu()
     return window_->commandMenu();
 }
 
+void Form::announce(const Text& text)
+{
+    window_->announcer().announce(fromCp932(text));
+}
+
 int Form::scaleMode() const
 {
     return surface_->scaleMode();
@@ -118,10 +124,31 @@ Control* Form::findControl(std::string_view name)
     return nullptr;
 }
 
+void Form::setEventTable(int objectId, EventTable table)
+{
+    IndexedEventTable& indexed = eventTables_[objectId];
+    indexed.firstOfKind.fill(-1);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        int& first = indexed.firstOfKind[std::size_t(table[i].kind)];
+        if (first < 0)
+            first = int(i);
+    }
+    indexed.entries = std::move(table);
+}
+
 const EventTable* Form::eventTable(int objectId) const
 {
     auto it = eventTables_.find(objectId);
-    return it == eventTables_.end() ? nullptr : &it->second;
+    return it == eventTables_.end() ? nullptr : &it->second.entries;
+}
+
+const BoundHandler* Form::boundHandler(int objectId, EventKind kind) const
+{
+    auto it = eventTables_.find(objectId);
+    if (it == eventTables_.end())
+        return nullptr;
+    const int first = it->second.firstOfKind[std::size_t(kind)];
+    return first < 0 ? nullptr : &it->second.entries[std::size_t(first)];
 }
 
 void Form::setCaption(const Text& text)
@@ -240,18 +267,20 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
     menuBar_->show();
 }
 
-void Form::clickOnKey(const Text& keys, Control& button, Control* focus)
+void Form::clickOnKey(const Text& keys, Control& button, Control* focus, KeyFocus where)
 {
     auto* target = qobject_cast<QAbstractButton*>(button.widget());
-    if (!target)
+    const QKeySequence sequence(fromCp932(keys), QKeySequence::PortableText);
+    if (!target || sequence.count() != 1)
         return;
-    QWidget* owner = focus ? focus->widget() : window_.get();
-    auto* shortcut = new QShortcut(QKeySequence(fromCp932(keys), QKeySequence::PortableText), owner);
-    shortcut->setContext(focus ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, target, [target] {
-        if (target->isVisible() && target->isEnabled())
-            target->click();
-    });
+    const WindowKeys::Focus place = !focus                      ? WindowKeys::Focus::Anywhere
+                                    : where == KeyFocus::Within ? WindowKeys::Focus::Within
+                                                                : WindowKeys::Focus::Outside;
+    QPointer<QAbstractButton> pressed(target);
+    window_->keys().add(sequence[0], [pressed] {
+        if (pressed && pressed->isVisible() && pressed->isEnabled())
+            pressed->click();
+    }, place, focus ? focus->widget() : nullptr);
 }
 
 bool Form::commandEnabled(int command) const

@@ -188,6 +188,15 @@ private:
 class Control : public FormObject {
 public:
     using FormObject::FormObject;
+
+    // For assistive technology alone, beside what the control shows: a name
+    // in place of the one that its text gives (a label puts it before its
+    // text instead, as what that text is), a description of what it does,
+    // and, for a label, the control that it names (a label so named says
+    // which label names it).
+    void setSpokenName(const Text& name);
+    void setSpokenDescription(const Text& description);
+    void setLabelFor(Control& named);
 };
 
 class FormWindow;
@@ -219,6 +228,8 @@ public:
     // command menu.
     SystemMenu& systemMenu();
     CommandMenu& commandMenu();
+    // Tells a screen reader, when one listens, what the program just did.
+    void announce(const Text& text);
 
     // The window's icon: the program's icon resource of that name, or the
     // system's default application icon when there is none.
@@ -230,11 +241,14 @@ public:
                     std::function<void(int command)> onCommand);
     int menuBarHeight() const;
 
-    // A key (Qt's portable key sequence text) that clicks a push button, as
-    // the mouse does, while the window has the keyboard: from any of its
-    // widgets, or only from within the control given as focus. A hidden or
-    // disabled button is not clicked.
-    void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr);
+    // A key (one chord in Qt's portable key sequence text) that clicks a push
+    // button, as the mouse does, while the window has the keyboard: from any
+    // of its widgets, or, with a control given, only while the focus is
+    // within it (or, outside, only while it is not). A hidden or disabled
+    // button is not clicked. The key is a key press of the window's, not a
+    // shortcut (see WindowKeys).
+    enum class KeyFocus { Within, Outside };
+    void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr, KeyFocus where = KeyFocus::Within);
     // Keeps the menu bar and the window's own scroll bars along its edges.
     void layOutFrameParts();
 
@@ -261,8 +275,11 @@ public:
     // Shows the window as the description left it.
     void showAsDescribed();
 
-    void setEventTable(int objectId, EventTable table) { eventTables_[objectId] = std::move(table); }
+    void setEventTable(int objectId, EventTable table);
     const EventTable* eventTable(int objectId) const;
+    // The first entry for the kind in the object's table, found at once
+    // however long the table: nullptr when there is none.
+    const BoundHandler* boundHandler(int objectId, EventKind kind) const;
 
     // The frame that the runtime gives every form, whatever the desktop draws.
     static constexpr int borderWidth = 4;
@@ -290,7 +307,11 @@ private:
     // free one goes on: every number from the kind's start up to there is used.
     std::unordered_set<int> usedIds_;
     std::array<int, int(lastObjectKind) + 1> nextIdSearch_{};
-    std::map<int, EventTable> eventTables_;
+    struct IndexedEventTable {
+        EventTable entries;
+        std::array<int, eventKindCount> firstOfKind;  // -1: none
+    };
+    std::map<int, IndexedEventTable> eventTables_;
     QMenuBar* menuBar_ = nullptr;
     QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
     QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,11 +15,48 @@ namespace minaris {
 namespace {
 
 // A plain top-level widget is a mere client area to assistive technology; a
-// form's window is a window, named by its caption.
+// form's window is a window, named by its caption. Its menus that are open
+// are among its children too, after its controls: Qt keeps pop-ups off the
+// tree of an application, so a reader could not find its way from an item
+// of an open menu to the window otherwise.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(FormWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + int(openMenus().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int controls = QAccessibleWidget::childCount();
+        if (index < controls)
+            return QAccessibleWidget::child(index);
+        const QList<QMenu*> menus = openMenus();
+        return index - controls < menus.size() ? QAccessible::queryAccessibleInterface(menus[index - controls])
+                                               : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const qsizetype menu = child ? openMenus().indexOf(qobject_cast<QMenu*>(child->object())) : -1;
+        return menu < 0 ? QAccessibleWidget::indexOfChild(child) : QAccessibleWidget::childCount() + int(menu);
+    }
+
+private:
+    QList<QMenu*> openMenus() const
+    {
+        QList<QMenu*> open;
+        for (QMenu* menu : widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            if (menu->isVisible())
+                open.append(menu);
+        }
+        return open;
+    }
+};
+
 QAccessibleInterface* windowAccessible(const QString&, QObject* object)
 {
     auto* window = dynamic_cast<FormWindow*>(object);
-    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+    return window ? new WindowAccessible(window) : nullptr;
 }
 
 }  // namespace

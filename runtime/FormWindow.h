@@ -3,8 +3,10 @@
 // reporting the form's mouse, size and close events.
 #include <QWidget>
 
+#include "runtime/Announcer.h"
 #include "runtime/CommandMenu.h"
 #include "runtime/SystemMenu.h"
+#include "runtime/WindowKeys.h"
 
 namespace minaris {
 
@@ -14,8 +16,11 @@ class FormWindow final : public QWidget {
 public:
     FormWindow(Form& form, Qt::WindowFlags flags);
 
+    // The window's keys, which the menus and the form's buttons add to.
+    WindowKeys& keys() { return keys_; }
     SystemMenu& systemMenu() { return systemMenu_; }
     CommandMenu& commandMenu() { return commandMenu_; }
+    Announcer& announcer() { return announcer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,8 +40,10 @@ private:
 
     Form& form_;
     bool ended_ = false;
-    SystemMenu systemMenu_{form_, *this};
-    CommandMenu commandMenu_{form_, *this};
+    WindowKeys& keys_ = *new WindowKeys(*this);  // owned by the window, as its child
+    SystemMenu systemMenu_{form_, *this, keys_};
+    CommandMenu commandMenu_{form_, *this, keys_};
+    Announcer announcer_{*this};
 };
 
 }  // namespace minaris

@@ -18,7 +18,15 @@ FormsRuntime::FormsRuntime(Clock& clock, MessageSink& messages, const HandlerDir
 {
 }
 
-FormsRuntime::~FormsRuntime() = default;
+FormsRuntime::~FormsRuntime()
+{
+    // Widgets made and never shown (a description refused half way) still
+    // have the events that Qt posts them at creation; every widget destroyed
+    // with events pending searches all of them, so thousands of widgets take
+    // seconds. Delivered first, they cost one pass.
+    QCoreApplication::sendPostedEvents();
+    forms_.clear();
+}
 
 void FormsRuntime::endIfClosed() const
 {
@@ -32,14 +40,23 @@ void FormsRuntime::wait()
         endIfClosed();
         if (std::optional<QueuedEvent> event = queue_.pop()) {
             event->run();
+            // Events that keep coming (a record's timers) may never leave the
+            // queue empty; once as many have been handled as the queue holds,
+            // whatever was queued before the hook last ran has been handled.
+            if (idleHook_ && ++handledSinceIdle_ > EventQueue::capacity + EventQueue::commandCapacity) {
+                handledSinceIdle_ = 0;
+                idleHook_();
+            }
             return;
         }
         if (idleHook_) {
             // Whatever the last step set off is handled before the next one.
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             endIfClosed();
-            if (queue_.empty())
+            if (queue_.empty()) {
+                handledSinceIdle_ = 0;
                 idleHook_();
+            }
             continue;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -95,8 +112,10 @@ void FormsRuntime::line(float x1, float y1, float x2, float y2, std::source_loca
     // Coordinates that no integer can hold are an overflow, as everywhere.
     for (float coordinate : {x1, y1, x2, y2})
         toInteger(coordinate, where);
-    if (Form* form = mainForm())
-        form->surface()->drawLine(x1, y1, x2, y2);
+    // The first line drawn makes the form's kept bitmap; when that cannot be
+    // had, the program has run out of memory.
+    if (Form* form = mainForm(); form && !form->surface()->drawLine(x1, y1, x2, y2))
+        raiseRuntimeError(ErrorNumber::OutOfMemory, where);
 }
 
 void FormsRuntime::setTextArea(float firstRow, float rowCount, std::source_location where)
@@ -143,6 +162,12 @@ void FormsRuntime::enableMenuCommand(int command, bool enabled)
         form->commandMenu().setEnabled(command, enabled);
 }
 
+void FormsRuntime::announce(const Text& text)
+{
+    if (Form* form = mainForm())
+        form->announce(text);
+}
+
 Form& FormsRuntime::createForm(std::uint16_t flags)
 {
     forms_.push_back(std::make_unique<Form>(*this, flags));
@@ -151,18 +176,11 @@ Form& FormsRuntime::createForm(std::uint16_t flags)
 
 bool FormsRuntime::allSurfacesCanBeKept() const
 {
-    long long pixels = 0;
-    auto keep = [&pixels](const DrawingSurface& surface) {
-        if (surface.keptBitmapTooLarge())
-            return false;
-        pixels += surface.keptPixels();
-        return pixels <= DrawingSurface::largestKeptPixelsTogether;
-    };
     for (const auto& form : forms_) {
-        if (!keep(*form->surface()))
+        if (form->surface()->keptBitmapTooLarge())
             return false;
         for (const auto& control : form->controls()) {
-            if (control->surface() && !keep(*control->surface()))
+            if (control->surface() && control->surface()->keptBitmapTooLarge())
                 return false;
         }
     }
@@ -173,14 +191,9 @@ void FormsRuntime::raise(FormObject& object, EventKind kind)
 {
     HandlerEntry handler = nullptr;
     Text exportName;
-    if (const EventTable* table = object.form().eventTable(object.id())) {
-        for (const BoundHandler& bound : *table) {
-            if (bound.kind == kind) {
-                handler = bound.entry;
-                exportName = bound.exportName;
-                break;
-            }
-        }
+    if (const BoundHandler* bound = object.form().boundHandler(object.id(), kind)) {
+        handler = bound->entry;
+        exportName = bound->exportName;
     }
     if (!handler) {
         exportName = exportNameOf(upperCaseName(object.name()) + Text(eventSuffix(kind)));

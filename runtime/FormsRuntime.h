@@ -43,13 +43,14 @@ public:
     int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override;
     void addMenuSeparator() override;
     void enableMenuCommand(int command, bool enabled) override;
+    void announce(const Text& text) override;
 
     // Forms. The first one created is the main window.
     Form& createForm(std::uint16_t flags);
     Form* mainForm() { return forms_.empty() ? nullptr : forms_.front().get(); }
     // False when the drawings of some form or picture box would need a bitmap
-    // larger than the runtime allows, or all of them together more bitmaps
-    // than it allows one description.
+    // larger than the runtime allows one surface. The bitmaps themselves are
+    // made by the first drawing on each, within their bound together.
     bool allSurfacesCanBeKept() const;
 
     const HandlerDirectory& handlers() const { return handlers_; }
@@ -65,6 +66,10 @@ public:
 
     // Called by the wait whenever it finds the queue empty and every pending
     // window message processed; the script driver runs its next step here.
+    // When events keep coming so that the queue never empties, it is called
+    // instead right after the wait has run a handler, once the waits have run
+    // as many handlers as the queue holds since the last call: everything
+    // queued before that call has been handled by then.
     void setIdleHook(std::function<void()> hook) { idleHook_ = std::move(hook); }
 
     int beepCount() const { return beeps_; }
@@ -83,6 +88,7 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     EventQueue queue_;
     std::function<void()> idleHook_;
+    std::size_t handledSinceIdle_ = 0;
     std::chrono::steady_clock::time_point lastMessageCheck_;
     bool closed_ = false;
     int beeps_ = 0;

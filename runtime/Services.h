@@ -63,6 +63,10 @@ public:
     // still queue it, since the program's state when it runs is what counts.
     virtual void enableMenuCommand(int command, bool enabled) = 0;
 
+    // Tells a screen reader, when one is listening, what the program just
+    // did, to be spoken at once; shows nothing and changes nothing else.
+    virtual void announce(const Text& text) = 0;
+
     // Local time of day as "HH:MM:SS". Not virtual: the generation asks for it
     // on every pass, and one indirect call to the clock is enough.
     const Text& timeOfDay() { return clock_->timeOfDay(); }

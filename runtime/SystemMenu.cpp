@@ -1,15 +1,18 @@
 #include "runtime/SystemMenu.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 
 #include "runtime/drawing/FormCopy.h"
 #include "runtime/FormObjects.h"
+#include "runtime/WindowKeys.h"
 
 namespace minaris {
 
@@ -112,19 +115,16 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
     return items;
 }
 
-SystemMenu::SystemMenu(Form& form, QWidget& window) : form_(form), window_(window), menu_(new QMenu(&window))
+SystemMenu::SystemMenu(Form& form, QWidget& window, WindowKeys& keys)
+    : form_(form), window_(window), menu_(new QMenu(&window))
 {
-    // A window shortcut fires from whichever of the window's widgets has the
-    // focus, and before that widget sees the key.
-    auto addShortcut = [this, &window](QKeySequence keys, void (SystemMenu::*open)()) {
-        auto* shortcut = new QShortcut(keys, &window);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, menu_, [this, open] { (this->*open)(); });
-    };
-    addShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), &SystemMenu::popupAtWindow);
+    menu_->setAccessibleName(QStringLiteral("システム メニュー"));
+    // Keys of the whole window: they act from whichever of its widgets has
+    // the focus, and before that widget sees them.
+    keys.add(Qt::ALT | Qt::Key_Space, [this] { popupAtWindow(); });
     // The keys of a context menu, which no window manager takes for itself.
-    addShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &SystemMenu::popupAtFocus);
-    addShortcut(QKeySequence(Qt::Key_Menu), &SystemMenu::popupAtFocus);
+    keys.add(Qt::SHIFT | Qt::Key_F10, [this] { popupAtFocus(); });
+    keys.add(QKeyCombination(Qt::Key_Menu), [this] { popupAtFocus(); });
     QCoreApplication::instance()->installEventFilter(new KeyboardContextMenus(window, menu_));
 }
 
@@ -146,7 +146,7 @@ void SystemMenu::rebuild()
 void SystemMenu::popup(QPoint globalPosition)
 {
     rebuild();
-    menu_->popup(globalPosition);
+    openMenu(*menu_, globalPosition);
 }
 
 void SystemMenu::popupAtWindow()
@@ -204,6 +204,55 @@ void SystemMenu::run(SystemCommand command)
         copyPicture(form_);
         break;
     }
+}
+
+namespace {
+
+// Makes an open menu's first item that can be chosen the current one, once
+// the window has settled. As the menu takes the keyboard, the desktop tells
+// the window that it is active again, and a screen reader goes back to the
+// window when it hears that; so the item is made current after it, or after
+// a moment when it does not come. Ends itself with the menu or when done.
+class FirstItemOfMenu final : public QObject {
+public:
+    explicit FirstItemOfMenu(QMenu& menu) : QObject(&menu), menu_(menu)
+    {
+        if (QWidget* owner = menu.parentWidget())
+            owner->window()->installEventFilter(this);
+        QTimer::singleShot(std::chrono::milliseconds(150), this, [this] { choose(); });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, [this] { choose(); });
+        return false;
+    }
+
+private:
+    void choose()
+    {
+        if (menu_.isVisible() && !menu_.activeAction()) {
+            for (QAction* action : menu_.actions()) {
+                if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+                    menu_.setActiveAction(action);
+                    break;
+                }
+            }
+        }
+        deleteLater();
+    }
+
+    QMenu& menu_;
+};
+
+}  // namespace
+
+void openMenu(QMenu& menu, QPoint globalPosition)
+{
+    menu.popup(globalPosition);
+    if (QAccessible::isActive())
+        new FirstItemOfMenu(menu);
 }
 
 QPoint menuPointAtFocus(QWidget& window)

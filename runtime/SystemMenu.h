@@ -17,6 +17,7 @@ class QWidget;
 namespace minaris {
 
 class Form;
+class WindowKeys;
 
 enum class SystemCommand { Restore, Move, Size, Minimize, Maximize, Close, CopyText, CopyPicture };
 
@@ -35,8 +36,9 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
 
 class SystemMenu {
 public:
-    // window is the form's own; the menu and its shortcuts live as its children.
-    SystemMenu(Form& form, QWidget& window);
+    // window is the form's own; the menu lives as its child, and its keys
+    // are the window's.
+    SystemMenu(Form& form, QWidget& window, WindowKeys& keys);
     SystemMenu(const SystemMenu&) = delete;
     SystemMenu& operator=(const SystemMenu&) = delete;
 
@@ -75,5 +77,11 @@ private:
 // the window that has the focus, or at the client area's top left corner when
 // that is the window itself.
 QPoint menuPointAtFocus(QWidget& window);
+
+// Opens a menu of the window's at a point of the screen. With a screen
+// reader listening, its first item that can be chosen is made the current
+// one as it opens, as an arrow key would, so that the reader speaks it
+// without waiting for a key; without one the menu opens as any does.
+void openMenu(QMenu& menu, QPoint globalPosition);
 
 }  // namespace minaris

@@ -30,7 +30,11 @@
         # window's icon and a message box's owner.
         weston qt6-wayland
         # The Debian package's check.
-        lintian)
+        lintian
+        # The game played with the Orca screen reader: Orca, speech-dispatcher
+        # and its espeak-ng module, a small window manager, and xdotool to
+        # press keys through XTest (tests/desktop/with_orca.sh).
+        orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng matchbox-window-manager xdotool)
 
     missing=()
     for package in "${packages[@]}"; do

@@ -14,22 +14,14 @@ namespace minaris {
 
 namespace {
 
-// Marks a group of option buttons that a later group start has ended.
-constexpr char closedGroupProperty[] = "minarisClosedGroup";
+// The open group of option buttons of a parent window, kept with the parent,
+// so that joining it takes the same time however many children the parent
+// has. The group is a child of the parent and goes with it.
+constexpr char openGroupProperty[] = "minarisOpenOptionGroup";
 
 void closeOptionGroups(QWidget* parent)
 {
-    for (QButtonGroup* group : parent->findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly))
-        group->setProperty(closedGroupProperty, true);
-}
-
-// Widgets that take the focus take it on a click only. The runtime does no
-// dialog navigation: Tab moves the focus nowhere, so the tab-stop flag is
-// read with the others and changes nothing.
-void takeFocusOnClickOnly(QWidget* widget)
-{
-    if (widget->focusPolicy() != Qt::NoFocus)
-        widget->setFocusPolicy(Qt::ClickFocus);
+    parent->setProperty(openGroupProperty, QVariant());
 }
 
 class FocusReporter final : public QObject {
@@ -52,6 +44,14 @@ private:
 };
 
 }  // namespace
+
+// The runtime does no dialog navigation: Tab moves the focus nowhere, so the
+// tab-stop flag is read with the others and changes nothing.
+void takeFocusOnClickOnly(QWidget* widget)
+{
+    if (widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocusPolicy(Qt::ClickFocus);
+}
 
 WidgetControl::WidgetControl(const ControlRequest& request, QWidget* widget)
     : Control(request.kind, request.id, &request.form), widget_(widget)
@@ -96,11 +96,11 @@ void WidgetControl::reportFocusOf(QWidget* watched)
 
 QButtonGroup* optionGroupToJoin(QWidget* parent)
 {
-    for (QButtonGroup* group : parent->findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly)) {
-        if (!group->property(closedGroupProperty).toBool())
-            return group;
-    }
-    return new QButtonGroup(parent);
+    if (auto* open = qobject_cast<QButtonGroup*>(parent->property(openGroupProperty).value<QObject*>()))
+        return open;
+    auto* group = new QButtonGroup(parent);
+    parent->setProperty(openGroupProperty, QVariant::fromValue<QObject*>(group));
+    return group;
 }
 
 void setPaletteColors(QWidget* widget, std::initializer_list<RoleColor> colors)

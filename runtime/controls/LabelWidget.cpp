@@ -32,9 +32,32 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return static_cast<const LabelWidget*>(widget())->spokenText();
+            return label()->spokenText();
         return QAccessibleWidget::text(kind);
     }
+
+    // The widget that this label names, and the labels that name this one.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QAccessibleInterface* named = QAccessible::queryAccessibleInterface(label()->labelFor()))
+                found.append({named, QAccessible::Labelled});
+        }
+        if ((match & QAccessible::Label) && label()->parentWidget()) {
+            for (QObject* sibling : label()->parentWidget()->children()) {
+                auto* other = dynamic_cast<LabelWidget*>(sibling);
+                if (!other || other->labelFor() != label())
+                    continue;
+                if (QAccessibleInterface* naming = QAccessible::queryAccessibleInterface(other))
+                    found.append({naming, QAccessible::Label});
+            }
+        }
+        return found;
+    }
+
+private:
+    const LabelWidget* label() const { return static_cast<const LabelWidget*>(widget()); }
 };
 
 QAccessibleInterface* labelAccessible(const QString&, QObject* object)
@@ -62,10 +85,24 @@ void LabelWidget::setText(SharedText text)
     text_ = std::move(text);
     shown_ = displayText(text_);
     update();
-    if (announced && spokenText() != spokenBefore) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    if (announced)
+        announceNameChange(spokenBefore);
+}
+
+void LabelWidget::setNameLead(const QString& lead)
+{
+    const QString spokenBefore = QAccessible::isActive() ? spokenText() : QString();
+    nameLead_ = lead;
+    if (QAccessible::isActive())
+        announceNameChange(spokenBefore);
+}
+
+void LabelWidget::announceNameChange(const QString& before)
+{
+    if (spokenText() == before)
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString LabelWidget::spokenText() const
@@ -78,7 +115,10 @@ QString LabelWidget::spokenText() const
             break;
         spoken += shown_[i];
     }
-    return spoken.trimmed();
+    spoken = spoken.trimmed();
+    if (nameLead_.isEmpty() || spoken.isEmpty())
+        return spoken;
+    return nameLead_ + QStringLiteral(": ") + spoken;
 }
 
 void LabelWidget::setColors(QColor text, QColor background)

@@ -2,6 +2,7 @@
 // A static text: its whole rectangle in the background colour, its text in the
 // text colour. The game's texts can be millions of bytes long (the answer to a
 // large count), so only as much as the label can show is laid out.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -26,9 +27,17 @@ public:
     // The part of the text that is laid out, as shown.
     QString shownText() const { return shown_; }
     // What assistive technology reads as the label's name: the shown text
-    // without mnemonic marks, blanks and line ends around it. A change is
-    // announced as a change of the name.
+    // without mnemonic marks, blanks and line ends around it, after the lead
+    // when there is one and the label shows anything. A change is announced
+    // as a change of the name.
     QString spokenText() const;
+    // A lead for the name that says what the text is ("最新"), for labels
+    // whose place on the window says it to the eye.
+    void setNameLead(const QString& lead);
+
+    // The widget that this label names, for assistive technology.
+    void setLabelFor(QWidget* widget) { labelFor_ = widget; }
+    QWidget* labelFor() const { return labelFor_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,7 +46,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void announceNameChange(const QString& before);
+
     SharedText text_;
+    QString nameLead_;
+    QPointer<QWidget> labelFor_;
     QString shown_;
     QColor textColor_ = Qt::black;
     QColor background_ = Qt::white;

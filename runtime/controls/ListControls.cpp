@@ -7,6 +7,7 @@
 
 #include "runtime/text/Cp932.h"
 #include "runtime/drawing/Edges.h"
+#include "runtime/controls/DeferredWidget.h"
 #include "runtime/controls/ListBox.h"
 #include "runtime/controls/SimpleComboBox.h"
 #include "runtime/controls/TypingRules.h"
@@ -37,27 +38,28 @@ QAbstractItemView::SelectionMode selectionMode(std::uint16_t flags2)
 }
 
 // The reader gives a list box no caption; its text is its selected item's:
-// the current one when it is selected, else the first selected.
+// the current one when it is selected, else the first selected. The list is
+// made when it first shows (DeferredWidget): until then it has no items, and
+// so no text.
 class ListControl final : public WidgetControl {
 public:
     explicit ListControl(const ControlRequest& request)
-        : WidgetControl(request, new ListBox(request.parent)), list_(static_cast<ListBox*>(widget_))
+        : WidgetControl(request, new DeferredWidget(request.parent, [this, request](DeferredWidget& standIn) {
+                            return makeList(standIn, request.flags, request.flags2);
+                        }))
     {
-        giveEdge(list_, (request.flags & controlFlag::sunkenEdge) ? Edge::Sunken : Edge::Thin);
-        list_->setVerticalScrollBarPolicy(verticalScrollBar(request.flags));
-        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list_->setSortingEnabled(request.flags2 & listFlag2::sorted);
-        list_->setSelectionMode(selectionMode(request.flags2));
-        list_->onUserSelection = [this] { raise(EventKind::Change); };
-        QObject::connect(list_, &QListWidget::itemDoubleClicked, context(), [this] { raise(EventKind::DblClick); });
-        reportFocusOf(list_);
-        applyColors();
     }
-    ~ListControl() override { list_->onUserSelection = nullptr; }
+    ~ListControl() override
+    {
+        if (list_)
+            list_->onUserSelection = nullptr;
+    }
 
     void setCaption(const Text&) override {}
     Text caption() const override
     {
+        if (!list_)
+            return {};
         QListWidgetItem* item = list_->currentItem();
         if (!item || !item->isSelected()) {
             item = nullptr;
@@ -70,8 +72,27 @@ public:
     }
 
 private:
-    void applyColors() override { paintItems(list_, textColor_, backColor_); }
-    ListBox* list_;
+    QWidget* makeList(DeferredWidget& standIn, std::uint16_t flags, std::uint16_t flags2)
+    {
+        list_ = new ListBox(&standIn);
+        takeFocusOnClickOnly(list_);
+        giveEdge(list_, (flags & controlFlag::sunkenEdge) ? Edge::Sunken : Edge::Thin);
+        list_->setVerticalScrollBarPolicy(verticalScrollBar(flags));
+        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list_->setSortingEnabled(flags2 & listFlag2::sorted);
+        list_->setSelectionMode(selectionMode(flags2));
+        list_->onUserSelection = [this] { raise(EventKind::Change); };
+        QObject::connect(list_, &QListWidget::itemDoubleClicked, context(), [this] { raise(EventKind::DblClick); });
+        reportFocusOf(list_);
+        applyColors();
+        return list_;
+    }
+    void applyColors() override
+    {
+        if (list_)
+            paintItems(list_, textColor_, backColor_);
+    }
+    ListBox* list_ = nullptr;
 };
 
 // A drop-down combo box, editable or not. A pick counts when it changes the
@@ -155,17 +176,40 @@ private:
     DropDownComboBox* combo_;
 };
 
+// Made when it first shows, as a list box is (DeferredWidget); a caption the
+// program gives it before then makes it at once.
 class SimpleComboControl final : public WidgetControl {
 public:
     explicit SimpleComboControl(const ControlRequest& request)
-        : WidgetControl(request, new SimpleComboBox(request.parent)), combo_(static_cast<SimpleComboBox*>(widget_))
+        : WidgetControl(request, new DeferredWidget(request.parent, [this, request](DeferredWidget& standIn) {
+                            return makeCombo(standIn, request.flags, request.flags2);
+                        }))
     {
+    }
+    ~SimpleComboControl() override
+    {
+        if (combo_)
+            combo_->onUserPick = nullptr;
+    }
+
+    void setCaption(const Text& text) override
+    {
+        realWidget(widget_);
+        combo_->edit()->setText(fromCp932(text));
+    }
+    Text caption() const override { return combo_ ? toCp932(combo_->edit()->text()) : Text(); }
+
+private:
+    QWidget* makeCombo(DeferredWidget& standIn, std::uint16_t flags, std::uint16_t flags2)
+    {
+        combo_ = new SimpleComboBox(&standIn);
+        takeFocusOnClickOnly(combo_);
         giveEdge(combo_->edit(), Edge::Thin);
         giveEdge(combo_->list(), Edge::Thin);
-        combo_->list()->setVerticalScrollBarPolicy(verticalScrollBar(request.flags));
+        combo_->list()->setVerticalScrollBarPolicy(verticalScrollBar(flags));
         combo_->list()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        combo_->list()->setSortingEnabled(request.flags2 & comboFlag2::sorted);
-        if (!(request.flags2 & comboFlag2::scrollsSideways))
+        combo_->list()->setSortingEnabled(flags2 & comboFlag2::sorted);
+        if (!(flags2 & comboFlag2::scrollsSideways))
             limitToWidth(combo_->edit());
         combo_->onUserPick = [this] { raise(EventKind::Change); };
         QObject::connect(combo_->list(), &QListWidget::itemDoubleClicked, context(),
@@ -174,21 +218,18 @@ public:
         combo_->edit()->setFocusPolicy(combo_->focusPolicy());
         reportFocusOf(combo_->edit());
         applyColors();
+        return combo_;
     }
-    ~SimpleComboControl() override { combo_->onUserPick = nullptr; }
-
-    void setCaption(const Text& text) override { combo_->edit()->setText(fromCp932(text)); }
-    Text caption() const override { return toCp932(combo_->edit()->text()); }
-
-private:
     void applyColors() override
     {
+        if (!combo_)
+            return;
         combo_->setAutoFillBackground(true);
         setPaletteColors(combo_, {{QPalette::Window, backColor_}});
         paintItems(combo_->edit(), textColor_, backColor_);
         paintItems(combo_->list(), textColor_, backColor_);
     }
-    SimpleComboBox* combo_;
+    SimpleComboBox* combo_ = nullptr;
 };
 
 }  // namespace

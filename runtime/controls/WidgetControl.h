@@ -64,6 +64,9 @@ private:
     Text caption_;
 };
 
+// Widgets that take the focus take it on a click only.
+void takeFocusOnClickOnly(QWidget* widget);
+
 // The exclusive group that a new option button under parent joins: the open
 // group, or a new one when the button starts a group or none is open. Every
 // control with the group-start flag closes the open group of its parent.

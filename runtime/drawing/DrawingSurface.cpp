@@ -26,14 +26,14 @@ QColor shownColor(QColor color)
     return QColor(nearest(color.red()), nearest(color.green()), nearest(color.blue()));
 }
 
-DrawingSurface::DrawingSurface(QWidget& widget) : widget_(widget), kept_(1, 1, Qt::white)
+DrawingSurface::DrawingSurface(QWidget& widget) : widget_(widget)
 {
     startAfresh();
 }
 
 DrawingSurface::~DrawingSurface()
 {
-    extraPixelsInUse() -= extraPixels_;
+    releaseKeptBitmap();
 }
 
 void DrawingSurface::setScaleMode(int mode)
@@ -172,14 +172,30 @@ void DrawingSurface::clearIfStale() const
     stale_ = false;
     text_.assign(std::size_t(std::max(0, rows_)), Text(std::size_t(std::max(0, columns_)), ' '));
     drawnLines_.clear();
-    const QSize size = keptBitmapTooLarge() ? QSize(1, 1) : keptSize();
+    releaseKeptBitmap();
+}
+
+void DrawingSurface::releaseKeptBitmap() const
+{
+    kept_.release();
+    pixelsInUse() -= pixels_;
+    extraPixelsInUse() -= extraPixels_;
+    pixels_ = 0;
+    extraPixels_ = 0;
+}
+
+bool DrawingSurface::makeKeptBitmap()
+{
+    if (keptBitmapTooLarge() || pixelsInUse() + keptPixels() > largestKeptPixelsTogether)
+        return false;
+    const QSize size = keptSize();
+    pixels_ = keptPixels();
+    pixelsInUse() += pixels_;
     // The display's own pixels where the ones they add to the window's stay
     // within what all kept images together may add, else the window's: the
     // bounds on kept bitmaps count the window's pixels.
-    extraPixelsInUse() -= extraPixels_;
-    extraPixels_ = 0;
     qreal ratio = widget_.devicePixelRatioF();
-    const double extra = double(std::max(1, size.width())) * std::max(1, size.height()) * (ratio * ratio - 1);
+    const double extra = double(pixels_) * (ratio * ratio - 1);
     if (ratio > 1 && extraPixelsInUse() + extra <= double(largestExtraKeptPixels)) {
         extraPixels_ = (long long)std::ceil(extra);
         extraPixelsInUse() += extraPixels_;
@@ -187,6 +203,13 @@ void DrawingSurface::clearIfStale() const
         ratio = 1;
     }
     kept_.reset(std::max(1, size.width()), std::max(1, size.height()), backColor(), ratio);
+    return true;
+}
+
+long long& DrawingSurface::pixelsInUse()
+{
+    static long long pixels = 0;
+    return pixels;
 }
 
 long long& DrawingSurface::extraPixelsInUse()
@@ -204,22 +227,25 @@ const std::vector<Text>& DrawingSurface::text() const
 const QImage* DrawingSurface::keptBitmap() const
 {
     clearIfStale();
-    return keepsBitmap() ? &kept_.image() : nullptr;
+    return keepsBitmap() && kept_.exists() ? &kept_.image() : nullptr;
 }
 
-void DrawingSurface::drawLine(double x1, double y1, double x2, double y2)
+bool DrawingSurface::drawLine(double x1, double y1, double x2, double y2)
 {
     clearIfStale();
     const QLine line(toPixels(x1, Axis::Horizontal), toPixels(y1, Axis::Vertical), toPixels(x2, Axis::Horizontal),
                      toPixels(y2, Axis::Vertical));
     QRect changed;
     if (keepsBitmap()) {
+        if (!kept_.exists() && !makeKeptBitmap())
+            return false;
         changed = kept_.drawLine(line.x1(), line.y1(), line.x2(), line.y2(), drawColor());
     } else {
         drawnLines_.push_back({line, drawColor()});
         changed = QRect(line.p1(), line.p2()).normalized();
     }
     widget_.update(changed.translated(origin_));
+    return true;
 }
 
 void DrawingSurface::paint(QPainter& painter, const QRect& area) const
@@ -227,6 +253,8 @@ void DrawingSurface::paint(QPainter& painter, const QRect& area) const
     clearIfStale();
     painter.fillRect(area, backColor());
     if (keepsBitmap()) {
+        if (!kept_.exists())
+            return;  // nothing drawn
         // In scale mode 0 drawing stops at the text screen's edge. The kept
         // image is in the display's pixels, the area in the window's.
         const qreal ratio = kept_.image().devicePixelRatio();

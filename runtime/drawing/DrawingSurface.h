@@ -76,23 +76,29 @@ public:
     bool keepsBitmap() const { return scaleMode_ == 0 || keepBitmap_; }
 
     // A segment in the surface's coordinates and drawing colour, both end
-    // points included.
-    void drawLine(double x1, double y1, double x2, double y2);
+    // points included. False, with nothing drawn, when the bitmap that would
+    // keep it cannot be had (below).
+    [[nodiscard]] bool drawLine(double x1, double y1, double x2, double y2);
 
+    // A bitmap is kept only once something is drawn: a surface never drawn on
+    // paints its background and costs nothing more.
+    //
     // The kept bitmap would be larger than the runtime allows: a text screen of
-    // a huge font, say. Nothing is kept then, and the reader refuses the form.
-    // The bitmaps of one description together are bounded too, at 256 MB of
-    // 32-bit pixels, so that many picture boxes cannot ask for gigabytes one
-    // allowed bitmap at a time.
+    // a huge font, say. The reader refuses such a form. The bitmaps that exist
+    // together are bounded too, at 256 MB of 32-bit pixels, so that many
+    // picture boxes cannot take gigabytes one allowed bitmap at a time: a
+    // drawing that would need one more bitmap beyond that is refused.
     static constexpr long long largestKeptPixels = 1LL << 24;
     static constexpr long long largestKeptPixelsTogether = 4 * largestKeptPixels;
     // On a scaled display a kept image holds the display's pixels, so long as
     // all of them together hold no more than this many beyond the window's.
     static constexpr long long largestExtraKeptPixels = largestKeptPixels;
     bool keptBitmapTooLarge() const;
-    // The pixels of the bitmap kept, or to be kept once the surface is used; 1
-    // for a list of drawing commands.
+    // The pixels of the bitmap that the surface keeps once drawn on; 1 for a
+    // list of drawing commands.
     long long keptPixels() const;
+    // The window's pixels of all the bitmaps that exist.
+    static long long keptPixelsInUse() { return pixelsInUse(); }
 
     // Where the surface's origin lies in its widget: below a form's menu bar.
     void setOrigin(QPoint origin) { origin_ = origin; }
@@ -102,6 +108,7 @@ public:
     // The surface's own picture, text and drawings, for the copy commands.
     QSize pictureSize() const;
     void paintPicture(QPainter& painter) const;
+    // nullptr until something has been drawn since the surface started afresh.
     const QImage* keptBitmap() const;
 
 private:
@@ -116,6 +123,9 @@ private:
     void startAfresh();
     void clearIfStale() const;
     QSize keptSize() const;
+    // Makes the bitmap for a first drawing; false when it cannot be had.
+    bool makeKeptBitmap();
+    void releaseKeptBitmap() const;
 
     QWidget& widget_;
     QPoint origin_;
@@ -134,9 +144,11 @@ private:
     mutable bool stale_ = true;
     mutable std::vector<Text> text_;
     mutable KeptImage kept_;
-    // The pixels that this surface's kept image holds beyond the window's,
-    // and those that all surfaces hold.
+    // The window's pixels of this surface's kept image and those that it
+    // holds beyond them, and the same for all surfaces.
+    mutable long long pixels_ = 0;
     mutable long long extraPixels_ = 0;
+    static long long& pixelsInUse();
     static long long& extraPixelsInUse();
     mutable std::vector<DrawnLine> drawnLines_;
 };

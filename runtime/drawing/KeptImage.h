@@ -10,11 +10,16 @@ namespace minaris {
 
 class KeptImage {
 public:
+    // No image yet: one is made by reset.
+    KeptImage() = default;
     KeptImage(int width, int height, QColor background);
 
     // Clears to the background colour at the given size, with so many of the
     // display's pixels to each of the window's.
     void reset(int width, int height, QColor background, qreal devicePixelRatio = 1);
+    // Lets the image go: nothing is kept until the next reset.
+    void release() { image_ = QImage(); }
+    bool exists() const { return !image_.isNull(); }
 
     // A one-pixel straight segment, both end points included, clipped to the
     // image. Returns the rectangle that changed.

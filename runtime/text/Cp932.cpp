@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -103,6 +104,9 @@ bool isAscii(const char16_t* data, std::size_t size)
     return true;
 }
 
+// The units handed to the encoder at a time (see encode).
+constexpr std::size_t encoderSlice = 64;
+
 bool isSurrogatePair(const char16_t* at, const char16_t* end)
 {
     return end - at >= 2 && QChar::isHighSurrogate(at[0]) && QChar::isLowSurrogate(at[1]);
@@ -153,12 +157,24 @@ Text encode(const QString& text)
     char* out = bytes.data();
     std::size_t outLeft = bytes.size();
     while (inLeft > 0) {
-        if (iconv(shared.encoder(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1))
-            break;
+        // iconv converts through an inner form, and a character that the
+        // second step refuses makes it convert again what it had read ahead:
+        // over a text of such characters, the whole rest each time. Handed a
+        // slice at a time, it reads ahead no further than the slice.
+        const char16_t* at = reinterpret_cast<const char16_t*>(in);
+        std::size_t slice = std::min<std::size_t>(inLeft / sizeof(char16_t), encoderSlice);
+        if (slice < inLeft / sizeof(char16_t) && QChar::isHighSurrogate(at[slice - 1]))
+            ++slice;  // a pair stays whole
+        std::size_t sliceLeft = slice * sizeof(char16_t);
+        const std::size_t restLeft = inLeft - sliceLeft;
+        const std::size_t converted = iconv(shared.encoder(), &in, &sliceLeft, &out, &outLeft);
+        inLeft = restLeft + sliceLeft;
+        if (converted != static_cast<std::size_t>(-1))
+            continue;
         Converters::checkStoppedOnInput();
         // A character code page 932 lacks (or a lone surrogate) becomes one '?';
         // a character outside the BMP takes two units.
-        const char16_t* at = reinterpret_cast<const char16_t*>(in);
+        at = reinterpret_cast<const char16_t*>(in);
         const std::size_t skipped = (isSurrogatePair(at, unitsEnd) ? 2 : 1) * sizeof(char16_t);
         *out++ = '?';
         --outLeft;

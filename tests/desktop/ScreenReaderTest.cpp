@@ -109,13 +109,15 @@ bool holds(const std::vector<std::string>& names, const std::string& part)
     return false;
 }
 
-// What a screen reader hears of: a changed name, or the focus arriving.
+// What a screen reader hears of: a changed name, the focus arriving, or
+// something shown.
 struct Heard {
     std::string type;
     Node source;
 };
 
-const char* const heardEvents[] = {"object:property-change:accessible-name", "object:state-changed:focused"};
+const char* const heardEvents[] = {"object:property-change:accessible-name", "object:state-changed:focused",
+                                   "object:state-changed:showing"};
 
 // The real program, started with accessibility on and seen on the bus, and
 // ended with the test.
@@ -194,6 +196,17 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    // The names of the notifications shown so far, in order.
+    std::vector<std::string> notifications() const
+    {
+        std::vector<std::string> names;
+        for (AtspiAccessible* source : heardFrom(heardEvents[2])) {
+            if (roleOf(source) == ATSPI_ROLE_NOTIFICATION)
+                names.push_back(nameOf(source));
+        }
+        return names;
     }
 
     // The items of the menu whose item took the focus last; none when no menu
@@ -306,6 +319,13 @@ bool isBoard(const std::string& name)
     return digits == "123456789";
 }
 
+// The newest board of the history, named by its place.
+bool isNewest(const std::string& name)
+{
+    const std::string lead = "最新: ";
+    return name.rfind(lead, 0) == 0 && isBoard(name.substr(lead.size()));
+}
+
 bool isAddress(const std::string& name)
 {
     const auto at = name.find('@');
@@ -330,13 +350,13 @@ TEST_F(ScreenReader, ReadsEveryControlByItsRoleAndText)
         {"BUTTON5", ATSPI_ROLE_PUSH_BUTTON, "Ｆ５"},
         {"BUTTON6", ATSPI_ROLE_PUSH_BUTTON, "問題作成"},
         {"BUTTON7", ATSPI_ROLE_PUSH_BUTTON, "解答"},
-        {"EDIT1", ATSPI_ROLE_TEXT, "", [](const std::string&) { return true; }},
+        {"EDIT1", ATSPI_ROLE_TEXT, "問題の手数"},
         // The history before any move: four blank rows and the problem.
         {"TEXT11", ATSPI_ROLE_LABEL, ""},
         {"TEXT12", ATSPI_ROLE_LABEL, ""},
         {"TEXT13", ATSPI_ROLE_LABEL, ""},
         {"TEXT14", ATSPI_ROLE_LABEL, ""},
-        {"TEXT15", ATSPI_ROLE_LABEL, "", isBoard},
+        {"TEXT15", ATSPI_ROLE_LABEL, "", [](const std::string& name) { return isNewest(name); }},
         {"TEXT16", ATSPI_ROLE_LABEL, "変換回数"},
         {"TEXT17", ATSPI_ROLE_LABEL, "0"},
         {"BUTTON8", ATSPI_ROLE_PUSH_BUTTON, "やり直し"},
@@ -376,8 +396,9 @@ TEST_F(ScreenReader, PressingAButtonPlaysTheMoveAndTheLabelsAnnounceIt)
 {
     std::vector<Node> found = controls();
     ASSERT_EQ(found.size(), 22u);
-    const std::string problem = nameOf(found[14].get());
-    ASSERT_TRUE(isBoard(problem)) << problem;
+    const std::string newest = nameOf(found[14].get());
+    ASSERT_TRUE(isNewest(newest)) << newest;
+    const std::string problem = newest.substr(newest.find(' ') + 1);
     heard.clear();
 
     Ref<AtspiAction> press(atspi_accessible_get_action_iface(found[2].get()));  // Ｆ１
@@ -389,16 +410,74 @@ TEST_F(ScreenReader, PressingAButtonPlaysTheMoveAndTheLabelsAnnounceIt)
     std::string moved = problem;
     for (int i = 0; i < 2; ++i)
         std::swap(moved[2 * i], moved[2 * (3 - i)]);
-    EXPECT_TRUE(turnUntil([&] { return announced("1") && announced(moved) && announced(problem); }, eventLimit))
+    EXPECT_TRUE(turnUntil([&] { return announced("1") && announced("最新: " + moved) &&
+                                       announced("1 手前: " + problem); },
+                          eventLimit))
         << heard.size() << " events heard";
 
     found = controls();
     ASSERT_EQ(found.size(), 22u);
-    EXPECT_EQ(nameOf(found[13].get()), problem);  // TEXT14: the board before
-    EXPECT_EQ(nameOf(found[14].get()), moved);    // TEXT15: the board now
+    EXPECT_EQ(nameOf(found[13].get()), "1 手前: " + problem);  // TEXT14: the board before
+    EXPECT_EQ(nameOf(found[14].get()), "最新: " + moved);      // TEXT15: the board now
     // TEXT17: one move, and the message should it have solved the problem.
-    EXPECT_EQ(nameOf(found[16].get()), moved == "1 2 3 4 5 6 7 8 9" ? "1   正解です" : "1");
+    const bool solved = moved == "1 2 3 4 5 6 7 8 9";
+    EXPECT_EQ(nameOf(found[16].get()), solved ? "1   正解です" : "1");
     EXPECT_EQ(nameOf(found[20].get()), "1");      // TEXT4: the operations pressed
+
+    // And one notification, shown once, says it all to a reader that leaves
+    // name changes of labels unspoken.
+    const std::string news = solved ? "変換回数 1、正解です" : moved + "、変換回数 1";
+    EXPECT_TRUE(turnUntil([&] { return !notifications().empty(); }, eventLimit)) << "no notification shown";
+    EXPECT_EQ(notifications(), std::vector<std::string>{news});
+}
+
+// Beside what the window shows: the count box's name, the captions as the
+// labels of what they caption, and what each button does.
+TEST_F(ScreenReader, CaptionsLabelTheirTextsAndButtonsSayWhatTheyDo)
+{
+    const std::vector<Node> found = controls();
+    ASSERT_EQ(found.size(), 22u);
+    // The one related object of a kind of relation, or none.
+    auto related = [](AtspiAccessible* node, AtspiRelationType type) -> std::string {
+        GArray* relations = atspi_accessible_get_relation_set(node, nullptr);
+        std::string name = "(none)";
+        for (guint i = 0; relations && i < relations->len; ++i) {
+            AtspiRelation* relation = g_array_index(relations, AtspiRelation*, i);
+            if (atspi_relation_get_relation_type(relation) == type && atspi_relation_get_n_targets(relation) == 1) {
+                Node target(atspi_relation_get_target(relation, 0));
+                name = nameOf(target.get());
+            }
+            g_object_unref(relation);
+        }
+        if (relations)
+            g_array_free(relations, TRUE);
+        return name;
+    };
+    const struct {
+        std::size_t label, named;
+    } captions[] = {{15, 16}, {18, 20}};  // 変換回数 and the count, 操作順序 and the order
+    for (const auto& c : captions) {
+        SCOPED_TRACE(nameOf(found[c.label].get()));
+        EXPECT_EQ(related(found[c.label].get(), ATSPI_RELATION_LABEL_FOR), nameOf(found[c.named].get()));
+        EXPECT_EQ(related(found[c.named].get(), ATSPI_RELATION_LABELLED_BY), nameOf(found[c.label].get()));
+    }
+    EXPECT_EQ(related(found[14].get(), ATSPI_RELATION_LABELLED_BY), "(none)");
+
+    const struct {
+        std::size_t control;
+        const char* description;
+    } buttons[] = {
+        {2, "1 番目から 4 番目を逆順にする"}, {3, "2 番目から 5 番目を逆順にする"},
+        {4, "5 番目から 8 番目を逆順にする"}, {5, "6 番目から 9 番目を逆順にする"},
+        {6, "8 番目、9 番目、1 番目、2 番目を逆順にする"},
+        {7, "問題の手数だけ無作為に操作して新しい問題を作る"},
+        {8, "問題を解く操作を押す順に示す"},
+        {17, "問題を作ったときの盤面に戻し、操作の記録を消す"},
+    };
+    for (const auto& b : buttons) {
+        AtspiAccessible* button = found[b.control].get();
+        EXPECT_EQ(taken(atspi_accessible_get_description(button, nullptr)), b.description) << nameOf(button);
+    }
 }
 
 // The keys from a real keyboard on the X display: the Menu key in the count
@@ -430,6 +509,37 @@ TEST_F(ScreenReader, RealKeysOpenTheWindowsMenuAndPlay)
     EXPECT_TRUE(turnUntil([&] { return nameOf(found[20].get()) == "1"; }, eventLimit))  // TEXT4
         << "F1 did not play Ｆ１";
     EXPECT_EQ(textOf(edit), " 6");
+}
+
+// F10 opens the game menu with its first item current, so that a reader
+// speaks it at once, and the open menu is one of the window's children.
+TEST_F(ScreenReader, TheGameMenuOpensWithItsFirstItemCurrent)
+{
+    constexpr glong f10Key = 0xFFC7, escapeKey = 0xFF1B;
+    std::vector<Node> found = controls();
+    ASSERT_EQ(found.size(), 22u);
+    ASSERT_NO_FATAL_FAILURE(click(found[0].get()));  // the title: the window takes the focus
+    heard.clear();
+    ASSERT_NO_FATAL_FAILURE(key(f10Key));
+    std::vector<std::string> menu;
+    EXPECT_TRUE(turnUntil([&] { return !(menu = focusedMenu()).empty(); }, eventLimit))
+        << "no menu item took the focus without an arrow key";
+    ASSERT_FALSE(menu.empty());
+    EXPECT_EQ(menu.front(), "ヒント(H)");
+    std::string current;
+    for (AtspiAccessible* source : heardFrom(heardEvents[1])) {
+        if (roleOf(source) == ATSPI_ROLE_MENU_ITEM)
+            current = nameOf(source);
+    }
+    EXPECT_EQ(current, "ヒント(H)");
+
+    // The window lists the open menu after its controls.
+    found = controls();
+    ASSERT_EQ(found.size(), 23u);
+    EXPECT_EQ(nameOf(found[22].get()), "ミナリス");
+    EXPECT_EQ(childrenOf(found[22].get()).size(), menu.size());
+    ASSERT_NO_FATAL_FAILURE(key(escapeKey));
+    EXPECT_TRUE(turnUntil([&] { return controls().size() == 22; }, eventLimit)) << "the closed menu stayed";
 }
 
 }  // namespace

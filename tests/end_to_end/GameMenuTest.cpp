@@ -205,9 +205,53 @@ QJsonObject command(const char* text, bool enabled, QStringList keys = {})
 QJsonObject listing(bool undo, bool redo)
 {
     return {{QStringLiteral("commands"),
-             QJsonArray{command("ヒント(&H)", true), command("最短解答(&S)", true), QStringLiteral("-"),
+             QJsonArray{command("ヒント(&H)", true), command("最短解答(&S)", true), command("盤面を読む(&B)", true),
+                        QStringLiteral("-"),
                         command("元に戻す(&U)", undo, {QStringLiteral("Ctrl+Z")}),
                         command("再実行(&R)", redo, {QStringLiteral("Ctrl+Y"), QStringLiteral("Ctrl+Shift+Z")})}}};
+}
+
+// The whole state in one message box, for a player who hears the window
+// rather than sees it: the board, the count and the order pressed as the
+// labels show them, and whether it is solved.
+TEST(GameMenu, ReadingTheBoardTellsItAllInOneMessage)
+{
+    auto spaced = [](QString digits) {
+        digits.remove(QLatin1Char(' ')).remove(QLatin1Char('\r'));
+        QStringList each;
+        for (QChar digit : digits)
+            each << QString(digit);
+        return each.join(QLatin1Char(' '));
+    };
+    struct Row {
+        const char* steps;
+        bool solved;
+    };
+    const Row rows[] = {
+        {"", false},
+        {"press BUTTON5|key F1", false},
+        {"press BUTTON5|press BUTTON1|press BUTTON2|press BUTTON4|press BUTTON5|press BUTTON2", true},
+        {"press BUTTON5|key F1|press BUTTON8", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.steps);
+        const DriverRun run = runDriverSteps(lines(row.steps) + lines("dump|command 盤面を読む(&B)|dump"));
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const QList<QJsonObject> found = dumps(run);
+        ASSERT_EQ(found.size(), 2);
+        const QString order = controlText(found[0], "TEXT4");
+        QString count = controlText(found[0], "TEXT17");
+        count = count.left(count.indexOf(utf8("正解です"))).trimmed();
+        const QString expected = utf8("盤面 ") + spaced(controlText(found[0], "TEXT15")) + utf8("、変換回数 ") + count +
+                                 utf8("、操作順序 ") + (order.isEmpty() ? utf8("なし") : spaced(order)) +
+                                 utf8(row.solved ? "、揃っています" : "、まだ揃っていません");
+        EXPECT_EQ(messageTexts(found[1]), QStringList{expected});
+        if (row.solved) {
+            EXPECT_TRUE(expected.startsWith(utf8("盤面 1 2 3 4 5 6 7 8 9、変換回数 6、"))) << expected.toStdString();
+        }
+        EXPECT_EQ(controls(found[1]), controls(found[0]));
+        EXPECT_EQ(beeps(found[1]), beeps(found[0]));
+    }
 }
 
 TEST(GameMenu, UndoAndRedoAreGreyedWithNothingToTakeBackOrRedo)
@@ -306,6 +350,44 @@ TEST(GameMenu, CommandsQueueWithTheClicks)
         SCOPED_TRACE(row.keys);
         const DriverRun byKeys = runDriverSteps(lines(row.keys));
         const DriverRun byClicks = runDriverSteps(lines(row.clicks));
+        EXPECT_EQ(byKeys.exitCode, 0) << byKeys.errors.toStdString();
+        ASSERT_EQ(dumps(byClicks).size(), 1);
+        EXPECT_EQ(dumps(byKeys), dumps(byClicks));
+    }
+}
+
+// Commands wait apart from the 64 places of the buttons' events, and have 64
+// places of their own: a queue full of one kind still takes the other, and
+// each runs in its turn.
+TEST(GameMenu, CommandsAndClicksHaveSixtyFourPlacesEach)
+{
+    auto times = [](int count, const char* what) {
+        QStringList repeated;
+        for (int i = 0; i < count; ++i)
+            repeated << utf8(what);
+        return repeated;
+    };
+    struct Row {
+        const char* label;
+        QStringList keys;
+        QStringList clicks;
+    };
+    const Row rows[] = {
+        {"64 undos, then three moves", {QStringLiteral("key ") + (times(64, "Ctrl+Z") + times(3, "F1")).join(", ")},
+         times(3, "press BUTTON1")},
+        // The 65th move is dropped; the undo behind them all takes back the 64th.
+        {"65 moves, then an undo and a move",
+         {QStringLiteral("key ") + (times(65, "F2") + times(1, "Ctrl+Z") + times(1, "F3")).join(", ")},
+         times(63, "press BUTTON2")},
+        // The 65th undo is dropped: the 65th move stays.
+        {"65 moves one at a time, then 65 undos",
+         times(65, "press BUTTON4") << QStringLiteral("key ") + times(65, "Ctrl+Z").join(", "),
+         times(1, "press BUTTON4")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const DriverRun byKeys = runDriverSteps(row.keys + times(1, "dump"));
+        const DriverRun byClicks = runDriverSteps(row.clicks + times(1, "dump"));
         EXPECT_EQ(byKeys.exitCode, 0) << byKeys.errors.toStdString();
         ASSERT_EQ(dumps(byClicks).size(), 1);
         EXPECT_EQ(dumps(byKeys), dumps(byClicks));

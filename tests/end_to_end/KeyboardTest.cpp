@@ -69,6 +69,40 @@ TEST(Keyboard, KeysPlayAsTheirClicksDo)
     }
 }
 
+// The keys for a keyboard without function keys to hand: the digits 1 to 5
+// play as Ｆ１ to Ｆ５ unless the count box has the focus, where they type as
+// before; Ctrl+N makes a new problem from anywhere. Each as its click does.
+TEST(Keyboard, LaptopKeysPlayAsTheirClicksDo)
+{
+    struct Row {
+        const char* keys;
+        const char* clicks;
+    };
+    const Row rows[] = {
+        {"key 1|dump|key 2|dump|key 3|dump|key 4|dump|key 5|dump",
+         "press BUTTON1|dump|press BUTTON2|dump|press BUTTON3|dump|press BUTTON4|dump|press BUTTON5|dump"},
+        // From a button that has the focus, and queued as a burst.
+        {"press BUTTON7|key 2|dump|key 5, 1, 1, 3|dump",
+         "press BUTTON7|press BUTTON2|dump|burst BUTTON5 BUTTON1 BUTTON1 BUTTON3|dump"},
+        // In the count box they are typed, and the count is what was typed.
+        {"type EDIT1 1|key 2|key Return|dump|key 3, 4|dump", "type EDIT1 12|press BUTTON6|dump|type EDIT1 1234|dump"},
+        // The other digits are no keys of the game's.
+        {"key 6, 7, 8, 9, 0|dump", "dump"},
+        {"key Ctrl+N|dump|press BUTTON3|key Ctrl+N|dump", "press BUTTON6|dump|press BUTTON3|press BUTTON6|dump"},
+        {"type EDIT1 3|key Ctrl+N|dump|key F2|key Ctrl+N|dump",
+         "type EDIT1 3|press BUTTON6|dump|press BUTTON2|press BUTTON6|dump"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        const DriverRun byKey = runDriverSteps(lines(row.keys));
+        const DriverRun byMouse = runDriverSteps(lines(row.clicks));
+        EXPECT_EQ(byKey.exitCode, 0) << byKey.errors.toStdString();
+        ASSERT_EQ(byMouse.exitCode, 0) << byMouse.errors.toStdString();
+        ASSERT_FALSE(byMouse.lines.isEmpty());
+        EXPECT_EQ(byKey.lines, byMouse.lines);
+    }
+}
+
 // Under a window manager, which keeps Alt+Space to itself, the context menu
 // keys still reach the copy commands, from any focus.
 TEST(Keyboard, ContextMenuKeysReachTheCopyCommands)

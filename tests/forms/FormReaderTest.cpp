@@ -17,6 +17,7 @@
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
 #include "tests/support/RecordItems.h"
+#include "runtime/controls/DeferredWidget.h"
 #include "runtime/controls/SimpleComboBox.h"
 #include "runtime/text/Utf8Text.h"
 
@@ -544,8 +545,8 @@ TEST_F(FormReaderTest, EachKindRaisesItsEvents)
         queuedNames();
         act(list->viewport(), list->visualItemRect(list->item(1)).center());
     };
-    auto listOf = [](QWidget* c) { return qobject_cast<QListWidget*>(c); };
-    auto simpleComboOf = [](QWidget* c) { return dynamic_cast<SimpleComboBox*>(c); };
+    auto listOf = [](QWidget* c) { return qobject_cast<QListWidget*>(realWidget(c)); };
+    auto simpleComboOf = [](QWidget* c) { return dynamic_cast<SimpleComboBox*>(realWidget(c)); };
     auto clickAt = [](QWidget* w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, {}, p); };
     // As the desktop delivers one: a press and a release, then the double click.
     auto doubleClickAt = [](QWidget* w, QPoint p) {

@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRadioButton>
+#include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QWidget>
 #include <functional>
@@ -18,12 +21,17 @@
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
 #include "tests/support/RecordItems.h"
+#include "runtime/CreateFlags.h"
+#include "runtime/EventQueue.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
 
 namespace minaris::test {
 namespace {
 
+using forms::EventEntry;
+using forms::EventList;
 using forms::ReadFailure;
 using forms::ReadResult;
 using forms::RecordWriter;
@@ -101,11 +109,16 @@ TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
          formRecord(both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds()), fixedBorderFormFlags), fillsTheArea},
         {"scale mode 2", formRecord(both(withOperand({{Tag::ScaleMode, 2}}), hugeBounds())), fillsTheArea},
         {"the fuzzer's record", fuzzed, fillsTheArea},
-        {"100 picture boxes with huge text screens",
-         formRecord({}, formFlags, 100, withOperand({{Tag::FontSize, 120}})), systemError},
-        {"600 picture boxes keeping screen-sized bitmaps",
+        // Kept bitmaps are made only by drawing: never drawn on, these cost
+        // nothing however many they would be.
+        {"100 picture boxes with huge text screens, never drawn on",
+         formRecord({}, formFlags, 100, withOperand({{Tag::FontSize, 120}})), withinTheArea},
+        {"600 picture boxes keeping screen-sized bitmaps, never drawn on",
          formRecord(withOperand({{Tag::ScaleMode, 1}}), formFlags, 600, withOperand({{Tag::ScaleMode, 1}})),
-         systemError},
+         withinTheArea},
+        // One bitmap too large for any drawing is refused all the same.
+        {"a picture box with a text screen too large to keep",
+         formRecord({}, formFlags, 1, withOperand({{Tag::FontSize, 800}})), systemError},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -130,7 +143,10 @@ TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
     }
 }
 
-TEST_F(HostileRecordsTest, KeptImagesOfOneDescriptionAreBoundedTogether)
+// A kept bitmap is made by the first drawing on its surface, within the bound
+// on all the bitmaps that exist: the drawing that would pass it is refused,
+// and a surface started afresh lets its bitmap go.
+TEST_F(HostileRecordsTest, KeptImagesAreMadeByDrawingWithinTheirBoundTogether)
 {
     // What the form keeps, and one picture box of each sort, each well within
     // the bound for one image.
@@ -144,11 +160,59 @@ TEST_F(HostileRecordsTest, KeptImagesOfOneDescriptionAreBoundedTogether)
         const int most = int((DrawingSurface::largestKeptPixelsTogether - formPixels) / boxPixels);
         SCOPED_TRACE(::testing::Message() << most << " boxes of " << boxPixels << " pixels");
 
-        EXPECT_FALSE(load(formRecord({}, formFlags, most, box)).failure.has_value());
-        const ReadResult over = load(formRecord({}, formFlags, most + 1, box));
-        ASSERT_TRUE(over.failure.has_value());
-        EXPECT_EQ(*over.failure, ReadFailure::SystemError);
+        ASSERT_FALSE(load(formRecord({}, formFlags, most + 5, box)).failure.has_value());
+        QCoreApplication::processEvents();  // shown and painted
+        EXPECT_EQ(DrawingSurface::keptPixelsInUse(), 0);
+        EXPECT_EQ(form().surface()->keptBitmap(), nullptr);
+
+        runtime().line(0, 0, 10, 10);
+        ASSERT_NE(form().surface()->keptBitmap(), nullptr);
+        const auto& boxes = form().controls();
+        for (int i = 0; i < most; ++i)
+            ASSERT_TRUE(boxes[std::size_t(i)]->surface()->drawLine(0, 0, 5, 5)) << "box " << i;
+        DrawingSurface& over = *boxes[std::size_t(most)]->surface();
+        EXPECT_FALSE(over.drawLine(0, 0, 5, 5));
+        EXPECT_EQ(over.keptBitmap(), nullptr);
+        EXPECT_LE(DrawingSurface::keptPixelsInUse(), DrawingSurface::largestKeptPixelsTogether);
+
+        // A box whose scale mode is set starts afresh: its bitmap goes when
+        // it is next used, and another box may have one.
+        DrawingSurface& first = *boxes.front()->surface();
+        first.setScaleMode(first.scaleMode());
+        EXPECT_EQ(first.keptBitmap(), nullptr);
+        EXPECT_TRUE(over.drawLine(0, 0, 5, 5));
+        EXPECT_NE(over.keptBitmap(), nullptr);
     }
+    ASSERT_FALSE(load(formRecord({})).failure.has_value());
+    EXPECT_EQ(DrawingSurface::keptPixelsInUse(), 0) << "the surfaces that went took their bitmaps";
+}
+
+// The program's lines on its form need the form's bitmap: when the bitmaps
+// that exist leave no room for it, the line is the run-time error of a lack
+// of memory, at the line of the program that drew it.
+TEST_F(HostileRecordsTest, ALineWithoutRoomForItsBitmapIsARunTimeError)
+{
+    const Items screenBitmap = withOperand({{Tag::ScaleMode, 1}});
+    ASSERT_FALSE(load(formRecord(screenBitmap, formFlags, 1, screenBitmap)).failure.has_value());
+    const long long pixels = form().surface()->keptPixels();
+    ASSERT_EQ(form().controls().front()->surface()->keptPixels(), pixels);
+    const int boxes = int(DrawingSurface::largestKeptPixelsTogether / pixels);
+    ASSERT_FALSE(load(formRecord(screenBitmap, formFlags, boxes, screenBitmap)).failure.has_value());
+    for (const auto& box : form().controls())
+        ASSERT_TRUE(box->surface()->drawLine(0, 0, 5, 5));
+
+    const unsigned line = __LINE__ + 2;
+    try {
+        runtime().line(0, 0, 10, 10);
+        ADD_FAILURE() << "the line was drawn";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number, ErrorNumber::OutOfMemory);
+        EXPECT_EQ(int(error.number), 7);
+        EXPECT_EQ(error.line, line);
+    }
+    EXPECT_EQ(form().surface()->keptBitmap(), nullptr);
+    QCoreApplication::processEvents();  // and the window still paints
+    EXPECT_FALSE(form().widget()->grab().isNull());
 }
 
 // On a scaled display (the suite runs on one too) kept images hold the
@@ -161,6 +225,10 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     const long long boxPixels = form().controls().front()->surface()->keptPixels();
     const int boxes = int(DrawingSurface::largestKeptPixelsTogether / 2 / boxPixels);
     ASSERT_FALSE(load(formRecord({}, formFlags, boxes, screenBitmap)).failure.has_value());
+    // Each bitmap is made by the first drawing on it.
+    runtime().line(0, 0, 1, 1);
+    for (const auto& control : form().controls())
+        ASSERT_TRUE(control->surface()->drawLine(0, 0, 1, 1));
 
     const qreal ratio = form().widget()->devicePixelRatioF();
     double extra = 0;
@@ -180,6 +248,165 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     EXPECT_EQ(form().surface()->keptBitmap()->devicePixelRatio(), ratio);
     if (ratio > 1) {
         EXPECT_LT(atTheDisplaysPixels, boxes + 1);
+    }
+}
+
+// A form "F" with the controls that each write gives, in its children.
+Record formWithControls(int count, const std::function<void(RecordWriter&, int)>& control, const Items& formItems = {})
+{
+    RecordWriter w;
+    w.tag(Tag::Class).string("F").string("").create(0, formFlags, 0).tag(Tag::Name).string("F");
+    if (formItems)
+        formItems(w);
+    w.tag(Tag::Children);
+    for (int i = 0; i < count; ++i)
+        control(w, i);
+    return w.end().end().record();
+}
+
+EventList eventEntries(std::vector<EventEntry> entries)
+{
+    return EventList{1, std::move(entries), 2};
+}
+
+// Timers that fire faster than any program takes their events fill the queue
+// and no more: what comes past 64 is dropped, and nothing runs outside a wait.
+TEST_F(HostileRecordsTest, TimersThatKeepTheQueueFullFillItAndNoMore)
+{
+    handlers.add("FE$TICK", loggingHandler<1>);
+    const Record record = formWithControls(1000, [](RecordWriter& w, int) {
+        w.create(16, 0, 0).tag(Tag::TimerSetting).int16(1).int32(1);
+        w.tag(Tag::Events).eventList(eventEntries({{115, "TICK"}}));
+    });
+    ASSERT_FALSE(load(record).failure.has_value());
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(runtime().queue().size(), EventQueue::capacity);
+    EXPECT_TRUE(handlerLog().empty());
+}
+
+// A form's event list of 80,000 entries: half bind a handler, half raise the
+// start event as they are read, each found at once. The queue keeps its 64.
+TEST_F(HostileRecordsTest, LongEventListsRaiseTheStartEventAtOnceEachTime)
+{
+    handlers.add("FE$F_ON", loggingHandler<1>);
+    handlers.add("FE$F_START", loggingHandler<2>);
+    std::vector<EventEntry> entries(40000, EventEntry{101, "F_ON"});
+    entries.insert(entries.end(), 40000, EventEntry{103, "ANOTHER_START"});
+    const Items events = [&entries](RecordWriter& w) { w.tag(Tag::Events).eventList(eventEntries(entries)); };
+    ASSERT_FALSE(load(formRecord(events)).failure.has_value());
+    ASSERT_EQ(runtime().queue().size(), EventQueue::capacity);
+    while (auto event = runtime().queue().pop())
+        event->run();
+    EXPECT_EQ(handlerLog(), std::vector<int>(EventQueue::capacity, 2));
+}
+
+// 9,000 option buttons join one group, however many are in it already; one
+// that starts a group starts a new one.
+TEST_F(HostileRecordsTest, ThousandsOfOptionsJoinTheirGroup)
+{
+    constexpr int count = 9000;
+    const Record record = formWithControls(count, [](RecordWriter& w, int i) {
+        w.create(4, i == count - 1 ? std::uint16_t(visible | controlFlag::groupStart) : visible, 0);
+    });
+    ASSERT_FALSE(load(record).failure.has_value());
+    auto group = [this](std::size_t i) {
+        return qobject_cast<QRadioButton*>(form().controls()[i]->widget())->group();
+    };
+    ASSERT_NE(group(0), nullptr);
+    EXPECT_EQ(group(0)->buttons().size(), count - 1);
+    EXPECT_EQ(group(count - 2), group(0));
+    EXPECT_NE(group(count - 1), group(0));
+    EXPECT_EQ(group(count - 1)->buttons().size(), 1);
+}
+
+// The desktop gives a program at most 10,000 windows: a description of more
+// controls than that, on all its forms together, has a window that cannot be
+// made. Below the bound every kind is made.
+TEST_F(HostileRecordsTest, MoreThanTenThousandControlsAreAWindowThatCannotBeMade)
+{
+    const int kinds[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    auto controls = [&kinds](int count) {
+        return formWithControls(count, [&kinds](RecordWriter& w, int i) {
+            w.create(std::int16_t(kinds[std::size_t(i) % std::size(kinds)]), 0, 0);
+        });
+    };
+    const ReadResult most = load(controls(10000));
+    ASSERT_FALSE(most.failure.has_value());
+    EXPECT_EQ(form().controls().size(), 10000u);
+
+    const ReadResult over = load(controls(10001));
+    ASSERT_TRUE(over.failure.has_value());
+    EXPECT_EQ(*over.failure, ReadFailure::CannotOpenWindow);
+    EXPECT_EQ(forms::failureMessage(*over.failure), textFromUtf8("ウィンドウをオープンできません"));
+
+    // Counted over every form of the description.
+    RecordWriter w;
+    for (const char* name : {"F", "G"}) {
+        w.tag(Tag::Class).string(name).string("").create(0, formFlags, 0).tag(Tag::Children);
+        for (int i = 0; i < 5001; ++i)
+            w.create(8, 0, 0);
+        w.end();
+    }
+    const ReadResult twoForms = load(w.end().record());
+    ASSERT_TRUE(twoForms.failure.has_value());
+    EXPECT_EQ(*twoForms.failure, ReadFailure::CannotOpenWindow);
+}
+
+// Captions of thousands of characters that no font draws: bytes that do not
+// decode, and 0xA0, which decodes to a character of the private use area
+// that code page 932 has no bytes for. The window shows them, and the program
+// reads them back as the conversion leaves them.
+TEST_F(HostileRecordsTest, LongCaptionsThatNoFontDrawsAreShownAndReadBack)
+{
+    struct Row {
+        const char* label;
+        Text caption;
+        Text readBack;
+    };
+    const Row rows[] = {
+        {"bytes that do not decode", Text(11776, '\xFF'), Text(11776, '?')},
+        {"0xA0", Text(11776, '\xA0'), Text(11776, '?')},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const Record record = formWithControls(20, [&row](RecordWriter& w, int i) {
+            w.create(3, visible, 0).tag(Tag::Caption).string(row.caption);
+            w.tag(Tag::Bounds).int16(10).int16(std::int16_t(10 + 20 * i)).int16(200).int16(20);
+            w.tag(Tag::Name).string("B" + std::to_string(i));
+        });
+        ASSERT_FALSE(load(record).failure.has_value());
+        QCoreApplication::processEvents();  // shown and painted
+        EXPECT_FALSE(form().widget()->grab().isNull());
+        EXPECT_EQ(runtime().text("B19"), row.readBack);
+    }
+}
+
+// Bounds that leave a form no client area are a window all the same, which
+// paints and can be made larger.
+TEST_F(HostileRecordsTest, WindowsWithoutAClientAreaAreWindows)
+{
+    struct Row {
+        const char* label;
+        Items items;
+    };
+    const Row rows[] = {
+        {"0 x 0", [](RecordWriter& w) { w.tag(Tag::Bounds).int16(0).int16(0).int16(0).int16(0); }},
+        {"negative sizes", [](RecordWriter& w) { w.tag(Tag::Bounds).int16(0).int16(0).int16(-50).int16(-50); }},
+        {"scale mode 6, 1 x 32767",
+         [](RecordWriter& w) { w.tag(Tag::ScaleMode).int16(6).tag(Tag::Bounds).int16(0).int16(0).int16(1).int16(32767); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        ASSERT_FALSE(load(formRecord(row.items)).failure.has_value());
+        QCoreApplication::processEvents();
+        QWidget* window = form().widget();
+        EXPECT_TRUE(window->width() == 0 || window->height() == 0) << window->width() << " x " << window->height();
+        window->resize(692, 493);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->grab().size(), QSize(692, 493));
     }
 }
 

@@ -85,8 +85,17 @@ TEST_F(MainFormKeys, EachKeyQueuesItsButtonsPressAndNothingElse)
         {nullptr, Qt::Key_Return, Qt::NoModifier, {}},
         {"BUTTON2", Qt::Key_Return, Qt::NoModifier, {}},
         {"BUTTON6", Qt::Key_Enter, Qt::KeypadModifier, {}},
+        // The digits as F1 to F5, unless the count box has the focus (the
+        // box's own typing is in the driver's tests); Ctrl+N as 問題作成.
+        {nullptr, Qt::Key_1, Qt::NoModifier, {"FE$BUTTON1_ON"}},
+        {"BUTTON8", Qt::Key_5, Qt::NoModifier, {"FE$BUTTON5_ON"}},
+        {"BUTTON3", Qt::Key_3, Qt::KeypadModifier, {"FE$BUTTON3_ON"}},
+        {nullptr, Qt::Key_6, Qt::NoModifier, {}},
+        {nullptr, Qt::Key_N, Qt::ControlModifier, {"FE$BUTTON6_ON"}},
+        {"EDIT1", Qt::Key_N, Qt::ControlModifier, {"FE$BUTTON6_ON"}},
         // Other keys and chords are not these keys.
         {nullptr, Qt::Key_F6, Qt::NoModifier, {}},
+        {nullptr, Qt::Key_N, Qt::NoModifier, {}},
         {"EDIT1", Qt::Key_F1, Qt::ControlModifier, {}},
         {"BUTTON1", Qt::Key_F2, Qt::ShiftModifier, {}},
     };
@@ -104,6 +113,57 @@ TEST_F(MainFormKeys, EachKeyQueuesItsButtonsPressAndNothingElse)
         EXPECT_EQ(QApplication::focusWidget(), focus) << "the focus moved";
         EXPECT_EQ(edit->text(), QStringLiteral(" 6"));
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
+// A filter of the whole application sees a key before the window does, as the
+// desktop's accessibility bridge does, which hands each key to a screen
+// reader and keeps those that the reader takes: a key kept there does nothing
+// in the window, and the same key left alone does what it always does.
+class KeyTaker final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            ++taken;
+            return true;
+        }
+        return false;
+    }
+    int taken = 0;
+};
+
+TEST_F(MainFormKeys, AKeyThatTheApplicationsFiltersTakeDoesNothing)
+{
+    struct Row {
+        const char* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<Text> queued;  // when left alone
+        bool menu;                 // opens the window's menu when left alone
+    };
+    const Row rows[] = {
+        {nullptr, Qt::Key_F1, Qt::NoModifier, {"FE$BUTTON1_ON"}, false},
+        {"EDIT1", Qt::Key_Enter, Qt::KeypadModifier, {"FE$BUTTON6_ON"}, false},
+        {"BUTTON2", Qt::Key_2, Qt::NoModifier, {"FE$BUTTON2_ON"}, false},
+        {"EDIT1", Qt::Key_F10, Qt::ShiftModifier, {}, true},
+    };
+    for (const Row& row : rows) {
+        for (bool takenFirst : {true, false}) {
+            SCOPED_TRACE(std::string(takenFirst ? "taken, " : "left, ") +
+                         QKeySequence(QKeyCombination(row.modifiers, row.key)).toString().toStdString());
+            ASSERT_NO_FATAL_FAILURE(start(row.focus));
+            KeyTaker taker;
+            if (takenFirst)
+                QApplication::instance()->installEventFilter(&taker);
+            QTest::keyClick(QApplication::focusWidget(), row.key, row.modifiers);
+            QApplication::instance()->removeEventFilter(&taker);
+            EXPECT_EQ(queued(), takenFirst ? std::vector<Text>{} : row.queued);
+            EXPECT_EQ(QApplication::activePopupWidget() != nullptr, !takenFirst && row.menu);
+            EXPECT_EQ(taker.taken > 0, takenFirst);
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        }
     }
 }
 

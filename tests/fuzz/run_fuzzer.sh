@@ -18,7 +18,14 @@ mkdir -p "$corpus" "$findings"
 # Leaks are checked after every input; the suppressions name third-party
 # libraries only (see the file).
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/third_party_leaks.supp:print_suppressions=0"
-export ASAN_OPTIONS="detect_leaks=1"
+# Two of AddressSanitizer's stores grow with a long run, and are kept small:
+# the stack of every allocation, which the fast unwinder takes through
+# libraries built without frame pointers, so that nearly each one is new and
+# kept for good (a megabyte every two seconds), and the quarantine of freed
+# memory, 256 MB by default. One frame of each allocation's stack is kept, and
+# the last 64 MB of freed memory, more than any one input frees; the command
+# that reproduces a finding, below, gives whole stacks.
+export ASAN_OPTIONS="detect_leaks=1:malloc_context_size=1:quarantine_size_mb=64"
 status=0
 timeout --kill-after=30 $((seconds + 270)) "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -dict="$dictionary" -artifact_prefix="$findings/" -print_final_stats=1 "${inputs[@]}" >"$log" 2>&1 ||

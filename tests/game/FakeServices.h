@@ -69,6 +69,8 @@ public:
             menu[std::size_t(command)].enabled = enabled;
     }
 
+    void announce(const Text& text) override { announcements.push_back(text); }
+
     // Removes a control, so that addressing it is an error.
     void forget(const std::string& name) { texts.erase(name); }
 
@@ -81,6 +83,7 @@ public:
 
     std::map<std::string, Text> texts;
     std::vector<Text> messages;
+    std::vector<Text> announcements;
     std::vector<MenuCommand> menu;
     std::deque<std::function<void()>> queued;
     std::function<void()> onEditChange;

@@ -321,6 +321,38 @@ TEST_F(GameTest, StartUpShowsTheFirstProblem)
     EXPECT_NE(board(), solved);
 }
 
+// A game that is never restarted keeps the last 10,000 moves for undo: the
+// 10,001st undo finds nothing, and the board is the one after the first move.
+TEST_F(GameTest, UndoKeepsTheLastTenThousandMoves)
+{
+    game.startUp();
+    const FakeServices::MenuCommand* undo = nullptr;
+    for (const FakeServices::MenuCommand& command : rt.menu) {
+        if (command.text == textFromUtf8("元に戻す(&U)"))
+            undo = &command;
+    }
+    ASSERT_NE(undo, nullptr);
+    const Row start = board();
+    // 10,001 moves: F1, then F2 10,000 times, which leaves the board as F1
+    // left it.
+    press(1);
+    const Row afterFirst = board();
+    for (int i = 0; i < 5000; ++i) {
+        press(2);
+        press(2);
+    }
+    ASSERT_EQ(rt.texts["TEXT17"].substr(0, 6), " 10001");
+    for (int i = 0; i < 10001; ++i) {
+        rt.queued.push_back(undo->handler);
+        game.mainLoopStep();
+    }
+    EXPECT_EQ(board(), afterFirst) << "the first move is forgotten";
+    EXPECT_NE(board(), start);
+    EXPECT_EQ(rt.texts["TEXT17"], " 1");
+    EXPECT_EQ(rt.texts["TEXT4"], "1");
+    EXPECT_FALSE(undo->enabled);
+}
+
 TEST_F(GameTest, RunEndsWhenTheWindowCloses)
 {
     EXPECT_THROW(game.run(), ProgramEnd);
@@ -350,6 +382,77 @@ TEST_F(GameTest, AMissingControlIsAnErrorAtTheGameLine)
         EXPECT_EQ(error.line, sourceLine("game/MoveRecord.cpp", "rt_.setText(\"TEXT4\", MOVE_ORDER);"));
         EXPECT_NE(error.line, 0u);
     }
+}
+
+}  // namespace
+}  // namespace minaris::test
+
+namespace minaris::test {
+namespace {
+
+// What a screen reader is told: one announcement for each event that the
+// main loop acts on, saying what changed, and none for a new count.
+TEST_F(GameTest, EachHandledEventIsAnnouncedOnce)
+{
+    game.startUp();
+    startProblem({2, 1, 8, 9, 5, 4, 3, 6, 7}, "142513");
+    rt.announcements.clear();
+    auto command = [this](const char* text) {
+        for (const FakeServices::MenuCommand& item : rt.menu) {
+            if (item.text == textFromUtf8(text))
+                rt.queued.push_back(item.handler);
+        }
+        game.mainLoopStep();
+    };
+    struct Step {
+        std::function<void()> act;
+        const char* heard;  // nullptr: nothing
+    };
+    const Step steps[] = {
+        {[&] { press(1); }, "9 8 1 2 5 4 3 6 7、変換回数 1"},
+        {[&] { press(4); }, "9 8 1 2 5 7 6 3 4、変換回数 2"},
+        {[&] { command("元に戻す(&U)"); }, "元に戻す、9 8 1 2 5 4 3 6 7、変換回数 1"},
+        {[&] { command("再実行(&R)"); }, "再実行、9 8 1 2 5 7 6 3 4、変換回数 2"},
+        {[&] { typeCount("12"); }, nullptr},
+        {[&] { command("ヒント(&H)"); }, nullptr},  // a message box, which is read anyway
+        {[&] { press(7); }, "解答 6 手、1 4 2 5 1 3"},
+        {[&] { press(8); }, "やり直し、2 1 8 9 5 4 3 6 7"},
+        {[&] { pressAll("14251"); }, nullptr},
+        {[&] { press(3); }, "変換回数 6、正解です"},
+        {[&] { command("元に戻す(&U)"); }, "元に戻す、1 2 3 4 8 7 6 5 9、変換回数 5"},
+        {[&] { command("再実行(&R)"); }, "再実行、変換回数 6、正解です"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.heard ? step.heard : "(nothing)");
+        const std::size_t before = rt.announcements.size();
+        step.act();
+        if (!step.heard) {
+            // Moves announce each; only the count and the hint say nothing.
+            EXPECT_TRUE(rt.announcements.size() == before || rt.announcements.size() == before + 5);
+            continue;
+        }
+        ASSERT_EQ(rt.announcements.size(), before + 1);
+        EXPECT_EQ(rt.announcements.back(), textFromUtf8(step.heard));
+    }
+
+    press(6);
+    std::string board;
+    for (int i = 1; i <= 9; ++i)
+        board += std::string(i > 1 ? " " : "") + char('0' + game.BOARD(i));
+    EXPECT_EQ(rt.announcements.back(), textFromUtf8("新しい問題、") + board);
+}
+
+// However long the scramble, the answer's announcement tells its length and
+// no more than its first forty moves.
+TEST_F(GameTest, ALongAnswerIsAnnouncedByItsStart)
+{
+    startProblem({2, 1, 8, 9, 5, 4, 3, 6, 7}, Text(25, '1') + Text(75, '2'));
+    press(7);
+    ASSERT_EQ(rt.announcements.size(), 1u);
+    std::string start;
+    for (int i = 0; i < 40; ++i)
+        start += std::string(i ? " " : "") + (i < 25 ? "1" : "2");
+    EXPECT_EQ(rt.announcements.back(), textFromUtf8("解答 100 手、最初の 40 手 ") + start);
 }
 
 }  // namespace

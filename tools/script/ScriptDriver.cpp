@@ -6,12 +6,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 
 #include "runtime/CommandMenu.h"
+#include "runtime/controls/DeferredWidget.h"
 #include "runtime/SystemMenu.h"
 #include "runtime/text/Cp932.h"
 #include "tools/script/JsonStream.h"
@@ -172,7 +174,9 @@ QWidget* ScriptDriver::widgetFor(const Step& step, const QString& name, FormsRun
     Control* control = runtime.mainForm() ? runtime.mainForm()->findControl(toCp932(name)) : nullptr;
     if (!control)
         fail(step, QStringLiteral("no control named %1").arg(name));
-    return control->widget();
+    // The widget itself, not a stand-in for it (a list or combo box not
+    // shown yet).
+    return realWidget(control->widget());
 }
 
 void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
@@ -217,10 +221,18 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         break;
     }
     case StepKind::Dump: dump(runtime); break;
-    case StepKind::Shot:
-        if (!runtime.mainForm()->widget()->grab().save(step.argument, "PNG"))
+    case StepKind::Shot: {
+        // A window may have no client area at all, which no picture can
+        // show: it is written as one transparent pixel.
+        QPixmap picture = runtime.mainForm()->widget()->grab();
+        if (picture.isNull()) {
+            picture = QPixmap(1, 1);
+            picture.fill(Qt::transparent);
+        }
+        if (!picture.save(step.argument, "PNG"))
             fail(step, QStringLiteral("cannot write %1").arg(step.argument));
         break;
+    }
     case StepKind::Close: runtime.mainForm()->widget()->close(); break;
     case StepKind::Menu:
         printLine(output_, {{QStringLiteral("menu"), menuAsJson(runtime.mainForm()->systemMenu().items())}});

@@ -31,6 +31,7 @@
 #include "runtime/text/Cp932.h"
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/text/Names.h"
+#include "runtime/controls/DeferredWidget.h"
 #include "runtime/controls/SimpleComboBox.h"
 #include "runtime/text/Utf8Text.h"
 
@@ -162,7 +163,7 @@ protected:
     template <typename W>
     W* widgetAs(std::string_view name)
     {
-        W* found = dynamic_cast<W*>(widget(name));
+        W* found = dynamic_cast<W*>(realWidget(widget(name)));
         if (!found)
             throw std::runtime_error("control " + std::string(name) + " has another widget");
         return found;
@@ -242,14 +243,16 @@ TEST_F(ControlKinds, EveryKindIsAChildWidgetOfItsParentWithTheSharedFlags)
             build({{k.kind, flags, k.flags2, "C1", QRect(20, 30, 120, 60)}});
             Control& c = control("C1");
             EXPECT_EQ(c.kind(), k.kind);
+            // A list or combo box stands in for its widget until it shows.
             QWidget* w = c.widget();
-            EXPECT_TRUE(k.isExpectedWidget(w));
+            EXPECT_TRUE(k.isExpectedWidget(realWidget(w)));
             EXPECT_EQ(w->parentWidget(), form().widget());
             EXPECT_EQ(w->geometry(), QRect(20, 30, 120, 60));
             EXPECT_EQ(w->isVisible(), k.canBeShown && (flags & shown));
             EXPECT_EQ(w->isEnabled(), !(flags & controlFlag::disabled));
 
-            QWidget* focused = w->focusProxy() ? w->focusProxy() : w;
+            QWidget* focused = realWidget(w);
+            focused = focused->focusProxy() ? focused->focusProxy() : focused;
             if (k.takesFocus) {
                 // On a click, and never by Tab, whatever the tab-stop flag says.
                 EXPECT_EQ(focused->focusPolicy(), Qt::ClickFocus);
@@ -763,8 +766,8 @@ TEST_F(ControlKinds, ListBoxesReportKeysAndDoubleClicksButNotTheProgramsSelectio
 // The three kinds of combo box, worked through the same calls.
 struct ComboUnderTest {
     QWidget* widget;
-    QComboBox* dropDown() const { return qobject_cast<QComboBox*>(widget); }
-    SimpleComboBox* simple() const { return dynamic_cast<SimpleComboBox*>(widget); }
+    QComboBox* dropDown() const { return qobject_cast<QComboBox*>(realWidget(widget)); }
+    SimpleComboBox* simple() const { return dynamic_cast<SimpleComboBox*>(realWidget(widget)); }
 
     void addItems(const QStringList& items) const
     {
@@ -1044,9 +1047,9 @@ TEST_F(ControlKinds, ControlsShowTheirTextColourOnTheirBackground)
         c.setTextColor(0x00FF0000);  // blue: red is the low byte
         c.setBackColor(0x0000FFFF);  // yellow
         c.setCaption("MMMM");
-        if (auto* list = qobject_cast<QListWidget*>(widget("X1")))
+        if (auto* list = qobject_cast<QListWidget*>(realWidget(widget("X1"))))
             list->addItem(QStringLiteral("MMMM"));
-        if (auto* combo = qobject_cast<QComboBox*>(widget("X1"))) {
+        if (auto* combo = qobject_cast<QComboBox*>(realWidget(widget("X1")))) {
             combo->addItem(QStringLiteral("MMMM"));
             combo->setCurrentIndex(0);
         }

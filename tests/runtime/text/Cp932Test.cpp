@@ -71,6 +71,20 @@ TEST(Cp932, CharactersOutsideTheCodePageBecomeQuestionMarks)
         {"character outside the BMP", QStringLiteral("ス😀ス"), "\x83\x58?\x83\x58"},
         {"lone surrogate", QString(QChar(0xD800)) + "A", "?A"},
         {"several in a row", QStringLiteral("한한"), "??"},
+        // Long runs, and characters outside the BMP wherever they fall in a
+        // long text, as the encoder takes it a piece at a time.
+        {"thousands of replacement characters", QString(12000, QChar(0xFFFD)), Text(12000, '?')},
+        {"thousands of faces after 63 letters", QString(63, QChar('a')) + QStringLiteral("😀").repeated(3000),
+         Text(63, 'a') + Text(3000, '?')},
+        {"thousands of faces after 64 letters", QString(64, QChar('a')) + QStringLiteral("😀").repeated(3000),
+         Text(64, 'a') + Text(3000, '?')},
+        {"faces between katakana", QStringLiteral("ス😀").repeated(5000),
+         [] {
+             Text bytes;
+             for (int i = 0; i < 5000; ++i)
+                 bytes += "\x83\x58?";
+             return bytes;
+         }()},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
