@@ -31,6 +31,10 @@ void MainModule::addGameMenu()
     undoCommand_ = rt_.addMenuCommand(textFromUtf8("元に戻す(&U)"), {"Ctrl+Z"}, [this] { REQUEST = undoRequest; });
     redoCommand_ = rt_.addMenuCommand(textFromUtf8("再実行(&R)"), {"Ctrl+Y", "Ctrl+Shift+Z"},
                                       [this] { REQUEST = redoRequest; });
+    rt_.addMenuSeparator();
+    rt_.addMenuCommand(textFromUtf8("問題をコピー(&C)"), {}, [this] { REQUEST = copyProblemRequest; });
+    rt_.addMenuSeparator();
+    rt_.addMenuCommand(textFromUtf8("遊び方(&P)"), {}, [this] { REQUEST = rulesRequest; });
     showUndoState();
 }
 
@@ -46,6 +50,10 @@ void MainModule::runGameMenuRequest()
         UNDO_MOVE();
     else if (REQUEST == redoRequest)
         REDO_MOVE();
+    else if (REQUEST == copyProblemRequest)
+        COPY_PROBLEM();
+    else if (REQUEST == rulesRequest)
+        SHOW_RULES();
 }
 
 void MainModule::SHOW_HINT()

@@ -5,10 +5,12 @@
 // fresh game over a runtime of their own.
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "game/OperationTable.h"
+#include "game/Solver.h"
 #include "runtime/GameArray.h"
 #include "runtime/Services.h"
 
@@ -23,6 +25,9 @@ public:
 
     // The module whose handlers the exported FE$ entries run.
     static MainModule& active();
+
+    // The first problem, in place of a random one (GivenProblem.cpp); before run().
+    void giveFirstProblem(const solver::Row& row);
 
     // Start-up, then the main loop; ends only by ProgramEnd or a run-time error.
     [[noreturn]] void run();
@@ -50,11 +55,19 @@ public:
     void READ_BOARD();
     void UNDO_MOVE();
     void REDO_MOVE();
+    void COPY_PROBLEM();
+    void SHOW_RULES();
     static constexpr float hintRequest = 10;
     static constexpr float shortestRequest = 11;
     static constexpr float undoRequest = 12;
     static constexpr float redoRequest = 13;
     static constexpr float readBoardRequest = 14;
+    static constexpr float copyProblemRequest = 15;
+    static constexpr float rulesRequest = 16;
+
+    // The first problem given as its board: what GENERATE_PROBLEM leaves, with
+    // that board and a shortest solution as the answer.
+    void PLACE_GIVEN_PROBLEM();
 
     // Event handlers.
     void BUTTON1_ON();
@@ -129,6 +142,7 @@ private:
     std::vector<RememberedMove> redoMoves_;  // the last taken back last
     int undoCommand_ = -1;
     int redoCommand_ = -1;
+    std::optional<solver::Row> firstProblem_;
 };
 
 // Digits one by one, as they are pressed or placed, not read as one number:

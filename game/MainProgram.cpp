@@ -45,7 +45,10 @@ void MainModule::startUp()
     rt_.setText("edit1", numberText(SHUFFLES));
     // The change event that writing EDIT1 queued: its request 9 is not acted on.
     rt_.wait();
-    GENERATE_PROBLEM();
+    if (firstProblem_)
+        PLACE_GIVEN_PROBLEM();
+    else
+        GENERATE_PROBLEM();
 }
 
 void MainModule::mainLoopStep()

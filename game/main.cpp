@@ -1,14 +1,18 @@
 // The game: the forms runtime builds the main form from the description carried
 // in the program, then runs the main program of the module MAIN.
+#include <optional>
+
 #include "forms/MainFormLoader.h"
+#include "game/GivenProblem.h"
 #include "game/MainModule.h"
 #include "runtime/Program.h"
 
 namespace {
 
-// What `minaris --help` prints; the manual page and the README say the same.
+// What `minaris --help` prints, in Japanese mode; its English is in the
+// translations. The manual page and the README say the same.
 constexpr const char* usage =
-    "Usage: minaris [--help | --version] [Qt options]\n"
+    "Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]\n"
     "\n"
     "Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,\n"
     "and you put it back in order with five operations, each reversing a run of\n"
@@ -23,12 +27,17 @@ constexpr const char* usage =
     "  Ctrl+Y, Ctrl+Shift+Z   make it again\n"
     "  F10                    the game menu (also on a right click with Ctrl):\n"
     "                         hint, shortest solution, the board read out,\n"
-    "                         undo, redo\n"
+    "                         undo, redo, copy the problem, how to play (遊び方)\n"
     "  Shift+F10, Menu key    the window's menu (also on a right click): copy\n"
     "\n"
     "Options:\n"
     "  --help                 print this text\n"
     "  --version              print the version\n"
+    "  --language ja|en       the window's texts in Japanese (the default) or in\n"
+    "                         English\n"
+    "  --problem BOARD        start with this problem instead of a random one:\n"
+    "                         its nine digits from left to right (218954367), as\n"
+    "                         the game menu's 問題をコピー puts it on the clipboard\n"
     "Qt's own options (-platform, -style, -reverse, ...) work as in any Qt program.\n"
     "\n"
     "More in the README: README.md in the source, share/doc/minaris/README.md\n"
@@ -38,12 +47,22 @@ constexpr const char* usage =
 
 int main(int argc, char** argv)
 {
-    const minaris::ProgramIdentity identity{"minaris", MINARIS_VERSION, usage, MINARIS_APP_ID};
+    std::optional<minaris::solver::Row> firstProblem;
+    minaris::ProgramIdentity identity{"minaris", MINARIS_VERSION, usage, MINARIS_APP_ID, {}};
+    identity.options.push_back({"--problem", [&firstProblem](std::string_view board) -> std::optional<std::string> {
+                                    const minaris::GivenProblem given = minaris::readProblemBoard(board);
+                                    if (!given.complaint.empty())
+                                        return given.complaint;
+                                    firstProblem = given.row;
+                                    return std::nullopt;
+                                }});
     minaris::ProgramSetup setup;
     setup.identity = &identity;
     return minaris::runProgram(argc, argv, setup, minaris::forms::loadMainForm,
-                               [](minaris::Services& services) {
+                               [&firstProblem](minaris::Services& services) {
                                    minaris::MainModule module(services);
+                                   if (firstProblem)
+                                       module.giveFirstProblem(*firstProblem);
                                    module.run();
                                });
 }

@@ -1,19 +1,50 @@
 #pragma once
 // The command line of a program on the runtime: --help and --version are
-// answered without a window, Qt takes its own options, anything else is an
-// error.
+// answered without a window, --language and the program's own options that
+// take a value are read before any window opens, Qt takes its own options,
+// anything else is an error.
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace minaris {
+
+// An option of the program's own with a value, written "--name VALUE" or
+// "--name=VALUE". take() is given the value and returns what is wrong with
+// it, or nothing when the program has taken it.
+struct ValueOption {
+    std::string name;  // "--problem"
+    std::function<std::optional<std::string>(std::string_view value)> take;
+};
 
 struct ProgramIdentity {
     std::string name;             // the command, as messages name it: "minaris"
     std::string version;          // what --version prints after the name
-    std::string usage;            // what --help prints
+    std::string usage;            // what --help prints, before its translation
     std::string desktopFileName;  // the desktop entry's id, without ".desktop"
+    std::vector<ValueOption> options;
 };
+
+// Takes --language and the program's value options out of the command line,
+// leaving the rest in argv. The language is put in use at once, so that
+// --help answers in it; an option without its value or a language the
+// runtime does not have is an error. The program's options are given to
+// their take() only by takeProgramOptions, after --help and --version have
+// had their say.
+struct ValueOptions {
+    std::vector<std::pair<const ValueOption*, std::string>> given;
+    std::string error;  // the first thing wrong, for the command line's message
+};
+ValueOptions takeValueOptions(int& argc, char** argv, const ProgramIdentity& identity);
+
+// The values given to the program's options; the first complaint, told on
+// `err`, is the exit code 2.
+std::optional<int> takeProgramOptions(const ValueOptions& options, const ProgramIdentity& identity,
+                                      std::FILE* err);
 
 // --help or --version anywhere on the command line: its answer on `out` and
 // the exit code 0. Looked for before Qt starts, so that neither needs a display.
@@ -24,5 +55,8 @@ std::optional<int> answerInformationOption(int argc, char** argv, const ProgramI
 // `err`, with the exit code 2.
 std::optional<int> refuseLeftoverArguments(int argc, char** argv, const ProgramIdentity& identity,
                                            std::FILE* err);
+
+// "NAME: PROBLEM" and the hint to --help, the exit code 2.
+int refuseCommandLine(const ProgramIdentity& identity, std::string_view problem, std::FILE* err);
 
 }  // namespace minaris

@@ -23,6 +23,7 @@
 #include "runtime/FormWindow.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/text/Names.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/Resources.h"
 
 namespace minaris {
@@ -83,7 +84,7 @@ CommandMenu& Form::commandMenu()
 
 void Form::announce(const Text& text)
 {
-    window_->announcer().announce(fromCp932(text));
+    window_->announcer().announce(shownText(text));
 }
 
 int Form::scaleMode() const
@@ -153,12 +154,15 @@ const BoundHandler* Form::boundHandler(int objectId, EventKind kind) const
 
 void Form::setCaption(const Text& text)
 {
-    window_->setWindowTitle(fromCp932(text));
+    // Read back as the title holds it, whatever the language shows.
+    const QString own = fromCp932(text);
+    caption_ = toCp932(own);
+    window_->setWindowTitle(shownText(own));
 }
 
 Text Form::caption() const
 {
-    return toCp932(window_->windowTitle());
+    return caption_;
 }
 
 QSize Form::largestClientSize() const
@@ -211,11 +215,11 @@ void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const std::fu
         if (item.separator) {
             menu.addSeparator();
         } else if (!item.items.empty()) {
-            QMenu* submenu = menu.addMenu(fromCp932(item.text));
+            QMenu* submenu = menu.addMenu(shownText(item.text));
             submenu->setEnabled(!item.disabled);
             addMenuItems(*submenu, item.items, onCommand);
         } else {
-            QAction* action = menu.addAction(fromCp932(item.text));
+            QAction* action = menu.addAction(shownText(item.text));
             action->setEnabled(!item.disabled);
             action->setData(item.command);
             const int command = item.command;
@@ -238,14 +242,14 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
     menuBar_ = new QMenuBar(window_.get());
     for (const MenuItem& item : items) {
         if (item.items.empty() && !item.separator) {
-            QAction* action = menuBar_->addAction(fromCp932(item.text));
+            QAction* action = menuBar_->addAction(shownText(item.text));
             action->setEnabled(!item.disabled);
             action->setData(item.command);
             const int command = item.command;
             QObject::connect(action, &QAction::triggered, [onCommand, command] { onCommand(command); });
             continue;
         }
-        QMenu* menu = menuBar_->addMenu(fromCp932(item.text));
+        QMenu* menu = menuBar_->addMenu(shownText(item.text));
         menu->setEnabled(!item.disabled);
         // The form hears of a menu about to open, as its _INITMENU event.
         QObject::connect(menu, &QMenu::aboutToShow, [this] { raise(EventKind::InitMenu); });

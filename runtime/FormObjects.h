@@ -317,6 +317,7 @@ private:
     QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one
     std::vector<QShortcut*> menuShortcuts_;
     QSize describedClientSize_;
+    Text caption_;
     bool fixedFrame_;  // a thin fixed border or a dialog frame: no sizing
     bool copyMenu_ = false;
     bool shownAtStart_ = true;

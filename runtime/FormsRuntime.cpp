@@ -1,6 +1,7 @@
 #include "runtime/FormsRuntime.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QKeySequence>
 
@@ -10,6 +11,7 @@
 #include "runtime/text/BasicText.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/Names.h"
+#include "runtime/text/ShownText.h"
 
 namespace minaris {
 
@@ -135,8 +137,13 @@ void FormsRuntime::beep()
 void FormsRuntime::message(const Text& text)
 {
     Form* form = mainForm();
-    messages_.showInformation({form ? fromCp932(form->caption()) : programCaption(), fromCp932(text)},
+    messages_.showInformation({form ? shownText(form->caption()) : programCaption(), shownText(text)},
                               form ? form->widget() : nullptr);
+}
+
+void FormsRuntime::copyText(const Text& text)
+{
+    QGuiApplication::clipboard()->setText(fromCp932(text));
 }
 
 int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
@@ -147,7 +154,7 @@ int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys
     QList<QKeySequence> sequences;
     for (const Text& key : keys)
         sequences << QKeySequence(fromCp932(key), QKeySequence::PortableText);
-    return form->commandMenu().addCommand(fromCp932(text), sequences, std::move(handler));
+    return form->commandMenu().addCommand(shownText(text), sequences, std::move(handler));
 }
 
 void FormsRuntime::addMenuSeparator()

@@ -40,6 +40,7 @@ public:
                      std::source_location where = std::source_location::current()) override;
     void beep() override;
     void message(const Text& text) override;
+    void copyText(const Text& text) override;
     int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override;
     void addMenuSeparator() override;
     void enableMenuCommand(int command, bool enabled) override;

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "runtime/DisplayCheck.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/RuntimeError.h"
@@ -40,7 +40,7 @@ QIcon programIcon(const QString& name)
 
 QString runtimeErrorText(const RuntimeError& error)
 {
-    return QStringLiteral("\n%1 [%2行]:エラー[%3]")
+    return shownText(QStringLiteral("\n%1 [%2行]:エラー[%3]"))
         .arg(QLatin1String(moduleName))
         .arg(error.line)
         .arg(int(error.number));
@@ -51,7 +51,10 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
 {
     const ProgramIdentity* identity = setup.identity;
     if (identity) {
+        const ValueOptions options = takeValueOptions(argc, argv, *identity);
         if (std::optional<int> exitCode = answerInformationOption(argc, argv, *identity, stdout))
+            return *exitCode;
+        if (std::optional<int> exitCode = takeProgramOptions(options, *identity, stderr))
             return *exitCode;
         // Without a display Qt would abort; a wrong argument is still told as
         // it is with one.
@@ -91,7 +94,7 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
 
     if (std::optional<Text> failure = loadForm(runtime)) {
         // The window was never shown: the box stands alone.
-        messages.showError({programCaption(), fromCp932(*failure)}, nullptr);
+        messages.showError({programCaption(), shownText(*failure)}, nullptr);
         return 1;
     }
     if (setup.beforeMainProgram)

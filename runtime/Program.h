@@ -18,10 +18,10 @@ struct ProgramSetup {
     MessageSink* messages = nullptr;  // message boxes on the screen when not given
     // Called once the main window is built, before the main program runs.
     std::function<void(FormsRuntime&)> beforeMainProgram;
-    // The installed program's name, version and usage. Given, the command line
-    // is read (--help, --version, Qt's options, nothing else) and the desktop
-    // learns which entry the window belongs to; without it the command line is
-    // left to Qt alone.
+    // The installed program's name, version, usage and options. Given, the
+    // command line is read (--help, --version, --language, the program's own
+    // options, Qt's options, nothing else) and the desktop learns which entry
+    // the window belongs to; without it the command line is left to Qt alone.
     const ProgramIdentity* identity = nullptr;
 };
 

@@ -51,6 +51,9 @@ public:
     // when it has been dismissed.
     virtual void message(const Text& text) = 0;
 
+    // Puts a text on the clipboard, as plain text.
+    virtual void copyText(const Text& text) = 0;
+
     // The main window's own menu of the program's commands, apart from its
     // system menu; the items in the order added. A command's keys are its
     // shortcuts in Qt's portable key text ("Ctrl+Z"), the first shown beside

@@ -13,6 +13,7 @@
 #include "runtime/drawing/FormCopy.h"
 #include "runtime/FormObjects.h"
 #include "runtime/WindowKeys.h"
+#include "runtime/text/ShownText.h"
 
 namespace minaris {
 
@@ -92,23 +93,23 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
     const bool normal = !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     const bool maximized = state.testFlag(Qt::WindowMaximized);
     std::vector<SystemMenuItem> items{
-        command(QStringLiteral("元のサイズに戻す(&R)"), SystemCommand::Restore, !normal),
-        command(QStringLiteral("移動(&M)"), SystemCommand::Move),
-        command(QStringLiteral("サイズ変更(&S)"), SystemCommand::Size),
-        command(QStringLiteral("最小化(&N)"), SystemCommand::Minimize),
-        command(QStringLiteral("最大化(&X)"), SystemCommand::Maximize, !maximized),
+        command(shownText(QStringLiteral("元のサイズに戻す(&R)")), SystemCommand::Restore, !normal),
+        command(shownText(QStringLiteral("移動(&M)")), SystemCommand::Move),
+        command(shownText(QStringLiteral("サイズ変更(&S)")), SystemCommand::Size),
+        command(shownText(QStringLiteral("最小化(&N)")), SystemCommand::Minimize),
+        command(shownText(QStringLiteral("最大化(&X)")), SystemCommand::Maximize, !maximized),
         separator(),
-        command(QStringLiteral("閉じる(&C)"), SystemCommand::Close),
+        command(shownText(QStringLiteral("閉じる(&C)")), SystemCommand::Close),
     };
     if (!copyMenu)
         return items;
     items.push_back(separator());
-    const QString copy = QStringLiteral("コピー(&Y)");
+    const QString copy = shownText(QStringLiteral("コピー(&Y)"));
     if (scaleMode == 0) {
         // A text screen has characters worth copying on their own.
         items.push_back({SystemMenuItem::Kind::Submenu, copy, true, SystemCommand::Close,
-                         {command(QStringLiteral("テキスト(&T)"), SystemCommand::CopyText),
-                          command(QStringLiteral("テキスト/グラフィック(&M)"), SystemCommand::CopyPicture)}});
+                         {command(shownText(QStringLiteral("テキスト(&T)")), SystemCommand::CopyText),
+                          command(shownText(QStringLiteral("テキスト/グラフィック(&M)")), SystemCommand::CopyPicture)}});
     } else {
         items.push_back(command(copy, SystemCommand::CopyPicture));
     }
@@ -118,7 +119,7 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
 SystemMenu::SystemMenu(Form& form, QWidget& window, WindowKeys& keys)
     : form_(form), window_(window), menu_(new QMenu(&window))
 {
-    menu_->setAccessibleName(QStringLiteral("システム メニュー"));
+    menu_->setAccessibleName(shownText(QStringLiteral("システム メニュー")));
     // Keys of the whole window: they act from whichever of its widgets has
     // the focus, and before that widget sees them.
     keys.add(Qt::ALT | Qt::Key_Space, [this] { popupAtWindow(); });

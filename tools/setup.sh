@@ -8,6 +8,9 @@
     packages=(
         # The build: the compiler, CMake, Qt, GoogleTest, the window's font.
         cmake make g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-ipafont-gothic
+        # The translations: lrelease (qt6-l10n-tools) and its CMake functions
+        # (qt6-tools-dev).
+        qt6-l10n-tools qt6-tools-dev
         # The tests that start a display of their own: a virtual X server (the
         # window's drawing, the desktop entry's class, the screen reader's
         # desktop), xauth for xvfb-run (with which docs/window.png is drawn),

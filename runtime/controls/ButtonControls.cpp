@@ -10,6 +10,7 @@
 
 #include "runtime/controls/BitmapButton.h"
 #include "runtime/text/Cp932.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/Resources.h"
 #include "runtime/controls/WidgetControl.h"
 
@@ -56,8 +57,13 @@ public:
         QObject::connect(button_, &QPushButton::clicked, context(), [this] { raise(EventKind::On); });
         applyColors();
     }
-    void setCaption(const Text& text) override { button_->setText(fromCp932(text)); }
-    Text caption() const override { return toCp932(button_->text()); }
+    void setCaption(const Text& text) override
+    {
+        // Read back as the widget holds it, whatever the language shows.
+        const QString own = fromCp932(text);
+        WidgetControl::setCaption(toCp932(own));
+        button_->setText(shownText(own));
+    }
 
 private:
     void applyColors() override
@@ -92,8 +98,13 @@ public:
         QObject::connect(button_, &QRadioButton::clicked, context(), [this] { raise(EventKind::On); });
         applyColors();
     }
-    void setCaption(const Text& text) override { button_->setText(fromCp932(text)); }
-    Text caption() const override { return toCp932(button_->text()); }
+    void setCaption(const Text& text) override
+    {
+        // Read back as the widget holds it, whatever the language shows.
+        const QString own = fromCp932(text);
+        WidgetControl::setCaption(toCp932(own));
+        button_->setText(shownText(own));
+    }
 
 private:
     void applyColors() override { fillBehindText(button_, textColor_, backColor_); }
@@ -131,8 +142,13 @@ public:
         QObject::connect(box_, &QCheckBox::clicked, context(), [this] { raise(EventKind::On); });
         applyColors();
     }
-    void setCaption(const Text& text) override { box_->setText(fromCp932(text)); }
-    Text caption() const override { return toCp932(box_->text()); }
+    void setCaption(const Text& text) override
+    {
+        // Read back as the widget holds it, whatever the language shows.
+        const QString own = fromCp932(text);
+        WidgetControl::setCaption(toCp932(own));
+        box_->setText(shownText(own));
+    }
 
 private:
     void applyColors() override { fillBehindText(box_, textColor_, backColor_); }
@@ -149,8 +165,13 @@ public:
     {
         QObject::connect(button_, &BitmapButton::clicked, context(), [this] { raise(EventKind::On); });
     }
-    void setCaption(const Text& text) override { button_->setText(fromCp932(text)); }
-    Text caption() const override { return toCp932(button_->text()); }
+    void setCaption(const Text& text) override
+    {
+        // Read back as the widget holds it, whatever the language shows.
+        const QString own = fromCp932(text);
+        WidgetControl::setCaption(toCp932(own));
+        button_->setText(shownText(own));
+    }
 
     // A resource that is missing, or that holds no image Qt can read, is no
     // bitmap: the button keeps the one it has.
@@ -168,7 +189,7 @@ public:
         return true;
     }
     void setKeptValues(int tag, int first, int second) override { button_->keepValues(tag, first, second); }
-    void setTip(const Text& text) override { button_->setToolTip(fromCp932(text)); }
+    void setTip(const Text& text) override { button_->setToolTip(shownText(text)); }
 
 private:
     BitmapButton* button_;

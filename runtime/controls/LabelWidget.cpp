@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "runtime/text/Cp932.h"
+#include "runtime/text/ShownText.h"
 
 namespace minaris {
 
@@ -15,9 +16,14 @@ constexpr std::size_t shownBytesLimit = 8192;
 
 QString displayText(const Text& text)
 {
-    QString shown = fromCp932(std::string_view(text).substr(0, shownBytesLimit));
-    if (text.size() > shownBytesLimit && shown.endsWith(QChar(0xFFFD)))
-        shown.chop(1);  // a two-byte character cut in half
+    QString shown;
+    if (text.size() <= shownBytesLimit) {
+        shown = shownText(text);
+    } else {
+        shown = fromCp932(std::string_view(text).substr(0, shownBytesLimit));
+        if (shown.endsWith(QChar(0xFFFD)))
+            shown.chop(1);  // a two-byte character cut in half
+    }
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;

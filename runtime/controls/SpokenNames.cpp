@@ -3,7 +3,7 @@
 
 #include "runtime/FormObjects.h"
 #include "runtime/controls/LabelWidget.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/text/ShownText.h"
 
 namespace minaris {
 
@@ -13,15 +13,15 @@ void Control::setSpokenName(const Text& name)
     if (!shown)
         return;
     if (auto* label = dynamic_cast<LabelWidget*>(shown))
-        label->setNameLead(fromCp932(name));
+        label->setNameLead(shownText(name));
     else
-        shown->setAccessibleName(fromCp932(name));
+        shown->setAccessibleName(shownText(name));
 }
 
 void Control::setSpokenDescription(const Text& description)
 {
     if (QWidget* shown = widget())
-        shown->setAccessibleDescription(fromCp932(description));
+        shown->setAccessibleDescription(shownText(description));
 }
 
 void Control::setLabelFor(Control& named)

@@ -5,6 +5,7 @@
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/controls/WidgetControl.h"
 #include "runtime/text/Cp932.h"
+#include "runtime/text/ShownText.h"
 
 namespace minaris {
 
@@ -19,8 +20,13 @@ public:
         box_->setAutoFillBackground(true);
         applyColors();
     }
-    void setCaption(const Text& text) override { box_->setTitle(fromCp932(text)); }
-    Text caption() const override { return toCp932(box_->title()); }
+    void setCaption(const Text& text) override
+    {
+        // Read back as the widget holds it, whatever the language shows.
+        const QString own = fromCp932(text);
+        WidgetControl::setCaption(toCp932(own));
+        box_->setTitle(shownText(own));
+    }
 
 private:
     void applyColors() override

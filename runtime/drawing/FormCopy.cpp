@@ -9,6 +9,7 @@
 #include <QSvgGenerator>
 
 #include "runtime/text/Cp932.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/FormObjects.h"
 
 namespace minaris {
@@ -41,7 +42,7 @@ QByteArray pictureAsSvg(const Form& form)
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(fromCp932(form.caption()));
+    generator.setTitle(shownText(form.caption()));
     {
         // The document is complete only once the painter has ended.
         QPainter painter(&generator);

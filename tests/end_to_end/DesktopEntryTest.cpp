@@ -15,15 +15,20 @@
 namespace minaris::test {
 namespace {
 
-// The keys of the entry's [Desktop Entry] group, untranslated ones only.
-QMap<QString, QString> desktopEntry()
+// The keys of one group of the entry, untranslated ones only.
+QMap<QString, QString> desktopEntry(const QString& group = QStringLiteral("Desktop Entry"))
 {
     QFile file(QStringLiteral(MINARIS_BINARY_DIR "/dist/" MINARIS_APP_ID ".desktop"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QMap<QString, QString> keys;
+    bool inGroup = false;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == QLatin1Char('[') + group + QLatin1Char(']');
+            continue;
+        }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0 && !line.left(equals).contains(QLatin1Char('[')))
+        if (inGroup && equals > 0 && !line.left(equals).contains(QLatin1Char('[')))
             keys.insert(line.left(equals), line.mid(equals + 1));
     }
     return keys;
@@ -50,6 +55,47 @@ QStringList windowClass(const QString& display, const QString& title)
         QThread::msleep(100);
     }
     return {};
+}
+
+// The window of the game started with these arguments: its instance and
+// class, once it is shown with that title.
+QStringList gameWindowClass(const QStringList& arguments, const QString& title)
+{
+    XServer server;
+    EXPECT_FALSE(server.display().isEmpty()) << "Xvfb did not start";
+    if (server.display().isEmpty())
+        return {};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(MINARIS_GAME), arguments);
+    EXPECT_TRUE(game.waitForStarted(10000));
+    const QStringList instanceAndClass = windowClass(server.display(), title);
+    game.kill();
+    game.waitForFinished();
+    EXPECT_EQ(instanceAndClass.size(), 2) << "no window " << title.toStdString() << " on "
+                                          << server.display().toStdString() << ": "
+                                          << game.readAllStandardError().toStdString();
+    return instanceAndClass;
+}
+
+// The entry's action "Play in English" starts the game with the English
+// window, which belongs to the same entry.
+TEST(DesktopEntry, PlayInEnglishStartsTheEnglishWindow)
+{
+    const QMap<QString, QString> entry = desktopEntry();
+    EXPECT_EQ(entry.value(QStringLiteral("Actions")), QStringLiteral("play-in-english;"));
+    const QMap<QString, QString> action = desktopEntry(QStringLiteral("Desktop Action play-in-english"));
+    EXPECT_EQ(action.value(QStringLiteral("Name")), QStringLiteral("Play in English"));
+    const QStringList exec = action.value(QStringLiteral("Exec")).split(QLatin1Char(' '));
+    ASSERT_EQ(exec.size(), 3);
+    EXPECT_EQ(exec[0], QStringLiteral("minaris"));
+    const QStringList instanceAndClass = gameWindowClass(exec.mid(1), QStringLiteral("Minaris"));
+    ASSERT_EQ(instanceAndClass.size(), 2);
+    EXPECT_EQ(instanceAndClass[1], entry.value(QStringLiteral("StartupWMClass")));
 }
 
 TEST(DesktopEntry, NamesTheGameItsIconAndItsWindowClass)

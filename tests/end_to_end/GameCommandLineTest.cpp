@@ -46,7 +46,7 @@ TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
     };
     const Row rows[] = {
         {{QStringLiteral("--version")}, 0, version, {}},
-        {{QStringLiteral("--help")}, 0, QStringLiteral("Usage: minaris [--help | --version] [Qt options]"), {}},
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]"), {}},
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, version, {}},
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")}, 2, {},
          refusal.arg(QStringLiteral("unknown option '--bogus'"))},
@@ -60,6 +60,20 @@ TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
           QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("stray")},
          2, {}, refusal.arg(QStringLiteral("unexpected argument 'stray'"))},
+        // The game's own options with values, read before any window opens.
+        {{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--version")}, 0, version, {}},
+        {{QStringLiteral("--language=ja"), QStringLiteral("--version")}, 0, version, {}},
+        {{QStringLiteral("--language"), QStringLiteral("fr")}, 2, {},
+         refusal.arg(QStringLiteral("unknown language 'fr': --language takes ja or en"))},
+        {{QStringLiteral("--language")}, 2, {}, refusal.arg(QStringLiteral("option '--language' needs a value"))},
+        {{QStringLiteral("--problem")}, 2, {}, refusal.arg(QStringLiteral("option '--problem' needs a value"))},
+        {{QStringLiteral("--problem"), QStringLiteral("213456789")}, 2, {},
+         refusal.arg(QStringLiteral("'213456789' cannot be a problem: the operations make only even "
+                                    "arrangements of the digits, and this one is odd"))},
+        {{QStringLiteral("--problem=12345678")}, 2, {},
+         refusal.arg(QStringLiteral("'12345678' is not a board: it must be the nine digits 1 to 9, each once"))},
+        {{QStringLiteral("--problem"), QStringLiteral("12345678"), QStringLiteral("--help")}, 0,
+         QStringLiteral("Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]"), {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
@@ -114,6 +128,26 @@ TEST(GameCommandLine, HelpNamesEveryKeyAndTheReadme)
     for (const char* key : {"F1 ... F5", "1 ... 5", "Return", "Ctrl+N", "Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z", "Shift+F10, Menu key",
                             "--version", "README"})
         EXPECT_TRUE(ending.out.contains(QString::fromUtf8(key))) << key;
+}
+
+}  // namespace
+}  // namespace minaris::test
+
+namespace minaris::test {
+namespace {
+
+TEST(GameCommandLine, HelpInEnglishIsAllEnglishAndNamesEveryOption)
+{
+    const Ending japanese = runGame({QStringLiteral("--help")});
+    const Ending english = runGame({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")});
+    EXPECT_EQ(english.exitCode, 0);
+    EXPECT_NE(english.out, japanese.out);
+    for (const QChar c : english.out)
+        EXPECT_LT(c.unicode(), 0x2000) << "not English: " << QString(c).toStdString();
+    for (const Ending* help : {&japanese, &english}) {
+        for (const char* option : {"--help", "--version", "--language ja|en", "--problem BOARD", "README"})
+            EXPECT_TRUE(help->out.contains(QLatin1String(option))) << option;
+    }
 }
 
 }  // namespace

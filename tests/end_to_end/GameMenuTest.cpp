@@ -208,7 +208,9 @@ QJsonObject listing(bool undo, bool redo)
              QJsonArray{command("ヒント(&H)", true), command("最短解答(&S)", true), command("盤面を読む(&B)", true),
                         QStringLiteral("-"),
                         command("元に戻す(&U)", undo, {QStringLiteral("Ctrl+Z")}),
-                        command("再実行(&R)", redo, {QStringLiteral("Ctrl+Y"), QStringLiteral("Ctrl+Shift+Z")})}}};
+                        command("再実行(&R)", redo, {QStringLiteral("Ctrl+Y"), QStringLiteral("Ctrl+Shift+Z")}),
+                        QStringLiteral("-"), command("問題をコピー(&C)", true), QStringLiteral("-"),
+                        command("遊び方(&P)", true)}}};
 }
 
 // The whole state in one message box, for a player who hears the window

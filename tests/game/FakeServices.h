@@ -55,6 +55,7 @@ public:
     void beep() override { ++beeps; }
 
     void message(const Text& text) override { messages.push_back(text); }
+    void copyText(const Text& text) override { clipboard = text; }
 
     int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override
     {
@@ -83,6 +84,7 @@ public:
 
     std::map<std::string, Text> texts;
     std::vector<Text> messages;
+    Text clipboard;
     std::vector<Text> announcements;
     std::vector<MenuCommand> menu;
     std::deque<std::function<void()>> queued;

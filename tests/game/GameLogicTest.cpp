@@ -390,6 +390,36 @@ TEST_F(GameTest, AMissingControlIsAnErrorAtTheGameLine)
 namespace minaris::test {
 namespace {
 
+// The board given in place of the first random problem: what a generation
+// leaves, with that board, and a shortest solution as the answer.
+TEST_F(GameTest, AGivenFirstProblemIsLeftAsAGenerationLeavesOne)
+{
+    const Row given = {2, 1, 8, 9, 5, 4, 3, 6, 7};
+    game.giveFirstProblem(given);
+    game.startUp();
+    EXPECT_EQ(rt.texts["EDIT1"], " 6");
+    EXPECT_EQ(rt.waits, 1);
+    EXPECT_EQ(board(), given);
+    EXPECT_EQ(game.PROBLEM, game.BOARD);
+    EXPECT_EQ(game.ANSWER_ORDER, "124513");
+    for (const char* label : {"TEXT11", "TEXT12", "TEXT13", "TEXT14"})
+        EXPECT_EQ(rt.texts[label], "          ") << label;
+    EXPECT_EQ(rt.texts["TEXT15"], boardText(given));
+    EXPECT_EQ(rt.texts["TEXT17"], " 0");
+    EXPECT_EQ(rt.texts["TEXT4"], "");
+    EXPECT_EQ(rt.texts["TEXT5"], "");
+    EXPECT_EQ(game.MOVES, 0);
+    EXPECT_EQ(game.LAST_OP, 0);
+    EXPECT_EQ(game.PREV_OP, 6);
+    EXPECT_EQ(game.REQUEST, 0);
+
+    // The problem passed on is the board as given, not as played.
+    press(1);
+    game.COPY_PROBLEM();
+    EXPECT_EQ(rt.clipboard, "218954367");
+    EXPECT_EQ(game.REQUEST, 0);
+}
+
 // What a screen reader is told: one announcement for each event that the
 // main loop acts on, saying what changed, and none for a new count.
 TEST_F(GameTest, EachHandledEventIsAnnouncedOnce)

@@ -5,6 +5,7 @@
 #include "runtime/CreateFlags.h"
 #include "runtime/Program.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 
 namespace minaris::test {
@@ -57,9 +58,13 @@ TEST(Program, EndsAsItsMainProgramOrItsDescriptionEndsIt)
          {QString::fromUtf8("\nMAIN [42行]:エラー[9]")}},
         {"an overflow", plainForm, [](Services&) { throw RuntimeError{ErrorNumber::Overflow, 7}; }, 1,
          {QString::fromUtf8("\nMAIN [7行]:エラー[6]")}},
+        // The call's line is the line above the expectation's, so the layout
+        // tool must leave these lines as they are.
+        // clang-format off
         {"a control the form lacks", plainForm,
          [](Services& services) { services.setText("NOSUCH", "x"); }, 1,
          {QString::fromUtf8("\nMAIN [%1行]:エラー[340]").arg(__LINE__ - 1)}},
+        // clang-format on
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -72,6 +77,20 @@ TEST(Program, EndsAsItsMainProgramOrItsDescriptionEndsIt)
         }
     }
     EXPECT_FALSE(ran) << "a faulty description ends the program before its main program runs";
+}
+
+// In English the same endings tell the same in English.
+TEST(Program, RunTimeErrorsAndFaultyDescriptionsInEnglish)
+{
+    ASSERT_TRUE(useLanguage("en"));
+    const Ending faulty = run([](FormsRuntime&) { return std::optional<Text>(textFromUtf8("メモリが足りません")); },
+                              [](Services&) {});
+    const Ending overflow = run(plainForm, [](Services&) { throw RuntimeError{ErrorNumber::Overflow, 7}; });
+    useLanguage("ja");
+    ASSERT_EQ(faulty.messages.size(), 1u);
+    EXPECT_EQ(faulty.messages[0].text, QStringLiteral("Not enough memory"));
+    ASSERT_EQ(overflow.messages.size(), 1u);
+    EXPECT_EQ(overflow.messages[0].text, QStringLiteral("\nMAIN [line 7]: error [6]"));
 }
 
 }  // namespace

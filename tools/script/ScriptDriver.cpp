@@ -16,6 +16,7 @@
 #include "runtime/controls/DeferredWidget.h"
 #include "runtime/SystemMenu.h"
 #include "runtime/text/Cp932.h"
+#include "runtime/text/ShownText.h"
 #include "tools/script/JsonStream.h"
 
 namespace minaris::script {
@@ -293,10 +294,14 @@ void ScriptDriver::dump(FormsRuntime& runtime)
     // given twice; an object of each name's control number keeps both.
     QJsonObject controlOfName;
     std::vector<SharedText> captions;
+    // As the player sees them: an edit box shows what was typed, every other
+    // control its caption in the language in use.
+    std::vector<bool> translated;
     if (Form* form = runtime.mainForm()) {
         for (const auto& control : form->controls()) {
             controlOfName.insert(fromCp932(control->name()), qint64(captions.size()));
             captions.push_back(control->sharedCaption());
+            translated.push_back(control->kind() != ObjectKind::Edit);
         }
     }
     std::fprintf(output_, "{\"beeps\":%s,\"controls\":{", compactJson(runtime.beepCount()).constData());
@@ -304,7 +309,12 @@ void ScriptDriver::dump(FormsRuntime& runtime)
         if (named != controlOfName.constBegin())
             std::fputc(',', output_);
         std::fprintf(output_, "%s:", compactJson(named.key()).constData());
-        writeJsonString(output_, captions[std::size_t(named.value().toInteger())].text());
+        const std::size_t index = std::size_t(named.value().toInteger());
+        const Text& caption = captions[index].text();
+        if (std::optional<QString> shown = translated[index] ? translation(caption) : std::nullopt)
+            std::fputs(compactJson(*shown).constData(), output_);
+        else
+            writeJsonString(output_, caption);
     }
     std::fprintf(output_, "},\"messages\":%s}\n", compactJson(messagesAsJson(messages_.messages())).constData());
     std::fflush(output_);

@@ -8,8 +8,10 @@
 #include <cstdio>
 
 #include "forms/MainFormLoader.h"
+#include "game/GivenProblem.h"
 #include "game/MainModule.h"
 #include "runtime/Program.h"
+#include "runtime/text/ShownText.h"
 #include "tools/script/ScriptDriver.h"
 
 int main(int argc, char** argv)
@@ -26,21 +28,37 @@ int main(int argc, char** argv)
     // --form FILE: that record in place of the program's own main form.
     // --message-boxes: message boxes shown on the screen as the game shows
     // them, for a desktop's test to find (a box waits until it is dismissed),
-    // instead of recorded and dismissed.
+    // instead of recorded and dismissed. --language and --problem as the game
+    // takes them.
     std::optional<QByteArray> formRecord;
+    std::optional<minaris::solver::Row> firstProblem;
     bool messageBoxes = false;
     for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--message-boxes") == 0) {
             messageBoxes = true;
-        } else if (std::strcmp(argv[i], "--form") == 0 && i + 1 < argc) {
+        } else if (std::strcmp(argv[i], "--form") == 0 && hasValue) {
             QFile file(QString::fromLocal8Bit(argv[++i]));
             if (!file.open(QIODevice::ReadOnly)) {
                 std::fprintf(stderr, "cannot read the form record %s\n", argv[i]);
                 return 2;
             }
             formRecord = file.readAll();
+        } else if (std::strcmp(argv[i], "--language") == 0 && hasValue) {
+            if (!minaris::useLanguage(argv[++i])) {
+                std::fprintf(stderr, "unknown language '%s': --language takes ja or en\n", argv[i]);
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--problem") == 0 && hasValue) {
+            const minaris::GivenProblem given = minaris::readProblemBoard(argv[++i]);
+            if (!given.complaint.empty()) {
+                std::fprintf(stderr, "%s\n", given.complaint.c_str());
+                return 2;
+            }
+            firstProblem = given.row;
         } else {
-            std::fprintf(stderr, "usage: minaris-script [--form FILE] [--message-boxes] < script\n");
+            std::fprintf(stderr, "usage: minaris-script [--form FILE] [--message-boxes] [--language ja|en] "
+                                 "[--problem BOARD] < script\n");
             return 2;
         }
     }
@@ -77,8 +95,10 @@ int main(int argc, char** argv)
     }
     int programArgc = 1;
     const int exitCode = minaris::runProgram(programArgc, argv, setup, loadForm,
-                                             [](minaris::Services& services) {
+                                             [&firstProblem](minaris::Services& services) {
                                                  minaris::MainModule module(services);
+                                                 if (firstProblem)
+                                                     module.giveFirstProblem(*firstProblem);
                                                  module.run();
                                              });
     driver.reportUndumpedMessages();

@@ -1,0 +1,68 @@
+// The first problem from its board, and the problem's board as text.
+#include "game/GivenProblem.h"
+
+#include "game/MainModule.h"
+#include "runtime/text/BasicText.h"
+
+namespace minaris {
+
+GivenProblem readProblemBoard(std::string_view board)
+{
+    const solver::ParsedRow parsed = solver::parseRow(board);
+    GivenProblem given{parsed.row, {}};
+    const std::string quoted = "'" + std::string(board) + "'";
+    switch (parsed.fault) {
+    case solver::Fault::Malformed:
+        given.complaint = quoted + " is not a board: it must be the nine digits 1 to 9, each once";
+        break;
+    case solver::Fault::Unreachable:
+        given.complaint = quoted +
+            " cannot be a problem: the operations make only even arrangements of the "
+            "digits, and this one is odd";
+        break;
+    case solver::Fault::None: break;
+    }
+    return given;
+}
+
+void MainModule::giveFirstProblem(const solver::Row& row) { firstProblem_ = row; }
+
+// What GENERATE_PROBLEM leaves, for the board given: the history cleared but
+// for the board, no moves, no answer shown. The answer is a shortest solution
+// of the board, as the scramble's is one solution of a random one.
+void MainModule::PLACE_GIVEN_PROBLEM()
+{
+    const Text tenBlanks = blanks(10);
+    rt_.setText("TEXT11", tenBlanks);
+    rt_.setText("TEXT12", tenBlanks);
+    rt_.setText("TEXT13", tenBlanks);
+    rt_.setText("TEXT14", tenBlanks);
+    rt_.setText("TEXT15", tenBlanks);
+    MOVES = 0;
+    rt_.setText("TEXT17", numberText(MOVES));
+    ANSWER_ORDER = Text();
+    rt_.setText("TEXT5", ANSWER_ORDER);
+    MOVE_ORDER = "";
+    rt_.setText("TEXT4", MOVE_ORDER);
+    LAST_OP = 0;
+    PREV_OP = 6;
+    for (int i = 1; i <= 9; ++i)
+        BOARD(i) = static_cast<std::int16_t>((*firstProblem_)[std::size_t(i - 1)]);
+    ANSWER_ORDER = solver::shortestSolution(*firstProblem_).moves;
+    MAKE_BOARD_TEXT();
+    rt_.setText("TEXT15", BOARD_TEXT);
+    PROBLEM = BOARD;
+    REQUEST = 0;
+}
+
+// The board as generated, not as played: the problem to pass on.
+void MainModule::COPY_PROBLEM()
+{
+    Text digits;
+    for (int i = 1; i <= 9; ++i)
+        digits += lastChars(numberText(float(PROBLEM(i))), 1);
+    rt_.copyText(digits);
+    REQUEST = 0;
+}
+
+}  // namespace minaris

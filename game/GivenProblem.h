@@ -1,0 +1,21 @@
+#pragma once
+// A problem given as its board ("218954367", the digits from left to right)
+// in place of the first random one, and the board of the problem in play as
+// the same nine digits.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/Solver.h"
+
+namespace minaris {
+
+struct GivenProblem {
+    solver::Row row{};
+    // What is wrong with the board, for the command line; empty when it is one
+    // that the operations make.
+    std::string complaint;
+};
+GivenProblem readProblemBoard(std::string_view board);
+
+}  // namespace minaris

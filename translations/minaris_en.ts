@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Minaris</name>
+    <message>
+        <source>ミナリス</source>
+        <translation>Minaris</translation>
+    </message>
+    <message>
+        <source>ミナリス　2003/02/10</source>
+        <translation>Minaris  2003/02/10</translation>
+    </message>
+    <message>
+        <source>Ｆ１</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Ｆ２</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>Ｆ３</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Ｆ４</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <source>Ｆ５</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>問題作成</source>
+        <translation>New puzzle</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>変換回数</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source> 操作順序</source>
+        <translation> Your moves</translation>
+    </message>
+    <message>
+        <source> %1   正解です</source>
+        <translation> %1   Solved!</translation>
+    </message>
+    <message>
+        <source>ヒント(&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>最短解答(&amp;S)</source>
+        <translation>&amp;Shortest solution</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>再実行(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>問題をコピー(&amp;C)</source>
+        <translation>&amp;Copy problem</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;P)</source>
+        <translation>How to &amp;Play</translation>
+    </message>
+    <message>
+        <source>揃っています</source>
+        <translation>Solved already</translation>
+    </message>
+    <message numerus="yes">
+        <source>あと %1 手で揃います。次は Ｆ%2</source>
+        <translation>
+            <numerusform>%1 move to go. Next: F%2</numerusform>
+            <numerusform>%1 moves to go. Next: F%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最短 %1 手: %2</source>
+        <translation>
+            <numerusform>Shortest, %1 move: %2</numerusform>
+            <numerusform>Shortest, %1 moves: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>元のサイズに戻す(&amp;R)</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>移動(&amp;M)</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>サイズ変更(&amp;S)</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <source>最小化(&amp;N)</source>
+        <translation>Mi&amp;nimize</translation>
+    </message>
+    <message>
+        <source>最大化(&amp;X)</source>
+        <translation>Ma&amp;ximize</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;Y)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <source>テキスト(&amp;T)</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>テキスト/グラフィック(&amp;M)</source>
+        <translation>Text and &amp;Picture</translation>
+    </message>
+    <message>
+        <source>
+%1 [%2行]:エラー[%3]</source>
+        <translation>
+%1 [line %2]: error [%3]</translation>
+    </message>
+    <message>
+        <source>ウィンドウをオープンできません</source>
+        <translation>Cannot open the window</translation>
+    </message>
+    <message>
+        <source>リソースが見つかりません</source>
+        <translation>A resource is missing</translation>
+    </message>
+    <message>
+        <source>メモリが足りません</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>システムに異常があります</source>
+        <translation>Something is wrong with the system</translation>
+    </message>
+    <message>
+        <source>フォームデータがありません</source>
+        <translation>There is no form data</translation>
+    </message>
+    <message>
+        <source>メタファイルが作成できません</source>
+        <translation>Cannot make the picture</translation>
+    </message>
+    <message>
+        <source>1 番目から 4 番目を逆順にする</source>
+        <translation>Reverses positions 1 to 4</translation>
+    </message>
+    <message>
+        <source>2 番目から 5 番目を逆順にする</source>
+        <translation>Reverses positions 2 to 5</translation>
+    </message>
+    <message>
+        <source>5 番目から 8 番目を逆順にする</source>
+        <translation>Reverses positions 5 to 8</translation>
+    </message>
+    <message>
+        <source>6 番目から 9 番目を逆順にする</source>
+        <translation>Reverses positions 6 to 9</translation>
+    </message>
+    <message>
+        <source>8 番目、9 番目、1 番目、2 番目を逆順にする</source>
+        <translation>Reverses positions 8, 9, 1 and 2</translation>
+    </message>
+    <message>
+        <source>問題の手数だけ無作為に操作して新しい問題を作る</source>
+        <translation>Makes a new problem from as many random operations as the count says</translation>
+    </message>
+    <message>
+        <source>問題を解く操作を押す順に示す</source>
+        <translation>Shows the operations that solve the problem, in the order to press them</translation>
+    </message>
+    <message>
+        <source>問題を作ったときの盤面に戻し、操作の記録を消す</source>
+        <translation>Puts the problem back as it was made and clears the moves</translation>
+    </message>
+    <message>
+        <source>問題の手数</source>
+        <translation>Number of operations</translation>
+    </message>
+    <message>
+        <source>4 手前</source>
+        <translation>4 moves ago</translation>
+    </message>
+    <message>
+        <source>3 手前</source>
+        <translation>3 moves ago</translation>
+    </message>
+    <message>
+        <source>2 手前</source>
+        <translation>2 moves ago</translation>
+    </message>
+    <message>
+        <source>1 手前</source>
+        <translation>1 move ago</translation>
+    </message>
+    <message>
+        <source>最新</source>
+        <translation>Newest</translation>
+    </message>
+    <message numerus="yes">
+        <source>変換回数 %1</source>
+        <translation>
+            <numerusform>%1 move</numerusform>
+            <numerusform>%1 moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>正解です</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>再実行</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>新しい問題</source>
+        <translation>New problem</translation>
+    </message>
+    <message numerus="yes">
+        <source>解答 %1 手</source>
+        <translation>
+            <numerusform>Answer, %1 move</numerusform>
+            <numerusform>Answer, %1 moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>最初の %1 手 %2</source>
+        <translation>the first %1: %2</translation>
+    </message>
+    <message>
+        <source>目的: 1 から 9 の数字の並びを 1 2 3 4 5 6 7 8 9 の順に戻します。
+
+操作: ボタンはそれぞれ四つの位置の並びを逆にします。
+Ｆ１: 位置 1 から 4
+Ｆ２: 位置 2 から 5
+Ｆ３: 位置 5 から 8
+Ｆ４: 位置 6 から 9
+Ｆ５: 位置 8、9、1、2 (列の端から先頭へ回ります)
+
+ボタン:
+問題作成: 右の欄の回数だけ操作して新しい問題を作ります。
+解答: 問題を解く操作を押す順に表示します。
+やり直し: 問題を作ったときの並びに戻し、手を消します。
+
+キー:
+F1 から F5、数字キー 1 から 5 (回数の欄の外で): Ｆ１ から Ｆ５
+Ctrl+N: 問題作成 (回数の欄では Return も)
+Ctrl+Z、Ctrl+Y: 元に戻す、再実行
+F10 または Ctrl+右クリック: ゲームメニュー
+Shift+F10 または右クリック: ウィンドウのメニュー (コピー)
+
+ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、元に戻す、再実行、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、遊び方。</source>
+        <translation>Goal: put the row of the digits 1 to 9 back in the order 1 2 3 4 5 6 7 8 9.
+
+Operations: each button reverses a run of four positions.
+F1: positions 1 to 4
+F2: positions 2 to 5
+F3: positions 5 to 8
+F4: positions 6 to 9
+F5: positions 8, 9, 1, 2 (the run wraps round the end of the row)
+
+Buttons:
+New puzzle: makes a new problem from as many random operations as the box beside it says.
+Answer: shows the operations that solve the problem, in the order to press them.
+Retry: puts the problem back as it was made and clears your moves.
+
+Keys:
+F1 to F5, the digit keys 1 to 5 (outside the count box): F1 to F5
+Ctrl+N: New puzzle (Return too, in the count box)
+Ctrl+Z, Ctrl+Y: Undo, Redo
+F10 or a right click with Ctrl: the game menu
+Shift+F10 or a right click: the window&#x27;s menu (copy)
+
+Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Undo, Redo, Copy problem (the problem&#x27;s board as nine digits on the clipboard), How to Play.</translation>
+    </message>
+    <message>
+        <source>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
+
+Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,
+and you put it back in order with five operations, each reversing a run of
+four positions.
+
+Keys:
+  F1 ... F5              the operations Ｆ１ to Ｆ５
+  1 ... 5                the same, unless the focus is in the count box
+  Return                 in the count box: a new problem (問題作成)
+  Ctrl+N                 a new problem, wherever the focus is
+  Ctrl+Z                 take back the last move
+  Ctrl+Y, Ctrl+Shift+Z   make it again
+  F10                    the game menu (also on a right click with Ctrl):
+                         hint, shortest solution, the board read out,
+                         undo, redo, copy the problem, how to play (遊び方)
+  Shift+F10, Menu key    the window&#x27;s menu (also on a right click): copy
+
+Options:
+  --help                 print this text
+  --version              print the version
+  --language ja|en       the window&#x27;s texts in Japanese (the default) or in
+                         English
+  --problem BOARD        start with this problem instead of a random one:
+                         its nine digits from left to right (218954367), as
+                         the game menu&#x27;s 問題をコピー puts it on the clipboard
+Qt&#x27;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
+
+More in the README: README.md in the source, share/doc/minaris/README.md
+where the game is installed (/usr/share/doc/minaris from its Debian package).
+</source>
+        <translation>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
+
+Minaris is a puzzle game: the row of the digits 1 to 9 is scrambled, and you
+put it back in order with five operations, each reversing a run of four
+positions.
+
+Keys:
+  F1 ... F5              the operations F1 to F5
+  1 ... 5                the same, unless the focus is in the count box
+  Return                 in the count box: a new puzzle (New puzzle)
+  Ctrl+N                 a new puzzle, wherever the focus is
+  Ctrl+Z                 take back the last move
+  Ctrl+Y, Ctrl+Shift+Z   make it again
+  F10                    the game menu (also on a right click with Ctrl):
+                         hint, shortest solution, the board read out,
+                         undo, redo, copy the problem, how to play
+  Shift+F10, Menu key    the window&#x27;s menu (also on a right click): copy
+
+Options:
+  --help                 print this text
+  --version              print the version
+  --language ja|en       the window&#x27;s texts in Japanese (the default) or in
+                         English
+  --problem BOARD        start with this problem instead of a random one:
+                         its nine digits from left to right (218954367), as
+                         the game menu&#x27;s &quot;Copy problem&quot; puts it on the clipboard
+Qt&#x27;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
+
+More in the README: README.md in the source, share/doc/minaris/README.md
+where the game is installed (/usr/share/doc/minaris from its Debian package).
+</translation>
+    </message>
+    <message>
+        <source>盤面を読む(&amp;B)</source>
+        <translation>Read the &amp;Board</translation>
+    </message>
+    <message>
+        <source>システム メニュー</source>
+        <translation>System menu</translation>
+    </message>
+    <message>
+        <source>盤面 %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <source>操作順序 %1</source>
+        <translation>your moves %1</translation>
+    </message>
+    <message>
+        <source>操作順序 なし</source>
+        <translation>no moves yet</translation>
+    </message>
+    <message>
+        <source>まだ揃っていません</source>
+        <translation>not solved yet</translation>
+    </message>
+</context>
+</TS>
