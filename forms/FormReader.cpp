@@ -418,6 +418,20 @@ const std::array tagRules = {
     TagRule{Tag::Events, anyObject, unranged, onEvents},
 };
 
+bool isFontTag(Tag tag)
+{
+    switch (tag) {
+    case Tag::FontSize:
+    case Tag::FontBold:
+    case Tag::FontItalic:
+    case Tag::FontUnderline:
+    case Tag::FontStrikeout:
+    case Tag::FontFace:
+    case Tag::FontFaceEx: return true;
+    default: return false;
+    }
+}
+
 const TagRule* findRule(Tag tag)
 {
     for (const TagRule& rule : tagRules) {
@@ -489,6 +503,10 @@ Failure Reader::readItem(Block& block, bool& ended)
         if (!isObjectKind(operands.numbers[0]))
             return cannotOpen();
     }
+    // A run of font tags reaches the object's widget in one step, before
+    // anything else of the object is read.
+    if (block.current && !isFontTag(rule->tag))
+        block.current->applyDescribedFont();
     return rule->handler(*this, block, operands);
 }
 
@@ -498,7 +516,10 @@ Failure Reader::readBlock(FormObject* parent, int depth)
         return cannotOpen();
     Block block{parent, nullptr, depth};
     for (bool ended = false; !ended;) {
-        if (Failure failure = readItem(block, ended))
+        const Failure failure = readItem(block, ended);
+        if (block.current && (failure || ended))
+            block.current->applyDescribedFont();
+        if (failure)
             return failure;
     }
     if (block.current && block.current->kind() == ObjectKind::Form)

@@ -26,9 +26,14 @@ int FormObject::fontPixels(int size) const
     return controlFontPixels(size);
 }
 
+QFont FormObject::describedFont()
+{
+    return describedFont_ ? *describedFont_ : widget()->font();
+}
+
 void FormObject::setFontAttribute(FontAttribute attribute, int value)
 {
-    QFont font = widget()->font();
+    QFont font = describedFont();
     switch (attribute) {
     case FontAttribute::Size: font.setPixelSize(std::max(1, fontPixels(value))); break;
     case FontAttribute::Bold: font.setWeight(value ? QFont::Bold : QFont::Normal); break;
@@ -36,20 +41,27 @@ void FormObject::setFontAttribute(FontAttribute attribute, int value)
     case FontAttribute::Underline: font.setUnderline(value != 0); break;
     case FontAttribute::Strikeout: font.setStrikeOut(value != 0); break;
     }
-    widget()->setFont(font);
-    fontChanged();
+    describedFont_ = font;
 }
 
 void FormObject::setFontFace(const Text& face, int, int pitchAndFamily)
 {
-    QFont font = widget()->font();
+    QFont font = describedFont();
     const QString described = fromCp932(face);
     font.setFamily(installedFace(described));
-    const int stretch = standInStretch(described);
-    font.setStretch(stretch == QFont::Unstretched ? QFont::AnyStretch : stretch);
     // The low two bits of the pitch-and-family byte: 1 asks for a fixed pitch.
     font.setFixedPitch((pitchAndFamily & 0x03) == 1);
-    widget()->setFont(font);
+    const int stretch = standInStretch(described, font);
+    font.setStretch(stretch == QFont::Unstretched ? QFont::AnyStretch : stretch);
+    describedFont_ = font;
+}
+
+void FormObject::applyDescribedFont()
+{
+    if (!describedFont_)
+        return;
+    widget()->setFont(*describedFont_);
+    describedFont_.reset();
     fontChanged();
 }
 

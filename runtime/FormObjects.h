@@ -1,6 +1,7 @@
 #pragma once
 // Forms and their controls as the description reader and the game see them.
 // The Qt widgets behind them stay inside the runtime.
+#include <QFont>
 #include <QSize>
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -130,11 +132,14 @@ public:
     virtual void setBackColor(ColorValue) { }
 
     // Font tags: each takes the object's current font, changes the one
-    // attribute it names and gives the new font to the object at once, so a
-    // run of them accumulates.
+    // attribute it names and keeps the new font as the object's, so a run of
+    // them accumulates. The widget gets the run's font in one step, from
+    // applyDescribedFont(): a widget that lays out its text on every font
+    // change (an edit box) lays it out once, in the font it is shown with.
     enum class FontAttribute { Size, Bold, Italic, Underline, Strikeout };
     void setFontAttribute(FontAttribute attribute, int value);
     void setFontFace(const Text& face, int characterSet, int pitchAndFamily);
+    void applyDescribedFont();
 
     // The mouse cursor over the object: one of the system's standard cursors by
     // its number, or a cursor resource of the program (false when missing).
@@ -170,10 +175,14 @@ protected:
     virtual void fontChanged() { }
 
 private:
+    // The font the font tags have made so far, before the widget has it.
+    QFont describedFont();
+
     ObjectKind kind_;
     int id_;
     Form* form_;
     Text name_;
+    std::optional<QFont> describedFont_;
 };
 
 class Control : public FormObject {

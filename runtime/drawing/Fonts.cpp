@@ -78,10 +78,36 @@ const std::vector<LineWidth>& lineWidths()
 // longer read as itself.
 constexpr int narrowestStretch = 50;
 
-int fittedStretch(const LineWidth& width)
+// The font a line is measured in: the stand-in at the line's size, with
+// nothing else that changes a glyph's advance. It is built on the font of
+// the control that asks, whose other attributes (its style hint) only steer
+// the choice of a face when the stand-in is missing: so the measure at the
+// stretch that fits is made with the font the control then draws with, and
+// both use one font engine, which is costly to set up.
+QFont measuringFont(const LineWidth& width, const QFont& controlFont)
 {
-    QFont font(installedFace(width.faces.first()));
-    font.setPixelSize(controlFontPixels(width.points));
+    QFont plain(installedFace(width.faces.first()));
+    plain.setPixelSize(controlFontPixels(width.points));
+    if (!familyInstalled(plain.family()))
+        return plain;
+    QFont font = controlFont;
+    font.setFamily(plain.family());
+    font.setPixelSize(plain.pixelSize());
+    font.setWeight(plain.weight());
+    font.setStyle(plain.style());
+    font.setFixedPitch(plain.fixedPitch());
+    font.setStyleStrategy(plain.styleStrategy());
+    font.setHintingPreference(plain.hintingPreference());
+    font.setCapitalization(plain.capitalization());
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setKerning(plain.kerning());
+    return font;
+}
+
+int fittedStretch(const LineWidth& width, const QFont& controlFont)
+{
+    QFont font = measuringFont(width, controlFont);
     auto span = [&](int stretch) {
         font.setStretch(stretch);
         return QFontMetricsF(font).horizontalAdvance(width.line);
@@ -137,7 +163,7 @@ QString installedFace(const QString& face)
     return installed;
 }
 
-int standInStretch(const QString& face)
+int standInStretch(const QString& face, const QFont& controlFont)
 {
     for (const LineWidth& width : lineWidths()) {
         if (!width.faces.contains(face))
@@ -145,7 +171,7 @@ int standInStretch(const QString& face)
         static QHash<QString, int> fitted;
         auto it = fitted.constFind(face);
         if (it == fitted.constEnd())
-            it = fitted.insert(face, familyInstalled(face) ? int(QFont::Unstretched) : fittedStretch(width));
+            it = fitted.insert(face, familyInstalled(face) ? int(QFont::Unstretched) : fittedStretch(width, controlFont));
         return *it;
     }
     return QFont::Unstretched;

@@ -17,8 +17,10 @@ QString installedFace(const QString& face);
 
 // The horizontal stretch, in percent, that the stand-in for a described face is
 // drawn with, so that it takes the room the described face takes: 100 for a
-// face that is installed itself or that the layout needs no width of.
-int standInStretch(const QString& face);
+// face that is installed itself or that the layout needs no width of. The
+// control's font lends the measure its other attributes (see Fonts.cpp); the
+// stretch does not depend on them.
+int standInStretch(const QString& face, const QFont& controlFont);
 
 // A control's font size in points as pixels: size × R × 254 / (S × 720), R the
 // display's height in pixels and S its height in millimetres, both at the

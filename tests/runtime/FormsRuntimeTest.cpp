@@ -154,7 +154,9 @@ TEST_F(FormsRuntimeTest, AnUnknownControlIsARuntimeErrorAtTheCallersLine)
         const char* label;
         Call call;
     };
-    // Each call and the reading of its line share a line of this file.
+    // Each call and the reading of its line share a line of this file, so
+    // the layout tool must leave these lines as they are.
+    // clang-format off
     const Row rows[] = {
         {"text of a name no control has", [](Services& s, unsigned& l) { l = std::source_location::current().line(); s.text("NOPE"); }},
         {"setText on a name no control has", [](Services& s, unsigned& l) { l = std::source_location::current().line(); s.setText("NOPE", "1"); }},
@@ -163,6 +165,7 @@ TEST_F(FormsRuntimeTest, AnUnknownControlIsARuntimeErrorAtTheCallersLine)
         {"the empty name", [](Services& s, unsigned& l) { l = std::source_location::current().line(); s.text(""); }},
         {"the form's own name", [](Services& s, unsigned& l) { l = std::source_location::current().line(); s.text("SMALL"); }},
     };
+    // clang-format on
     loadSmallForm();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -183,7 +186,9 @@ TEST_F(FormsRuntimeTest, AnUnknownControlIsARuntimeErrorAtTheCallersLine)
     Services& none = empty;
     unsigned line = 0;
     try {
+        // clang-format off
         line = std::source_location::current().line(); none.text("EDIT1");
+        // clang-format on
         ADD_FAILURE() << "no error";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.number, ErrorNumber::ControlNotFound);

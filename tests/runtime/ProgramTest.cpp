@@ -58,9 +58,13 @@ TEST(Program, EndsAsItsMainProgramOrItsDescriptionEndsIt)
          {QString::fromUtf8("\nMAIN [42行]:エラー[9]")}},
         {"an overflow", plainForm, [](Services&) { throw RuntimeError{ErrorNumber::Overflow, 7}; }, 1,
          {QString::fromUtf8("\nMAIN [7行]:エラー[6]")}},
+        // The call's line is the line above the expectation's, so the layout
+        // tool must leave these lines as they are.
+        // clang-format off
         {"a control the form lacks", plainForm,
          [](Services& services) { services.setText("NOSUCH", "x"); }, 1,
          {QString::fromUtf8("\nMAIN [%1行]:エラー[340]").arg(__LINE__ - 1)}},
+        // clang-format on
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

@@ -266,6 +266,24 @@ TEST_F(DrawingModelTest, FontTagsAccumulateOnOneFont)
     }
 }
 
+TEST_F(DrawingModelTest, FontTagsWithOtherTagsBetweenStillAccumulate)
+{
+    // The widget gets a run of font tags in one step; a run that other tags
+    // break up still adds up to one font.
+    const Items fontItems = [](RecordWriter& w) {
+        w.tag(Tag::FontSize).int16(14).tag(Tag::Caption).string("A");
+        w.tag(Tag::FontBold).int16(1).tag(Tag::Name).string("C").tag(Tag::FontItalic).int16(1);
+    };
+    for (int kind : {label, edit}) {
+        SCOPED_TRACE(kind);
+        ASSERT_NO_FATAL_FAILURE(read(recordOf(Items{}, kind, fontItems)));
+        const QFont font = widget("C")->font();
+        EXPECT_EQ(font.pixelSize(), controlFontPixels(14));
+        EXPECT_TRUE(font.bold());
+        EXPECT_TRUE(font.italic());
+    }
+}
+
 TEST_F(DrawingModelTest, AFormOfModeZeroIsNoLargerThanItsTextScreen)
 {
     const Items screen = [](RecordWriter& w) { w.tag(Tag::TextScreen).int16(30).int16(10); };
