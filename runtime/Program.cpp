@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "runtime/DisplayCheck.h"
@@ -34,6 +35,50 @@ QIcon programIcon(const QString& name)
             builtIn.addFile(file);
     }
     return QIcon::fromTheme(name, builtIn);
+}
+
+// Everything after the application is made: the style, the icon, the window
+// and the main program; the exit code.
+int runOnApplication(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm,
+                     const MainProgram& mainProgram)
+{
+    const ProgramIdentity* identity = setup.identity;
+    if (identity) {
+        if (std::optional<int> exitCode = refuseLeftoverArguments(argc, argv, *identity, stderr))
+            return *exitCode;
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Window managers and task bars show it (_NET_WM_ICON on X11); a Wayland
+    // compositor takes the icon from the desktop entry the app id names.
+    if (identity)
+        QApplication::setWindowIcon(programIcon(QString::fromStdString(identity->desktopFileName)));
+    installFontSubstitutions();
+
+    Clock systemClock;
+    MessageBoxes messageBoxes;
+    ExportedHandlers handlers;
+    Clock& clock = setup.clock ? *setup.clock : systemClock;
+    MessageSink& messages = setup.messages ? *setup.messages : messageBoxes;
+    FormsRuntime runtime(clock, messages, handlers);
+
+    if (std::optional<Text> failure = loadForm(runtime)) {
+        // The window was never shown: the box stands alone.
+        messages.showError({programCaption(), shownText(*failure)}, nullptr);
+        return 1;
+    }
+    if (setup.beforeMainProgram)
+        setup.beforeMainProgram(runtime);
+    try {
+        mainProgram(runtime);
+    } catch (const ProgramEnd& end) {
+        return end.exitCode;
+    } catch (const RuntimeError& error) {
+        Form* form = runtime.mainForm();
+        messages.showError({programCaption(), runtimeErrorText(error)},
+                           form && form->widget()->isVisible() ? form->widget() : nullptr);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -74,42 +119,20 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
     std::unique_ptr<QApplication> application;
     if (!QApplication::instance())
         application = std::make_unique<QApplication>(argc, argv);
-    if (identity) {
-        if (std::optional<int> exitCode = refuseLeftoverArguments(argc, argv, *identity, stderr))
-            return *exitCode;
+    const int exitCode = runOnApplication(argc, argv, setup, loadForm, mainProgram);
+    if (setup.atEnd)
+        setup.atEnd();
+    // Qt's Wayland client can deadlock while it takes its connection down: the
+    // main thread may have handed the event thread a read that the event
+    // thread, told to stop before it woke, never makes nor cancels, and the
+    // frame-callback thread then waits for that read for ever while Qt waits
+    // for the thread. The program's work is done and written out here; the
+    // compositor lets go of a client's windows when its connection closes.
+    if (application && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // Window managers and task bars show it (_NET_WM_ICON on X11); a Wayland
-    // compositor takes the icon from the desktop entry the app id names.
-    if (identity)
-        QApplication::setWindowIcon(programIcon(QString::fromStdString(identity->desktopFileName)));
-    installFontSubstitutions();
-
-    Clock systemClock;
-    MessageBoxes messageBoxes;
-    ExportedHandlers handlers;
-    Clock& clock = setup.clock ? *setup.clock : systemClock;
-    MessageSink& messages = setup.messages ? *setup.messages : messageBoxes;
-    FormsRuntime runtime(clock, messages, handlers);
-
-    if (std::optional<Text> failure = loadForm(runtime)) {
-        // The window was never shown: the box stands alone.
-        messages.showError({programCaption(), shownText(*failure)}, nullptr);
-        return 1;
-    }
-    if (setup.beforeMainProgram)
-        setup.beforeMainProgram(runtime);
-    try {
-        mainProgram(runtime);
-    } catch (const ProgramEnd& end) {
-        return end.exitCode;
-    } catch (const RuntimeError& error) {
-        Form* form = runtime.mainForm();
-        messages.showError({programCaption(), runtimeErrorText(error)},
-                           form && form->widget()->isVisible() ? form->widget() : nullptr);
-        return 1;
-    }
-    return 0;
+    return exitCode;
 }
 
 }  // namespace minaris

@@ -23,13 +23,19 @@ struct ProgramSetup {
     // options, Qt's options, nothing else) and the desktop learns which entry
     // the window belongs to; without it the command line is left to Qt alone.
     const ProgramIdentity* identity = nullptr;
+    // Called once the program has ended, while the application still stands:
+    // the caller's last output goes here, as on a Wayland display runProgram
+    // ends the process itself instead of returning.
+    std::function<void()> atEnd;
 };
 
 // Builds the main window; returns the failure message (code page 932) when it cannot.
 using FormLoader = std::function<std::optional<Text>(FormsRuntime&)>;
 using MainProgram = std::function<void(Services&)>;
 
-// The program's exit code: 0 when the main window was closed.
+// The program's exit code: 0 when the main window was closed. On a Wayland
+// display the process ends with that code instead, without Qt's teardown of
+// its connection, which can deadlock.
 int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm,
                const MainProgram& mainProgram);
 

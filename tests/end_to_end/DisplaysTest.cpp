@@ -428,16 +428,27 @@ TEST(OnXDisplay, AMessageBoxIsTransientForTheWindow)
     driver.write(QStringLiteral("clock 12:34:56\ncommand ヒント(&H)\n").toUtf8());
     driver.closeWriteChannel();
     driver.waitForBytesWritten(10000);
-    const QStringList windows = windowsTitled(server.display(), QStringLiteral("ミナリス"), 2);
+    // Qt names a window when it makes it and marks a box transient for its
+    // window only when it shows it, so the windows are looked at again until
+    // one of them names the other, within a bound.
+    QStringList windows;
     QString window;
     QString transientFor;
-    for (const QString& candidate : windows) {
-        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)"))
-                                                  .match(property(server.display(), candidate, "WM_TRANSIENT_FOR"));
-        if (match.hasMatch())
-            transientFor = match.captured(1);
-        else
-            window = candidate;
+    QElapsedTimer timer;
+    timer.start();
+    while (transientFor.isEmpty() && timer.elapsed() < 30000 && driver.state() == QProcess::Running) {
+        windows = windowsTitled(server.display(), QStringLiteral("ミナリス"), 2);
+        window.clear();
+        for (const QString& candidate : windows) {
+            const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)"))
+                                                      .match(property(server.display(), candidate, "WM_TRANSIENT_FOR"));
+            if (match.hasMatch())
+                transientFor = match.captured(1);
+            else
+                window = candidate;
+        }
+        if (transientFor.isEmpty())
+            QThread::msleep(100);
     }
     driver.kill();
     driver.waitForFinished(10000);

@@ -86,6 +86,7 @@ int main(int argc, char** argv)
     setup.beforeMainProgram = [&driver](minaris::FormsRuntime& runtime) {
         runtime.setIdleHook([&driver, &runtime] { driver.runNextStep(runtime); });
     };
+    setup.atEnd = [&driver] { driver.reportUndumpedMessages(); };
     minaris::FormLoader loadForm = minaris::forms::loadMainForm;
     if (formRecord) {
         loadForm = [&formRecord](minaris::FormsRuntime& runtime) {
@@ -101,6 +102,5 @@ int main(int argc, char** argv)
                                                      module.giveFirstProblem(*firstProblem);
                                                  module.run();
                                              });
-    driver.reportUndumpedMessages();
     return exitCode;
 }
