@@ -46,10 +46,7 @@ Bytes mainFormWith(const RecordWriter& formItems, const RecordWriter& controls)
     return record;
 }
 
-RecordWriter& hugeBounds(RecordWriter& w)
-{
-    return w.tag(Tag::Bounds).int16(0).int16(0).int16(largest).int16(largest);
-}
+RecordWriter& hugeBounds(RecordWriter& w) { return w.tag(Tag::Bounds).int16(0).int16(0).int16(largest).int16(largest); }
 
 // count visible picture boxes, in rows of twenty, each with one item of one
 // operand.

@@ -8,10 +8,7 @@ namespace minaris::forms {
 
 namespace {
 
-std::span<const std::uint8_t> bytesOf(const Resource& resource)
-{
-    return {resource.data, resource.size};
-}
+std::span<const std::uint8_t> bytesOf(const Resource& resource) { return {resource.data, resource.size}; }
 
 }  // namespace
 

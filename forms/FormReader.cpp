@@ -7,8 +7,8 @@
 
 #include "forms/EventBinding.h"
 #include "forms/FormMenu.h"
-#include "runtime/drawing/DrawingSurface.h"
 #include "forms/RecordCursor.h"
+#include "runtime/drawing/DrawingSurface.h"
 
 namespace minaris::forms {
 
@@ -66,9 +66,9 @@ constexpr KindSet captioned = kinds({ObjectKind::Form, ObjectKind::Button, Objec
                                      ObjectKind::Frame, ObjectKind::Edit, ObjectKind::Label});
 constexpr KindSet textColored = kinds({ObjectKind::Button, ObjectKind::Option, ObjectKind::Check, ObjectKind::Frame,
                                        ObjectKind::Edit, ObjectKind::Label, ObjectKind::List, ObjectKind::Combo});
-constexpr KindSet backColored = kinds({ObjectKind::Button, ObjectKind::Option, ObjectKind::Check, ObjectKind::Frame,
-                                       ObjectKind::Edit, ObjectKind::Label, ObjectKind::List, ObjectKind::HScroll,
-                                       ObjectKind::VScroll});
+constexpr KindSet backColored =
+    kinds({ObjectKind::Button, ObjectKind::Option, ObjectKind::Check, ObjectKind::Frame, ObjectKind::Edit,
+           ObjectKind::Label, ObjectKind::List, ObjectKind::HScroll, ObjectKind::VScroll});
 constexpr KindSet fonted = formOrPicture | textColored;
 constexpr KindSet cursored = kinds({ObjectKind::Form, ObjectKind::Picture, ObjectKind::BitmapButton});
 constexpr KindSet scrollBars = kinds({ObjectKind::HScroll, ObjectKind::VScroll});
@@ -97,7 +97,7 @@ bool isTextAttribute(const Operands& o)
 
 class Reader {
 public:
-    Reader(std::span<const std::uint8_t> record, FormsRuntime& runtime) : cursor(record), runtime(runtime) {}
+    Reader(std::span<const std::uint8_t> record, FormsRuntime& runtime) : cursor(record), runtime(runtime) { }
 
     Failure readBlock(FormObject* parent, int depth);
 
@@ -206,9 +206,9 @@ Failure onBounds(Reader&, Block& block, const Operands& o)
     // A form's client area starts below its menu bar.
     const bool onForm = block.parent && block.parent->kind() == ObjectKind::Form;
     const int clientTop = onForm ? static_cast<Form*>(block.parent)->menuBarHeight() : 0;
-    block.current->setBounds(units.toPixels(o.numbers[0], Axis::Horizontal),
-                             clientTop + units.toPixels(o.numbers[1], Axis::Vertical),
-                             units.toPixels(o.numbers[2], Axis::Horizontal), units.toPixels(o.numbers[3], Axis::Vertical));
+    block.current->setBounds(
+        units.toPixels(o.numbers[0], Axis::Horizontal), clientTop + units.toPixels(o.numbers[1], Axis::Vertical),
+        units.toPixels(o.numbers[2], Axis::Horizontal), units.toPixels(o.numbers[3], Axis::Vertical));
     return std::nullopt;
 }
 
@@ -462,7 +462,9 @@ Failure Reader::readOperands(const TagLayout& layout, Operands& operands)
             break;
         }
         case OperandType::Int32: status = cursor.readInt32(operands.numbers[std::size_t(number++)]); break;
-        case OperandType::String: status = cursor.readString(operands.strings[std::size_t(string++)], operand.limit); break;
+        case OperandType::String:
+            status = cursor.readString(operands.strings[std::size_t(string++)], operand.limit);
+            break;
         case OperandType::Bytes: status = cursor.skip(std::size_t(operand.limit)); break;
         case OperandType::EventList: status = cursor.readEventList(operands.events); break;
         case OperandType::Block: break;  // read by the tag's handler
@@ -489,8 +491,7 @@ Failure Reader::readItem(Block& block, bool& ended)
     Operands operands;
     if (Failure failure = readOperands(*layout, operands))
         return failure;
-    if (rule->kinds != noObject &&
-        (!block.current || !(rule->kinds & kind(block.current->kind()))))
+    if (rule->kinds != noObject && (!block.current || !(rule->kinds & kind(block.current->kind()))))
         return cannotOpen();
     for (std::size_t i = 0; i < rule->ranges.size(); ++i) {
         const Range& range = rule->ranges[i];

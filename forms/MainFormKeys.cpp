@@ -14,13 +14,20 @@ struct KeyedButton {
 constexpr Form::KeyFocus outside = Form::KeyFocus::Outside;
 
 constexpr KeyedButton keyedButtons[] = {
-    {"F1", "BUTTON1", nullptr}, {"F2", "BUTTON2", nullptr}, {"F3", "BUTTON3", nullptr},
-    {"F4", "BUTTON4", nullptr}, {"F5", "BUTTON5", nullptr},
-    {"Return", "BUTTON6", "EDIT1"}, {"Enter", "BUTTON6", "EDIT1"},
+    {"F1", "BUTTON1", nullptr},
+    {"F2", "BUTTON2", nullptr},
+    {"F3", "BUTTON3", nullptr},
+    {"F4", "BUTTON4", nullptr},
+    {"F5", "BUTTON5", nullptr},
+    {"Return", "BUTTON6", "EDIT1"},
+    {"Enter", "BUTTON6", "EDIT1"},
     // For keyboards whose function keys need a modifier held: the digits,
     // which the count box takes as typing while it has the focus.
-    {"1", "BUTTON1", "EDIT1", outside}, {"2", "BUTTON2", "EDIT1", outside}, {"3", "BUTTON3", "EDIT1", outside},
-    {"4", "BUTTON4", "EDIT1", outside}, {"5", "BUTTON5", "EDIT1", outside},
+    {"1", "BUTTON1", "EDIT1", outside},
+    {"2", "BUTTON2", "EDIT1", outside},
+    {"3", "BUTTON3", "EDIT1", outside},
+    {"4", "BUTTON4", "EDIT1", outside},
+    {"5", "BUTTON5", "EDIT1", outside},
     {"Ctrl+N", "BUTTON6", nullptr},
 };
 

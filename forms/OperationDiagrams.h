@@ -22,11 +22,8 @@ struct Bracket {
 
 // Per operation: inner bracket, then outer bracket.
 constexpr Bracket operationBrackets[5][2] = {
-    {{2, 3, 20}, {1, 4, 35}},
-    {{3, 4, 20}, {2, 5, 35}},
-    {{6, 7, 20}, {5, 8, 35}},
-    {{7, 8, 20}, {6, 9, 35}},
-    {{2, 8, 20}, {1, 9, 35}},
+    {{2, 3, 20}, {1, 4, 35}}, {{3, 4, 20}, {2, 5, 35}}, {{6, 7, 20}, {5, 8, 35}},
+    {{7, 8, 20}, {6, 9, 35}}, {{2, 8, 20}, {1, 9, 35}},
 };
 
 // The thirty segments in drawing order: per bracket its left stroke and right

@@ -6,17 +6,11 @@ namespace minaris::forms {
 
 namespace {
 
-bool isEventCode(std::int16_t value)
-{
-    return value >= firstEventCode && value <= lastEventCode;
-}
+bool isEventCode(std::int16_t value) { return value >= firstEventCode && value <= lastEventCode; }
 
 }  // namespace
 
-RecordCursor::RecordCursor(std::span<const std::uint8_t> bytes, std::size_t offset)
-    : bytes_(bytes), offset_(offset)
-{
-}
+RecordCursor::RecordCursor(std::span<const std::uint8_t> bytes, std::size_t offset) : bytes_(bytes), offset_(offset) { }
 
 CursorStatus RecordCursor::readUInt16(std::uint16_t& out)
 {

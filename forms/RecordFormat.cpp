@@ -95,8 +95,8 @@ const TagLayout* findTag(std::int16_t value)
 const TagLayout* findTag(std::string_view name)
 {
     const auto& layouts = tagLayouts();
-    auto found = std::find_if(layouts.begin(), layouts.end(),
-                              [name](const TagLayout& entry) { return entry.name == name; });
+    auto found =
+        std::find_if(layouts.begin(), layouts.end(), [name](const TagLayout& entry) { return entry.name == name; });
     return found == layouts.end() ? nullptr : &*found;
 }
 

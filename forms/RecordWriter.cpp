@@ -11,20 +11,11 @@ RecordWriter::RecordWriter(bool withHeader)
     }
 }
 
-RecordWriter& RecordWriter::tag(Tag value)
-{
-    return int16(static_cast<std::int16_t>(value));
-}
+RecordWriter& RecordWriter::tag(Tag value) { return int16(static_cast<std::int16_t>(value)); }
 
-RecordWriter& RecordWriter::rawTag(std::int16_t value)
-{
-    return int16(value);
-}
+RecordWriter& RecordWriter::rawTag(std::int16_t value) { return int16(value); }
 
-RecordWriter& RecordWriter::int16(std::int16_t value)
-{
-    return uint16(static_cast<std::uint16_t>(value));
-}
+RecordWriter& RecordWriter::int16(std::int16_t value) { return uint16(static_cast<std::uint16_t>(value)); }
 
 RecordWriter& RecordWriter::uint16(std::uint16_t value)
 {

@@ -2,7 +2,7 @@
 // the handler's name, looked up by name in the program's own symbol table.
 #include "game/MainModule.h"
 
-#define MINARIS_EXPORT_HANDLER(name) \
+#define MINARIS_EXPORT_HANDLER(name)                                                                                   \
     extern "C" __attribute__((visibility("default"))) void FE$##name() { minaris::MainModule::active().name(); }
 
 MINARIS_EXPORT_HANDLER(BUTTON1_ON)

@@ -29,8 +29,8 @@ void MainModule::addGameMenu()
     rt_.addMenuCommand(textFromUtf8("盤面を読む(&B)"), {}, [this] { REQUEST = readBoardRequest; });
     rt_.addMenuSeparator();
     undoCommand_ = rt_.addMenuCommand(textFromUtf8("元に戻す(&U)"), {"Ctrl+Z"}, [this] { REQUEST = undoRequest; });
-    redoCommand_ = rt_.addMenuCommand(textFromUtf8("再実行(&R)"), {"Ctrl+Y", "Ctrl+Shift+Z"},
-                                      [this] { REQUEST = redoRequest; });
+    redoCommand_ =
+        rt_.addMenuCommand(textFromUtf8("再実行(&R)"), {"Ctrl+Y", "Ctrl+Shift+Z"}, [this] { REQUEST = redoRequest; });
     rt_.addMenuSeparator();
     rt_.addMenuCommand(textFromUtf8("問題をコピー(&C)"), {}, [this] { REQUEST = copyProblemRequest; });
     rt_.addMenuSeparator();

@@ -11,10 +11,7 @@ namespace {
 MainModule* activeModule = nullptr;
 }
 
-MainModule::MainModule(Services& runtime) : rt_(runtime)
-{
-    activeModule = this;
-}
+MainModule::MainModule(Services& runtime) : rt_(runtime) { activeModule = this; }
 
 MainModule::~MainModule()
 {
@@ -22,10 +19,7 @@ MainModule::~MainModule()
         activeModule = nullptr;
 }
 
-MainModule& MainModule::active()
-{
-    return *activeModule;
-}
+MainModule& MainModule::active() { return *activeModule; }
 
 void MainModule::run()
 {

@@ -1,6 +1,7 @@
 // Draws the operation diagrams once at start-up; the form's kept image holds
 // them from then on.
 #include "forms/OperationDiagrams.h"
+
 #include "game/MainModule.h"
 
 namespace minaris {

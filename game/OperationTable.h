@@ -10,11 +10,7 @@ struct Exchanges {
     int firstA, firstB, secondA, secondB;
 };
 inline constexpr Exchanges operationExchanges[5] = {
-    {3, 2, 4, 1},
-    {4, 3, 5, 2},
-    {7, 6, 8, 5},
-    {8, 7, 9, 6},
-    {8, 2, 9, 1},
+    {3, 2, 4, 1}, {4, 3, 5, 2}, {7, 6, 8, 5}, {8, 7, 9, 6}, {8, 2, 9, 1},
 };
 
 }  // namespace minaris

@@ -64,8 +64,7 @@ ValueOptions takeValueOptions(int& argc, char** argv, const ProgramIdentity& ide
     return options;
 }
 
-std::optional<int> takeProgramOptions(const ValueOptions& options, const ProgramIdentity& identity,
-                                      std::FILE* err)
+std::optional<int> takeProgramOptions(const ValueOptions& options, const ProgramIdentity& identity, std::FILE* err)
 {
     if (!options.error.empty())
         return refuseCommandLine(identity, options.error, err);
@@ -76,8 +75,7 @@ std::optional<int> takeProgramOptions(const ValueOptions& options, const Program
     return std::nullopt;
 }
 
-std::optional<int> answerInformationOption(int argc, char** argv, const ProgramIdentity& identity,
-                                           std::FILE* out)
+std::optional<int> answerInformationOption(int argc, char** argv, const ProgramIdentity& identity, std::FILE* out)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -93,22 +91,20 @@ std::optional<int> answerInformationOption(int argc, char** argv, const ProgramI
     return std::nullopt;
 }
 
-std::optional<int> refuseLeftoverArguments(int argc, char** argv, const ProgramIdentity& identity,
-                                           std::FILE* err)
+std::optional<int> refuseLeftoverArguments(int argc, char** argv, const ProgramIdentity& identity, std::FILE* err)
 {
     if (argc < 2)
         return std::nullopt;
     const std::string_view argument = argv[1];
     const bool isOption = argument.size() > 1 && argument.front() == '-';
     return refuseCommandLine(identity,
-                             std::string(isOption ? "unknown option '" : "unexpected argument '") + argv[1] + "'",
-                             err);
+                             std::string(isOption ? "unknown option '" : "unexpected argument '") + argv[1] + "'", err);
 }
 
 int refuseCommandLine(const ProgramIdentity& identity, std::string_view problem, std::FILE* err)
 {
-    std::fprintf(err, "%s: %.*s\nTry '%s --help' for more information.\n", identity.name.c_str(),
-                 int(problem.size()), problem.data(), identity.name.c_str());
+    std::fprintf(err, "%s: %.*s\nTry '%s --help' for more information.\n", identity.name.c_str(), int(problem.size()),
+                 problem.data(), identity.name.c_str());
     return 2;
 }
 

@@ -43,18 +43,15 @@ ValueOptions takeValueOptions(int& argc, char** argv, const ProgramIdentity& ide
 
 // The values given to the program's options; the first complaint, told on
 // `err`, is the exit code 2.
-std::optional<int> takeProgramOptions(const ValueOptions& options, const ProgramIdentity& identity,
-                                      std::FILE* err);
+std::optional<int> takeProgramOptions(const ValueOptions& options, const ProgramIdentity& identity, std::FILE* err);
 
 // --help or --version anywhere on the command line: its answer on `out` and
 // the exit code 0. Looked for before Qt starts, so that neither needs a display.
-std::optional<int> answerInformationOption(int argc, char** argv, const ProgramIdentity& identity,
-                                           std::FILE* out);
+std::optional<int> answerInformationOption(int argc, char** argv, const ProgramIdentity& identity, std::FILE* out);
 
 // Whatever is left once Qt has taken its own options is an error, told on
 // `err`, with the exit code 2.
-std::optional<int> refuseLeftoverArguments(int argc, char** argv, const ProgramIdentity& identity,
-                                           std::FILE* err);
+std::optional<int> refuseLeftoverArguments(int argc, char** argv, const ProgramIdentity& identity, std::FILE* err);
 
 // "NAME: PROBLEM" and the hint to --help, the exit code 2.
 int refuseCommandLine(const ProgramIdentity& identity, std::string_view problem, std::FILE* err);

@@ -49,16 +49,14 @@ int CommandMenu::addCommand(const QString& text, const QList<QKeySequence>& keys
     // fields has the focus, a command's undo or redo key is the field's.
     for (const QKeySequence& key : keys) {
         if (key.count() == 1)
-            keys_.add(key[0], [this, number] { queue(commands_[std::size_t(number)]); },
-                      WindowKeys::Focus::Anywhere, nullptr, true);
+            keys_.add(
+                key[0], [this, number] { queue(commands_[std::size_t(number)]); }, WindowKeys::Focus::Anywhere, nullptr,
+                true);
     }
     return number;
 }
 
-void CommandMenu::addSeparator()
-{
-    menu_->addSeparator();
-}
+void CommandMenu::addSeparator() { menu_->addSeparator(); }
 
 void CommandMenu::setEnabled(int command, bool enabled)
 {
@@ -95,10 +93,7 @@ void CommandMenu::popup(QPoint globalPosition)
     openMenu(*menu_, globalPosition);
 }
 
-void CommandMenu::popupAtFocus()
-{
-    popup(menuPointAtFocus(window_));
-}
+void CommandMenu::popupAtFocus() { popup(menuPointAtFocus(window_)); }
 
 CommandMenu::Choice CommandMenu::choose(const QString& text)
 {

@@ -21,7 +21,7 @@ constexpr std::uint16_t plainWindow = titled | systemMenu | minimizeBox | maximi
 
 // The first word of a control.
 namespace controlFlag {
-constexpr std::uint16_t thinBorder = 0x0001;  // labels, item windows, bitmap buttons, picture boxes
+constexpr std::uint16_t thinBorder = 0x0001;           // labels, item windows, bitmap buttons, picture boxes
 constexpr std::uint16_t verticalScrollBar = 0x0010;    // edit, list and combo boxes
 constexpr std::uint16_t horizontalScrollBar = 0x0020;  // edit boxes
 constexpr std::uint16_t groupStart = 0x0200;

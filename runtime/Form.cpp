@@ -1,30 +1,30 @@
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollBar>
-#include <QStyle>
-#include <QShortcut>
 #include <QPainter>
-#include <QPointer>
 #include <QPixmap>
-#include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
 #include <algorithm>
 
-#include "runtime/controls/ControlFactory.h"
 #include "runtime/CreateFlags.h"
-#include "runtime/text/Cp932.h"
-#include "runtime/drawing/DrawingSurface.h"
-#include "runtime/drawing/Fonts.h"
 #include "runtime/FormObjects.h"
 #include "runtime/FormWindow.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/Resources.h"
+#include "runtime/controls/ControlFactory.h"
+#include "runtime/drawing/DrawingSurface.h"
+#include "runtime/drawing/Fonts.h"
+#include "runtime/text/Cp932.h"
 #include "runtime/text/Names.h"
 #include "runtime/text/ShownText.h"
-#include "runtime/Resources.h"
 
 namespace minaris {
 
@@ -67,30 +67,15 @@ Form::Form(FormsRuntime& runtime, std::uint16_t flags)
 
 Form::~Form() = default;
 
-QWidget* Form::widget()
-{
-    return window_.get();
-}
+QWidget* Form::widget() { return window_.get(); }
 
-SystemMenu& Form::systemMenu()
-{
-    return window_->systemMenu();
-}
+SystemMenu& Form::systemMenu() { return window_->systemMenu(); }
 
-CommandMenu& Form::commandMenu()
-{
-    return window_->commandMenu();
-}
+CommandMenu& Form::commandMenu() { return window_->commandMenu(); }
 
-void Form::announce(const Text& text)
-{
-    window_->announcer().announce(shownText(text));
-}
+void Form::announce(const Text& text) { window_->announcer().announce(shownText(text)); }
 
-int Form::scaleMode() const
-{
-    return surface_->scaleMode();
-}
+int Form::scaleMode() const { return surface_->scaleMode(); }
 
 int Form::nextControlId(ObjectKind kind)
 {
@@ -160,10 +145,7 @@ void Form::setCaption(const Text& text)
     window_->setWindowTitle(shownText(own));
 }
 
-Text Form::caption() const
-{
-    return caption_;
-}
+Text Form::caption() const { return caption_; }
 
 QSize Form::largestClientSize() const
 {
@@ -277,14 +259,17 @@ void Form::clickOnKey(const Text& keys, Control& button, Control* focus, KeyFocu
     const QKeySequence sequence(fromCp932(keys), QKeySequence::PortableText);
     if (!target || sequence.count() != 1)
         return;
-    const WindowKeys::Focus place = !focus                      ? WindowKeys::Focus::Anywhere
-                                    : where == KeyFocus::Within ? WindowKeys::Focus::Within
-                                                                : WindowKeys::Focus::Outside;
+    const WindowKeys::Focus place = !focus ? WindowKeys::Focus::Anywhere
+        : where == KeyFocus::Within        ? WindowKeys::Focus::Within
+                                           : WindowKeys::Focus::Outside;
     QPointer<QAbstractButton> pressed(target);
-    window_->keys().add(sequence[0], [pressed] {
-        if (pressed && pressed->isVisible() && pressed->isEnabled())
-            pressed->click();
-    }, place, focus ? focus->widget() : nullptr);
+    window_->keys().add(
+        sequence[0],
+        [pressed] {
+            if (pressed && pressed->isVisible() && pressed->isEnabled())
+                pressed->click();
+        },
+        place, focus ? focus->widget() : nullptr);
 }
 
 bool Form::commandEnabled(int command) const
@@ -298,10 +283,7 @@ bool Form::commandEnabled(int command) const
     return true;
 }
 
-int Form::menuBarHeight() const
-{
-    return menuBar_ ? menuBar_->sizeHint().height() : 0;
-}
+int Form::menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
 void Form::layOutFrameParts()
 {
@@ -323,25 +305,15 @@ void Form::layOutFrameParts()
     }
 }
 
-void Form::setEnabled(bool enabled)
-{
-    window_->setEnabled(enabled);
-}
+void Form::setEnabled(bool enabled) { window_->setEnabled(enabled); }
 
-int Form::fontPixels(int size) const
-{
-    return surface_->fontPixels(size);
-}
+int Form::fontPixels(int size) const { return surface_->fontPixels(size); }
 
-void Form::fontChanged()
-{
-    surface_->fontChanged();
-}
+void Form::fontChanged() { surface_->fontChanged(); }
 
 void Form::limitToTextScreen()
 {
-    if (scaleMode() != 0 || minimizedAtStart_ || maximizedAtStart_ || window_->isMinimized() ||
-        window_->isMaximized())
+    if (scaleMode() != 0 || minimizedAtStart_ || maximizedAtStart_ || window_->isMinimized() || window_->isMaximized())
         return;
     // The window's height holds its menu bar, as the outer size does. The size
     // that the description gave is compared, not the one the screen allowed.
@@ -366,19 +338,10 @@ void Form::showAsDescribed()
         window_->show();
 }
 
-std::vector<Text> Form::textScreenText() const
-{
-    return surface_->text();
-}
+std::vector<Text> Form::textScreenText() const { return surface_->text(); }
 
-void Form::paintPicture(QPainter& painter) const
-{
-    surface_->paintPicture(painter);
-}
+void Form::paintPicture(QPainter& painter) const { surface_->paintPicture(painter); }
 
-QSize Form::pictureSize() const
-{
-    return surface_->pictureSize();
-}
+QSize Form::pictureSize() const { return surface_->pictureSize(); }
 
 }  // namespace minaris

@@ -1,35 +1,25 @@
+#include <QCursor>
 #include <QFont>
+#include <QPixmap>
 #include <QWidget>
 #include <algorithm>
 #include <array>
 
-#include "runtime/text/Cp932.h"
-#include "runtime/drawing/Fonts.h"
-#include "runtime/Resources.h"
-#include <QCursor>
-#include <QPixmap>
-
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/Resources.h"
+#include "runtime/drawing/Fonts.h"
+#include "runtime/text/Cp932.h"
 
 namespace minaris {
 
 FormObject::~FormObject() = default;
 
-void FormObject::raise(EventKind kind)
-{
-    form_->runtime().raise(*this, kind);
-}
+void FormObject::raise(EventKind kind) { form_->runtime().raise(*this, kind); }
 
-int FormObject::fontPixels(int size) const
-{
-    return controlFontPixels(size);
-}
+int FormObject::fontPixels(int size) const { return controlFontPixels(size); }
 
-QFont FormObject::describedFont()
-{
-    return describedFont_ ? *describedFont_ : widget()->font();
-}
+QFont FormObject::describedFont() { return describedFont_ ? *describedFont_ : widget()->font(); }
 
 void FormObject::setFontAttribute(FontAttribute attribute, int value)
 {
@@ -69,9 +59,9 @@ void FormObject::setCursorNumber(std::int32_t number)
 {
     // The system's standard cursors by the numbers that descriptions use.
     static const std::pair<std::int32_t, Qt::CursorShape> shapes[] = {
-        {32512, Qt::ArrowCursor},     {32513, Qt::IBeamCursor},   {32514, Qt::WaitCursor},
-        {32515, Qt::CrossCursor},     {32516, Qt::UpArrowCursor}, {32642, Qt::SizeFDiagCursor},
-        {32643, Qt::SizeBDiagCursor}, {32644, Qt::SizeHorCursor}, {32645, Qt::SizeVerCursor},
+        {32512, Qt::ArrowCursor},     {32513, Qt::IBeamCursor},     {32514, Qt::WaitCursor},
+        {32515, Qt::CrossCursor},     {32516, Qt::UpArrowCursor},   {32642, Qt::SizeFDiagCursor},
+        {32643, Qt::SizeBDiagCursor}, {32644, Qt::SizeHorCursor},   {32645, Qt::SizeVerCursor},
         {32646, Qt::SizeAllCursor},   {32648, Qt::ForbiddenCursor}, {32649, Qt::PointingHandCursor},
         {32650, Qt::BusyCursor},      {32651, Qt::WhatsThisCursor},
     };
@@ -96,9 +86,9 @@ bool FormObject::setCursorResource(const Text& name)
 std::string_view eventSuffix(EventKind kind)
 {
     static constexpr std::array<std::string_view, eventKindCount> suffixes = {
-        "_INITMENU", "_ON",        "_CHANGE",  "_START",     "_END",     "_SETFOCUS",
-        "_KILLFOCUS", "_RESIZE",   "_CLICK",   "_DBLCLICK",  "_MOUSEDOWN", "_MOUSEUP",
-        "_MOUSEMOVE", "_UPDATED",  "_DONE",    "_TIMER",     "_ABORTDOC", "_QUERYCLOSE",
+        "_INITMENU",  "_ON",      "_CHANGE", "_START",    "_END",       "_SETFOCUS",
+        "_KILLFOCUS", "_RESIZE",  "_CLICK",  "_DBLCLICK", "_MOUSEDOWN", "_MOUSEUP",
+        "_MOUSEMOVE", "_UPDATED", "_DONE",   "_TIMER",    "_ABORTDOC",  "_QUERYCLOSE",
     };
     return suffixes[std::size_t(kind)];
 }

@@ -21,7 +21,7 @@ namespace {
 // of an open menu to the window otherwise.
 class WindowAccessible final : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(FormWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit WindowAccessible(FormWindow* window) : QAccessibleWidget(window, QAccessible::Window) { }
 
     int childCount() const override { return QAccessibleWidget::childCount() + int(openMenus().size()); }
 

@@ -141,10 +141,7 @@ void FormsRuntime::message(const Text& text)
                               form ? form->widget() : nullptr);
 }
 
-void FormsRuntime::copyText(const Text& text)
-{
-    QGuiApplication::clipboard()->setText(fromCp932(text));
-}
+void FormsRuntime::copyText(const Text& text) { QGuiApplication::clipboard()->setText(fromCp932(text)); }
 
 int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
 {

@@ -4,10 +4,7 @@
 
 namespace minaris {
 
-Text exportNameOf(const Text& handlerName)
-{
-    return "FE$" + handlerName;
-}
+Text exportNameOf(const Text& handlerName) { return "FE$" + handlerName; }
 
 HandlerEntry ExportedHandlers::find(std::string_view exportName) const
 {

@@ -14,9 +14,6 @@ void MessageBoxes::showInformation(const Message& message, QWidget* over)
     QMessageBox::information(over, message.caption, message.text);
 }
 
-QString programCaption()
-{
-    return QStringLiteral("MINARIS.EXE");
-}
+QString programCaption() { return QStringLiteral("MINARIS.EXE"); }
 
 }  // namespace minaris

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "runtime/DisplayCheck.h"
-#include "runtime/text/ShownText.h"
-#include "runtime/drawing/Fonts.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/drawing/Fonts.h"
+#include "runtime/text/ShownText.h"
 
 namespace minaris {
 
@@ -91,8 +91,7 @@ QString runtimeErrorText(const RuntimeError& error)
         .arg(int(error.number));
 }
 
-int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm,
-               const MainProgram& mainProgram)
+int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm, const MainProgram& mainProgram)
 {
     const ProgramIdentity* identity = setup.identity;
     if (identity) {

@@ -36,8 +36,7 @@ using MainProgram = std::function<void(Services&)>;
 // The program's exit code: 0 when the main window was closed. On a Wayland
 // display the process ends with that code instead, without Qt's teardown of
 // its connection, which can deadlock.
-int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm,
-               const MainProgram& mainProgram);
+int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm, const MainProgram& mainProgram);
 
 // "\nMAIN [line行]:エラー[number]": the text of a run-time error's message box.
 QString runtimeErrorText(const RuntimeError& error);

@@ -1,9 +1,9 @@
 #include "runtime/Resources.h"
 
-#include "runtime/text/Names.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "runtime/text/Names.h"
 
 namespace minaris {
 

@@ -10,7 +10,7 @@ namespace minaris {
 struct Resource {
     std::string_view type;  // "RCDATA" for raw data
     std::string_view name;
-    int language;           // 1041: Japanese
+    int language;  // 1041: Japanese
     const unsigned char* data;
     std::size_t size;
 };

@@ -11,7 +11,7 @@ namespace minaris {
 enum class ErrorNumber : int {
     IllegalFunctionCall = 5,  // an argument outside what the function accepts
     Overflow = 6,
-    OutOfMemory = 7,          // a kept bitmap that cannot be had
+    OutOfMemory = 7,  // a kept bitmap that cannot be had
     SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     ControlNotFound = 340,

@@ -10,9 +10,9 @@
 #include <QWindow>
 #include <chrono>
 
-#include "runtime/drawing/FormCopy.h"
 #include "runtime/FormObjects.h"
 #include "runtime/WindowKeys.h"
+#include "runtime/drawing/FormCopy.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {
@@ -24,18 +24,13 @@ SystemMenuItem command(const QString& text, SystemCommand command, bool enabled 
     return {SystemMenuItem::Kind::Command, text, enabled, command, {}};
 }
 
-SystemMenuItem separator()
-{
-    return {SystemMenuItem::Kind::Separator, {}, true, SystemCommand::Close, {}};
-}
+SystemMenuItem separator() { return {SystemMenuItem::Kind::Separator, {}, true, SystemCommand::Close, {}}; }
 
 void addItems(QMenu& menu, const std::vector<SystemMenuItem>& items, SystemMenu& owner)
 {
     for (const SystemMenuItem& item : items) {
         switch (item.kind) {
-        case SystemMenuItem::Kind::Separator:
-            menu.addSeparator();
-            break;
+        case SystemMenuItem::Kind::Separator: menu.addSeparator(); break;
         case SystemMenuItem::Kind::Submenu: {
             QMenu* submenu = menu.addMenu(item.text);
             submenu->setEnabled(item.enabled);
@@ -73,13 +68,13 @@ QAction* findCommand(const QMenu& menu, const QString& text)
 // menu as well. The mouse's context menus are left alone.
 class KeyboardContextMenus final : public QObject {
 public:
-    KeyboardContextMenus(QWidget& window, QObject* parent) : QObject(parent), window_(window) {}
+    KeyboardContextMenus(QWidget& window, QObject* parent) : QObject(parent), window_(window) { }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         return event->type() == QEvent::ContextMenu &&
-               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
-               watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_;
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
+            watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_;
     }
 
 private:
@@ -107,9 +102,13 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
     const QString copy = shownText(QStringLiteral("コピー(&Y)"));
     if (scaleMode == 0) {
         // A text screen has characters worth copying on their own.
-        items.push_back({SystemMenuItem::Kind::Submenu, copy, true, SystemCommand::Close,
-                         {command(shownText(QStringLiteral("テキスト(&T)")), SystemCommand::CopyText),
-                          command(shownText(QStringLiteral("テキスト/グラフィック(&M)")), SystemCommand::CopyPicture)}});
+        items.push_back(
+            {SystemMenuItem::Kind::Submenu,
+             copy,
+             true,
+             SystemCommand::Close,
+             {command(shownText(QStringLiteral("テキスト(&T)")), SystemCommand::CopyText),
+              command(shownText(QStringLiteral("テキスト/グラフィック(&M)")), SystemCommand::CopyPicture)}});
     } else {
         items.push_back(command(copy, SystemCommand::CopyPicture));
     }
@@ -150,15 +149,9 @@ void SystemMenu::popup(QPoint globalPosition)
     openMenu(*menu_, globalPosition);
 }
 
-void SystemMenu::popupAtWindow()
-{
-    popup(window_.mapToGlobal(QPoint(0, 0)));
-}
+void SystemMenu::popupAtWindow() { popup(window_.mapToGlobal(QPoint(0, 0))); }
 
-void SystemMenu::popupAtFocus()
-{
-    popup(menuPointAtFocus(window_));
-}
+void SystemMenu::popupAtFocus() { popup(menuPointAtFocus(window_)); }
 
 SystemMenu::Choice SystemMenu::choose(const QString& text)
 {
@@ -176,9 +169,7 @@ void SystemMenu::run(SystemCommand command)
 {
     QWindow* handle = window_.windowHandle();
     switch (command) {
-    case SystemCommand::Restore:
-        window_.showNormal();
-        break;
+    case SystemCommand::Restore: window_.showNormal(); break;
     case SystemCommand::Move:
         // Window managers that cannot move a window for the program leave it
         // where it is.
@@ -189,21 +180,11 @@ void SystemMenu::run(SystemCommand command)
         if (handle)
             handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
         break;
-    case SystemCommand::Minimize:
-        window_.showMinimized();
-        break;
-    case SystemCommand::Maximize:
-        window_.showMaximized();
-        break;
-    case SystemCommand::Close:
-        window_.close();
-        break;
-    case SystemCommand::CopyText:
-        copyTextScreen(form_);
-        break;
-    case SystemCommand::CopyPicture:
-        copyPicture(form_);
-        break;
+    case SystemCommand::Minimize: window_.showMinimized(); break;
+    case SystemCommand::Maximize: window_.showMaximized(); break;
+    case SystemCommand::Close: window_.close(); break;
+    case SystemCommand::CopyText: copyTextScreen(form_); break;
+    case SystemCommand::CopyPicture: copyPicture(form_); break;
     }
 }
 

@@ -27,7 +27,7 @@ struct SystemMenuItem {
     QString text;  // with its "&" mnemonic
     bool enabled = true;
     SystemCommand command = SystemCommand::Close;  // for a command
-    std::vector<SystemMenuItem> items;              // for a submenu
+    std::vector<SystemMenuItem> items;             // for a submenu
 };
 
 // The menu of a form whose description gives it these settings, its window

@@ -1,6 +1,7 @@
 // The tests run real widgets, headless on Qt's offscreen platform.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "runtime/drawing/Fonts.h"
 

@@ -33,17 +33,14 @@ struct NumberRange {
     std::int64_t hexMax;
 };
 
-constexpr NumberRange int16Range{std::numeric_limits<std::int16_t>::min(),
-                                 std::numeric_limits<std::int16_t>::max(), 0xFFFF};
+constexpr NumberRange int16Range{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(),
+                                 0xFFFF};
 constexpr NumberRange flags16Range{0, 0xFFFF, 0xFFFF};
-constexpr NumberRange int32Range{std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max(), 0xFFFFFFFF};
+constexpr NumberRange int32Range{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+                                 0xFFFFFFFF};
 constexpr NumberRange languageRange{0, 0xFFFF, 0xFFFF};
 
-std::string rangeText(NumberRange range)
-{
-    return std::to_string(range.min) + ".." + std::to_string(range.max);
-}
+std::string rangeText(NumberRange range) { return std::to_string(range.min) + ".." + std::to_string(range.max); }
 
 std::string hexNumber(const QString& text, NumberRange range, std::int64_t& out)
 {
@@ -93,22 +90,16 @@ std::string readCp932(const QJsonValue& value, int limit, Text& out)
     if (bytes.find('\0') != Text::npos)
         return "a string cannot hold a zero character";
     if (limit > 0 && bytes.size() > static_cast<std::size_t>(limit))
-        return "\"" + text.toStdString() + "\" is " + std::to_string(bytes.size()) +
-               " bytes, over its limit of " + std::to_string(limit);
+        return "\"" + text.toStdString() + "\" is " + std::to_string(bytes.size()) + " bytes, over its limit of " +
+            std::to_string(limit);
     out = std::move(bytes);
     return {};
 }
 
-bool isEventCode(std::int64_t value)
-{
-    return value >= firstEventCode && value <= lastEventCode;
-}
+bool isEventCode(std::int64_t value) { return value >= firstEventCode && value <= lastEventCode; }
 
 // How many elements of the item's array an operand takes.
-qsizetype elementCount(const OperandLayout& shape)
-{
-    return shape.type == OperandType::EventList ? 3 : 1;
-}
+qsizetype elementCount(const OperandLayout& shape) { return shape.type == OperandType::EventList ? 3 : 1; }
 
 // Where in the source an operand is: the item's path, for nested blocks, and a
 // label for messages.
@@ -142,10 +133,7 @@ private:
         return false;
     }
 
-    bool check(const std::string& where, const std::string& problem)
-    {
-        return problem.empty() || fail(where, problem);
-    }
+    bool check(const std::string& where, const std::string& problem) { return problem.empty() || fail(where, problem); }
 
     static std::string elementPath(const std::string& path, qsizetype index)
     {
@@ -184,15 +172,15 @@ private:
         for (int i = 0; i < layout->operandCount; ++i)
             expected += elementCount(layout->operands[i]);
         if (element.size() - 1 != expected)
-            return fail(where, "expected " + std::to_string(expected) + " operand elements, got " +
-                                   std::to_string(element.size() - 1));
+            return fail(where,
+                        "expected " + std::to_string(expected) + " operand elements, got " +
+                            std::to_string(element.size() - 1));
 
         writer_.tag(layout->tag);
         qsizetype index = 1;
         for (int i = 0; i < layout->operandCount; ++i) {
             const OperandLayout& shape = layout->operands[i];
-            const Site site{element, index, path,
-                            where + ", operand " + std::to_string(i + 1)};
+            const Site site{element, index, path, where + ", operand " + std::to_string(i + 1)};
             if (!operand(shape, site))
                 return false;
             index += elementCount(shape);
@@ -260,8 +248,7 @@ private:
         RecordWriter raw(false);
         for (qsizetype i = 0; i < wordCount; ++i) {
             std::int64_t value = 0;
-            if (!check(site.label + ", word " + std::to_string(i + 1),
-                       readNumber(words.at(i), int16Range, value)))
+            if (!check(site.label + ", word " + std::to_string(i + 1), readNumber(words.at(i), int16Range, value)))
                 return false;
             raw.int16(static_cast<std::int16_t>(value));
         }
@@ -278,8 +265,9 @@ private:
         if (!check(label, readNumber(pair.at(0), int16Range, code)))
             return false;
         if (!isEventCode(code))
-            return fail(label, "event code " + std::to_string(code) + " is outside " +
-                                   std::to_string(firstEventCode) + ".." + std::to_string(lastEventCode));
+            return fail(label,
+                        "event code " + std::to_string(code) + " is outside " + std::to_string(firstEventCode) + ".." +
+                            std::to_string(lastEventCode));
         entry.code = static_cast<std::int16_t>(code);
         return check(label, readCp932(pair.at(1), eventNameLimit, entry.name));
     }
@@ -394,9 +382,9 @@ public:
         if (const std::string key = unknownKey(kinds, {"menus", "bitmaps", "cursors", "icons"}); !key.empty())
             return fail("resources", "unknown key \"" + key + "\"");
         return menus(kinds.value(QLatin1String("menus"))) &&
-               images(kinds.value(QLatin1String("bitmaps")), "bitmaps", "BITMAP", nameLimit("BITMAP", 0)) &&
-               images(kinds.value(QLatin1String("cursors")), "cursors", "CURSOR", nameLimit("CURSOR_NAME", 0)) &&
-               images(kinds.value(QLatin1String("icons")), "icons", "ICON", nameLimit("CLASS", 1));
+            images(kinds.value(QLatin1String("bitmaps")), "bitmaps", "BITMAP", nameLimit("BITMAP", 0)) &&
+            images(kinds.value(QLatin1String("cursors")), "cursors", "CURSOR", nameLimit("CURSOR_NAME", 0)) &&
+            images(kinds.value(QLatin1String("icons")), "icons", "ICON", nameLimit("CLASS", 1));
     }
 
     std::vector<ProgramResource>& resources() { return resources_; }
@@ -414,15 +402,9 @@ private:
         return false;
     }
 
-    bool check(const std::string& where, const std::string& problem)
-    {
-        return problem.empty() || fail(where, problem);
-    }
+    bool check(const std::string& where, const std::string& problem) { return problem.empty() || fail(where, problem); }
 
-    static std::string index(const std::string& path, qsizetype i)
-    {
-        return path + "[" + std::to_string(i) + "]";
-    }
+    static std::string index(const std::string& path, qsizetype i) { return path + "[" + std::to_string(i) + "]"; }
 
     // The kind's object of named entries; absent is none.
     bool entries(const QJsonValue& value, const std::string& path, QJsonObject& out)
@@ -443,8 +425,9 @@ private:
             return false;
         const QString folded = foldedName(key);
         if (!seen_.insert({kind, folded}).second)
-            return fail(path, "names the same resource as another name of this kind, as names are "
-                              "compared without regard to case");
+            return fail(path,
+                        "names the same resource as another name of this kind, as names are "
+                        "compared without regard to case");
         return true;
     }
 
@@ -456,7 +439,8 @@ private:
         for (auto it = named.begin(); it != named.end(); ++it) {
             const std::string path = "resources.menus." + it.key().toStdString();
             Text name;
-            if (!resourceName("menus", it.key(), path, nameLimit("MENU", 0), name) || !menu(it.value(), path, it.key(), name))
+            if (!resourceName("menus", it.key(), path, nameLimit("MENU", 0), name) ||
+                !menu(it.value(), path, it.key(), name))
                 return false;
         }
         return true;
@@ -486,10 +470,10 @@ private:
             // The bindings are raw data, the type that the record and the
             // version information are stored as too.
             const QString folded = foldedName(key);
-            if (folded == foldedName(QString::fromStdString(recordName_)) ||
-                folded == QLatin1String("QZ$VERSIONINFO"))
-                return fail(path + ".bindings", "the bindings of this menu would take the name of the form's "
-                                                "own raw data; give the menu another name");
+            if (folded == foldedName(QString::fromStdString(recordName_)) || folded == QLatin1String("QZ$VERSIONINFO"))
+                return fail(path + ".bindings",
+                            "the bindings of this menu would take the name of the form's "
+                            "own raw data; give the menu another name");
             std::vector<MenuBinding> table;
             if (!bindingTable(bindings, path + ".bindings", table))
                 return false;
@@ -502,8 +486,9 @@ private:
     bool level(const QJsonValue& value, const std::string& path, int depth, std::vector<MenuItem>& items)
     {
         if (!value.isArray() || value.toArray().isEmpty())
-            return fail(path, depth == 0 ? "expected an array of at least one menu item"
-                                         : "a submenu needs an array of at least one item");
+            return fail(path,
+                        depth == 0 ? "expected an array of at least one menu item"
+                                   : "a submenu needs an array of at least one item");
         if (depth > deepestSubmenu)
             return fail(path, "submenus are nested deeper than " + std::to_string(deepestSubmenu));
         const QJsonArray array = value.toArray();
@@ -527,8 +512,7 @@ private:
         if (!value.isObject())
             return fail(path, "a menu item is \"-\" or an object with \"text\"");
         const QJsonObject object = value.toObject();
-        if (const std::string unknown = unknownKey(object, {"text", "items", "command", "disabled"});
-            !unknown.empty())
+        if (const std::string unknown = unknownKey(object, {"text", "items", "command", "disabled"}); !unknown.empty())
             return fail(path, "unknown key \"" + unknown + "\"");
         if (!check(path + ".text", readCp932(object.value(QLatin1String("text")), 0, item.text)))
             return false;
@@ -668,7 +652,7 @@ FormRecord convertFormSource(const QByteArray& json, const QString& folder)
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         result.error = "not valid JSON at offset " + std::to_string(parseError.offset) + ": " +
-                       parseError.errorString().toStdString();
+            parseError.errorString().toStdString();
         return result;
     }
     if (!document.isObject()) {

@@ -47,7 +47,7 @@ struct FormRecord {
     std::vector<std::uint8_t> bytes;
     std::vector<ProgramResource> resources;  // menus first, then bitmaps, cursors, icons
     std::vector<QString> files;              // the image files read, for the build to watch
-    std::string error;  // names the item or key at fault; empty when converted
+    std::string error;                       // names the item or key at fault; empty when converted
 
     bool ok() const { return error.empty(); }
 };

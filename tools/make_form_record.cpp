@@ -48,8 +48,7 @@ bool parseOptions(int argc, char** argv, Options& options)
         else
             return false;
     }
-    return argc % 2 == 1 && !options.source.isEmpty() && !options.record.isEmpty() &&
-           !options.resources.isEmpty();
+    return argc % 2 == 1 && !options.source.isEmpty() && !options.record.isEmpty() && !options.resources.isEmpty();
 }
 
 // Tells the runtime which format revision made the record.
@@ -92,15 +91,15 @@ std::string stringLiteral(const std::string& bytes)
 std::string resourceEntry(const std::string& type, const std::string& name, int language, const std::string& array)
 {
     return "    {\"" + type + "\", " + stringLiteral(name) + ", " + std::to_string(language) + ", " + array +
-           ", sizeof " + array + "},\n";
+        ", sizeof " + array + "},\n";
 }
 
 std::string resourceSource(const FormRecord& form, const QString& sourcePath)
 {
     const std::string sourceName = QFile::encodeName(QFileInfo(sourcePath).fileName()).toStdString();
     std::string text = "// Written by minaris-make-form from " + sourceName +
-                       "; edit the form source instead.\n"
-                       "#include \"runtime/Resources.h\"\n\n";
+        "; edit the form source instead.\n"
+        "#include \"runtime/Resources.h\"\n\n";
     text += byteArray("formRecord", form.bytes);
     text += byteArray("versionInfo", versionInfo());
     for (std::size_t i = 0; i < form.resources.size(); ++i)

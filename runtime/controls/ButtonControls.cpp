@@ -8,11 +8,11 @@
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
+#include "runtime/Resources.h"
 #include "runtime/controls/BitmapButton.h"
+#include "runtime/controls/WidgetControl.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/ShownText.h"
-#include "runtime/Resources.h"
-#include "runtime/controls/WidgetControl.h"
 
 namespace minaris {
 
@@ -68,9 +68,9 @@ public:
 private:
     void applyColors() override
     {
-        setPaletteColors(button_, {{QPalette::Button, backColor_},
-                                   {QPalette::ButtonText, textColor_},
-                                   {QPalette::Window, backColor_}});
+        setPaletteColors(
+            button_,
+            {{QPalette::Button, backColor_}, {QPalette::ButtonText, textColor_}, {QPalette::Window, backColor_}});
     }
     QPushButton* button_;
 };
@@ -81,10 +81,11 @@ private:
 void fillBehindText(QAbstractButton* button, QColor text, QColor background)
 {
     button->setAutoFillBackground(true);
-    setPaletteColors(button, {{QPalette::Window, background},
-                              {QPalette::Button, background},
-                              {QPalette::WindowText, text},
-                              {QPalette::ButtonText, text}});
+    setPaletteColors(button,
+                     {{QPalette::Window, background},
+                      {QPalette::Button, background},
+                      {QPalette::WindowText, text},
+                      {QPalette::ButtonText, text}});
 }
 
 class OptionControl final : public WidgetControl {

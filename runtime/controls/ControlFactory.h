@@ -8,7 +8,7 @@
 namespace minaris {
 
 // nullptr for a kind that has no control.
-std::unique_ptr<Control> makeControl(Form& form, int id, ObjectKind kind, std::uint16_t flags,
-                                     std::uint16_t flags2, QWidget* parent);
+std::unique_ptr<Control> makeControl(Form& form, int id, ObjectKind kind, std::uint16_t flags, std::uint16_t flags2,
+                                     QWidget* parent);
 
 }  // namespace minaris

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "runtime/controls/ControlFactory.h"
+#include "runtime/controls/WidgetControl.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/drawing/QtColors.h"
-#include "runtime/controls/WidgetControl.h"
 
 namespace minaris {
 
@@ -19,14 +19,11 @@ namespace {
 // has. The group is a child of the parent and goes with it.
 constexpr char openGroupProperty[] = "minarisOpenOptionGroup";
 
-void closeOptionGroups(QWidget* parent)
-{
-    parent->setProperty(openGroupProperty, QVariant());
-}
+void closeOptionGroups(QWidget* parent) { parent->setProperty(openGroupProperty, QVariant()); }
 
 class FocusReporter final : public QObject {
 public:
-    explicit FocusReporter(FormObject& object) : object_(object) {}
+    explicit FocusReporter(FormObject& object) : object_(object) { }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -71,10 +68,7 @@ void WidgetControl::setBounds(int left, int top, int width, int height)
     widget_->setGeometry(left, top, std::max(0, width), std::max(0, height));
 }
 
-void WidgetControl::setEnabled(bool enabled)
-{
-    widget_->setEnabled(enabled);
-}
+void WidgetControl::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
 
 void WidgetControl::setTextColor(ColorValue value)
 {
@@ -111,8 +105,8 @@ void setPaletteColors(QWidget* widget, std::initializer_list<RoleColor> colors)
     widget->setPalette(palette);
 }
 
-std::unique_ptr<Control> makeControl(Form& form, int id, ObjectKind kind, std::uint16_t flags,
-                                     std::uint16_t flags2, QWidget* parent)
+std::unique_ptr<Control> makeControl(Form& form, int id, ObjectKind kind, std::uint16_t flags, std::uint16_t flags2,
+                                     QWidget* parent)
 {
     const ControlRequest request{form, id, kind, flags, flags2, parent};
     switch (kind) {

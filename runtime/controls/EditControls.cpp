@@ -3,12 +3,12 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "runtime/text/Cp932.h"
 #include "runtime/controls/EditBox.h"
-#include "runtime/drawing/Edges.h"
 #include "runtime/controls/MultiLineEditBox.h"
 #include "runtime/controls/TypingRules.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/drawing/Edges.h"
+#include "runtime/text/Cp932.h"
 
 namespace minaris {
 
@@ -16,9 +16,9 @@ namespace {
 
 TypingRules typingRules(std::uint16_t flags2)
 {
-    const auto letterCase = (flags2 & editFlag2::upperCase)   ? EditBox::Case::Upper
-                            : (flags2 & editFlag2::lowerCase) ? EditBox::Case::Lower
-                                                              : EditBox::Case::AsTyped;
+    const auto letterCase = (flags2 & editFlag2::upperCase) ? EditBox::Case::Upper
+        : (flags2 & editFlag2::lowerCase)                   ? EditBox::Case::Lower
+                                                            : EditBox::Case::AsTyped;
     return {bool(flags2 & editFlag2::digitsOnly), letterCase};
 }
 
@@ -31,10 +31,7 @@ Qt::Alignment horizontalAlignment(std::uint16_t flags2)
     return Qt::AlignLeft;
 }
 
-Edge edgeOf(std::uint16_t flags)
-{
-    return (flags & controlFlag::sunkenEdge) ? Edge::Sunken : Edge::Thin;
-}
+Edge edgeOf(std::uint16_t flags) { return (flags & controlFlag::sunkenEdge) ? Edge::Sunken : Edge::Thin; }
 
 // One line has no room for scroll bars: the scroll-bar flags are left unused.
 class EditControl final : public WidgetControl {
@@ -81,9 +78,9 @@ public:
         : WidgetControl(request, makeEdit(request)), edit_(static_cast<MultiLineEditBox*>(widget_))
     {
         edit_->setVerticalScrollBarPolicy((request.flags & controlFlag::verticalScrollBar) ? Qt::ScrollBarAlwaysOn
-                                                                                       : Qt::ScrollBarAlwaysOff);
-        edit_->setHorizontalScrollBarPolicy((request.flags & controlFlag::horizontalScrollBar) ? Qt::ScrollBarAlwaysOn
                                                                                            : Qt::ScrollBarAlwaysOff);
+        edit_->setHorizontalScrollBarPolicy(
+            (request.flags & controlFlag::horizontalScrollBar) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         giveEdge(edit_, edgeOf(request.flags));
         edit_->onUserEdit = [this] { raise(EventKind::Change); };
         reportFocusOf(edit_);
@@ -110,7 +107,8 @@ private:
         MultiLineEditBox::Behaviour behaviour;
         behaviour.typing = typingRules(request.flags2);
         behaviour.alignment = horizontalAlignment(request.flags2);
-        behaviour.scrollsDown = (request.flags2 & editFlag2::scrollsDown) || (request.flags & controlFlag::verticalScrollBar);
+        behaviour.scrollsDown =
+            (request.flags2 & editFlag2::scrollsDown) || (request.flags & controlFlag::verticalScrollBar);
         behaviour.scrollsSideways =
             (request.flags2 & editFlag2::scrollsSideways) || (request.flags & controlFlag::horizontalScrollBar);
         return new MultiLineEditBox(request.parent, behaviour);

@@ -27,8 +27,7 @@ public:
 // both its values are non-zero, and stops it otherwise.
 class TimerControl final : public WidgetControl {
 public:
-    explicit TimerControl(const ControlRequest& request)
-        : WidgetControl(hidden(request), new QWidget(request.parent))
+    explicit TimerControl(const ControlRequest& request) : WidgetControl(hidden(request), new QWidget(request.parent))
     {
         QObject::connect(&timer_, &QTimer::timeout, context(), [this] { raise(EventKind::Timer); });
     }

@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
-#include "runtime/text/Cp932.h"
-#include "runtime/drawing/Edges.h"
 #include "runtime/controls/DeferredWidget.h"
 #include "runtime/controls/ListBox.h"
 #include "runtime/controls/SimpleComboBox.h"
 #include "runtime/controls/TypingRules.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/drawing/Edges.h"
+#include "runtime/text/Cp932.h"
 
 namespace minaris {
 
@@ -55,7 +55,7 @@ public:
             list_->onUserSelection = nullptr;
     }
 
-    void setCaption(const Text&) override {}
+    void setCaption(const Text&) override { }
     Text caption() const override
     {
         if (!list_)
@@ -168,7 +168,7 @@ private:
         // A drop-down list is drawn as a button; an editable one's line and
         // the pop-up list as item views.
         const std::initializer_list<RoleColor> colors = {
-            {QPalette::Base, backColor_},   {QPalette::Text, textColor_},       {QPalette::Button, backColor_},
+            {QPalette::Base, backColor_},       {QPalette::Text, textColor_},   {QPalette::Button, backColor_},
             {QPalette::ButtonText, textColor_}, {QPalette::Window, backColor_}, {QPalette::WindowText, textColor_}};
         setPaletteColors(combo_, colors);
         paintItems(combo_->view(), textColor_, backColor_);

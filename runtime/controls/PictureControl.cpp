@@ -5,10 +5,10 @@
 #include <QPainter>
 
 #include "runtime/CreateFlags.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/controls/WidgetControl.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
-#include "runtime/controls/WidgetControl.h"
+#include "runtime/text/Cp932.h"
 
 namespace minaris {
 
@@ -47,7 +47,7 @@ public:
         widget_->setEnabled(!(flags & controlFlag::disabled));
     }
 
-    void setCaption(const Text&) override {}
+    void setCaption(const Text&) override { }
     Text caption() const override { return {}; }
     void setBounds(int left, int top, int width, int height) override
     {

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
-#include "runtime/drawing/QtColors.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/drawing/QtColors.h"
 
 namespace minaris {
 

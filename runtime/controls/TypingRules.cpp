@@ -13,13 +13,15 @@ constexpr int cursorWidth = 1;
 
 class WidthLimit final : public QValidator {
 public:
-    explicit WidthLimit(QLineEdit* edit) : QValidator(edit), edit_(edit) {}
+    explicit WidthLimit(QLineEdit* edit) : QValidator(edit), edit_(edit) { }
 
     State validate(QString& input, int&) const override
     {
-        const int frame = edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) : 0;
+        const int frame =
+            edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) : 0;
         const QMargins margins = edit_->textMargins();
-        const int room = edit_->width() - 2 * frame - margins.left() - margins.right() - 2 * lineEditSideMargin - cursorWidth;
+        const int room =
+            edit_->width() - 2 * frame - margins.left() - margins.right() - 2 * lineEditSideMargin - cursorWidth;
         return edit_->fontMetrics().horizontalAdvance(input) <= room ? Acceptable : Invalid;
     }
 
@@ -32,8 +34,8 @@ private:
 std::optional<QString> typedText(const QKeyEvent& event, const TypingRules& rules)
 {
     const QString typed = event.text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
-                           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool printable =
+        !typed.isEmpty() && typed.at(0).isPrint() && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (!printable)
         return std::nullopt;
     if (rules.digitsOnly) {
@@ -50,9 +52,6 @@ std::optional<QString> typedText(const QKeyEvent& event, const TypingRules& rule
     return typed;
 }
 
-void limitToWidth(QLineEdit* edit)
-{
-    edit->setValidator(new WidthLimit(edit));
-}
+void limitToWidth(QLineEdit* edit) { edit->setValidator(new WidthLimit(edit)); }
 
 }  // namespace minaris

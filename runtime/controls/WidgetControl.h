@@ -47,7 +47,7 @@ public:
 
 protected:
     // Called by each kind once its widget is set up, and on every colour change.
-    virtual void applyColors() {}
+    virtual void applyColors() { }
 
     // SetFocus and KillFocus when the watched widget gains or loses the focus.
     void reportFocusOf(QWidget* watched);

@@ -26,15 +26,9 @@ QColor shownColor(QColor color)
     return QColor(nearest(color.red()), nearest(color.green()), nearest(color.blue()));
 }
 
-DrawingSurface::DrawingSurface(QWidget& widget) : widget_(widget)
-{
-    startAfresh();
-}
+DrawingSurface::DrawingSurface(QWidget& widget) : widget_(widget) { startAfresh(); }
 
-DrawingSurface::~DrawingSurface()
-{
-    releaseKeptBitmap();
-}
+DrawingSurface::~DrawingSurface() { releaseKeptBitmap(); }
 
 void DrawingSurface::setScaleMode(int mode)
 {
@@ -59,10 +53,7 @@ void DrawingSurface::setTextColorIndex(int index)
     }
 }
 
-void DrawingSurface::setDrawColorIndex(int index)
-{
-    drawColorIndex_ = index;
-}
+void DrawingSurface::setDrawColorIndex(int index) { drawColorIndex_ = index; }
 
 void DrawingSurface::setBackColorIndex(int index)
 {
@@ -71,25 +62,13 @@ void DrawingSurface::setBackColorIndex(int index)
     startAfresh();
 }
 
-void DrawingSurface::setTextAttribute(int attribute)
-{
-    textAttribute_ = attribute & 0x7FFF;
-}
+void DrawingSurface::setTextAttribute(int attribute) { textAttribute_ = attribute & 0x7FFF; }
 
-QColor DrawingSurface::textColor() const
-{
-    return shownColor(toQColor(textPalette[std::size_t(textColorIndex_)]));
-}
+QColor DrawingSurface::textColor() const { return shownColor(toQColor(textPalette[std::size_t(textColorIndex_)])); }
 
-QColor DrawingSurface::drawColor() const
-{
-    return shownColor(toQColor(colorPalette[std::size_t(drawColorIndex_)]));
-}
+QColor DrawingSurface::drawColor() const { return shownColor(toQColor(colorPalette[std::size_t(drawColorIndex_)])); }
 
-QColor DrawingSurface::backColor() const
-{
-    return shownColor(toQColor(colorPalette[std::size_t(backColorIndex_)]));
-}
+QColor DrawingSurface::backColor() const { return shownColor(toQColor(colorPalette[std::size_t(backColorIndex_)])); }
 
 int DrawingSurface::fontPixels(int size) const
 {
@@ -160,10 +139,7 @@ long long DrawingSurface::keptPixels() const
     return (long long)std::max(1, size.width()) * std::max(1, size.height());
 }
 
-bool DrawingSurface::keptBitmapTooLarge() const
-{
-    return keptPixels() > largestKeptPixels;
-}
+bool DrawingSurface::keptBitmapTooLarge() const { return keptPixels() > largestKeptPixels; }
 
 void DrawingSurface::clearIfStale() const
 {
@@ -277,9 +253,6 @@ QSize DrawingSurface::pictureSize() const
     return widget_.size();
 }
 
-void DrawingSurface::paintPicture(QPainter& painter) const
-{
-    paint(painter, QRect(QPoint(0, 0), pictureSize()));
-}
+void DrawingSurface::paintPicture(QPainter& painter) const { paint(painter, QRect(QPoint(0, 0), pictureSize())); }
 
 }  // namespace minaris

@@ -14,7 +14,7 @@ namespace {
 // with the base colour and edges itself.
 class LineEditEdgeStyle final : public QProxyStyle {
 public:
-    explicit LineEditEdgeStyle(Edge edge) : QProxyStyle(QApplication::style()->name()), edge_(edge) {}
+    explicit LineEditEdgeStyle(Edge edge) : QProxyStyle(QApplication::style()->name()), edge_(edge) { }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override

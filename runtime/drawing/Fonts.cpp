@@ -171,7 +171,8 @@ int standInStretch(const QString& face, const QFont& controlFont)
         static QHash<QString, int> fitted;
         auto it = fitted.constFind(face);
         if (it == fitted.constEnd())
-            it = fitted.insert(face, familyInstalled(face) ? int(QFont::Unstretched) : fittedStretch(width, controlFont));
+            it = fitted.insert(face,
+                               familyInstalled(face) ? int(QFont::Unstretched) : fittedStretch(width, controlFont));
         return *it;
     }
     return QFont::Unstretched;

@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <QSvgGenerator>
 
+#include "runtime/FormObjects.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/ShownText.h"
-#include "runtime/FormObjects.h"
 
 namespace minaris {
 
@@ -51,10 +51,7 @@ QByteArray pictureAsSvg(const Form& form)
     return data;
 }
 
-void copyTextScreen(const Form& form)
-{
-    QGuiApplication::clipboard()->setText(textScreenAsText(form));
-}
+void copyTextScreen(const Form& form) { QGuiApplication::clipboard()->setText(textScreenAsText(form)); }
 
 void copyPicture(const Form& form)
 {

@@ -7,10 +7,7 @@
 
 namespace minaris {
 
-KeptImage::KeptImage(int width, int height, QColor background)
-{
-    reset(width, height, background);
-}
+KeptImage::KeptImage(int width, int height, QColor background) { reset(width, height, background); }
 
 void KeptImage::reset(int width, int height, QColor background, qreal devicePixelRatio)
 {

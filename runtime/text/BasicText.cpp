@@ -34,7 +34,8 @@ Text wholeNumberText(std::int32_t value)
 Text formattedNumberText(float value)
 {
     char buffer[32];
-    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const bool negative = digits.starts_with('-');
     if (negative)
@@ -67,10 +68,7 @@ std::int32_t positionArgument(double p, std::source_location where)
     return position;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::size_t skipDigits(std::string_view text, std::size_t at)
 {
@@ -79,10 +77,7 @@ std::size_t skipDigits(std::string_view text, std::size_t at)
     return at;
 }
 
-bool isExponentLetter(char c)
-{
-    return c == 'E' || c == 'e' || c == 'D' || c == 'd';
-}
+bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
 
 // Where the number ends when an exponent may start at `at`: an exponent letter
 // counts only with at least one digit after it (and its optional sign).

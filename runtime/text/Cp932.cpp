@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QChar>
 #include <QSysInfo>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -17,18 +16,13 @@ namespace minaris {
 
 namespace {
 
-constexpr const char* nativeUtf16 =
-    QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
+constexpr const char* nativeUtf16 = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
 
 // iconv descriptors carry conversion state, so the shared pair is used by one
 // caller at a time.
 class Converters {
 public:
-    Converters()
-        : decoder_(open(nativeUtf16, "CP932"))
-        , encoder_(open("CP932", nativeUtf16))
-    {
-    }
+    Converters() : decoder_(open(nativeUtf16, "CP932")), encoder_(open("CP932", nativeUtf16)) { }
     ~Converters()
     {
         iconv_close(decoder_);

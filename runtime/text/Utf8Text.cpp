@@ -6,9 +6,6 @@
 
 namespace minaris {
 
-Text textFromUtf8(std::string_view utf8)
-{
-    return toCp932(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-}
+Text textFromUtf8(std::string_view utf8) { return toCp932(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))); }
 
 }  // namespace minaris

@@ -3,15 +3,14 @@
 // desktop's accessibility interface, by the library that screen readers use.
 #include <gtest/gtest.h>
 
-#include <atspi/atspi.h>
-#include <signal.h>
-#include <sys/wait.h>
-
 #include <algorithm>
+#include <atspi/atspi.h>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -53,10 +52,7 @@ std::string nameOf(AtspiAccessible* node)
     return taken(atspi_accessible_get_name(node, nullptr));
 }
 
-AtspiRole roleOf(AtspiAccessible* node)
-{
-    return atspi_accessible_get_role(node, nullptr);
-}
+AtspiRole roleOf(AtspiAccessible* node) { return atspi_accessible_get_role(node, nullptr); }
 
 std::vector<Node> childrenOf(AtspiAccessible* node)
 {
@@ -93,8 +89,7 @@ bool turnUntil(const std::function<bool()>& condition, Clock::duration limit)
     while (!condition()) {
         if (Clock::now() > end)
             return false;
-        while (g_main_context_iteration(nullptr, FALSE)) {
-        }
+        while (g_main_context_iteration(nullptr, FALSE)) { }
         std::this_thread::sleep_for(20ms);
     }
     return true;
@@ -149,10 +144,7 @@ protected:
 
     // The window's 22 controls in the order of the form, once the first
     // problem is on the board.
-    std::vector<Node> controls()
-    {
-        return childrenOf(window_.get());
-    }
+    std::vector<Node> controls() { return childrenOf(window_.get()); }
 
     // A click at the middle of a control, and keys by their X key symbols,
     // through the X server as a person's mouse and keyboard give them.
@@ -248,8 +240,8 @@ private:
         environment = g_environ_setenv(environment, "QT_QPA_PLATFORM", "xcb", TRUE);
         gchar* argv[] = {const_cast<gchar*>(MINARIS_PROGRAM), nullptr};
         GError* error = nullptr;
-        const gboolean started = g_spawn_async(nullptr, argv, environment, G_SPAWN_DO_NOT_REAP_CHILD, nullptr,
-                                               nullptr, &pid_, &error);
+        const gboolean started =
+            g_spawn_async(nullptr, argv, environment, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, &pid_, &error);
         g_strfreev(environment);
         ASSERT_TRUE(started) << errorText(error);
     }
@@ -410,9 +402,8 @@ TEST_F(ScreenReader, PressingAButtonPlaysTheMoveAndTheLabelsAnnounceIt)
     std::string moved = problem;
     for (int i = 0; i < 2; ++i)
         std::swap(moved[2 * i], moved[2 * (3 - i)]);
-    EXPECT_TRUE(turnUntil([&] { return announced("1") && announced("最新: " + moved) &&
-                                       announced("1 手前: " + problem); },
-                          eventLimit))
+    EXPECT_TRUE(turnUntil(
+        [&] { return announced("1") && announced("最新: " + moved) && announced("1 手前: " + problem); }, eventLimit))
         << heard.size() << " events heard";
 
     found = controls();
@@ -422,7 +413,7 @@ TEST_F(ScreenReader, PressingAButtonPlaysTheMoveAndTheLabelsAnnounceIt)
     // TEXT17: one move, and the message should it have solved the problem.
     const bool solved = moved == "1 2 3 4 5 6 7 8 9";
     EXPECT_EQ(nameOf(found[16].get()), solved ? "1   正解です" : "1");
-    EXPECT_EQ(nameOf(found[20].get()), "1");      // TEXT4: the operations pressed
+    EXPECT_EQ(nameOf(found[20].get()), "1");  // TEXT4: the operations pressed
 
     // And one notification, shown once, says it all to a reader that leaves
     // name changes of labels unspoken.
@@ -467,8 +458,10 @@ TEST_F(ScreenReader, CaptionsLabelTheirTextsAndButtonsSayWhatTheyDo)
         std::size_t control;
         const char* description;
     } buttons[] = {
-        {2, "1 番目から 4 番目を逆順にする"}, {3, "2 番目から 5 番目を逆順にする"},
-        {4, "5 番目から 8 番目を逆順にする"}, {5, "6 番目から 9 番目を逆順にする"},
+        {2, "1 番目から 4 番目を逆順にする"},
+        {3, "2 番目から 5 番目を逆順にする"},
+        {4, "5 番目から 8 番目を逆順にする"},
+        {5, "6 番目から 9 番目を逆順にする"},
         {6, "8 番目、9 番目、1 番目、2 番目を逆順にする"},
         {7, "問題の手数だけ無作為に操作して新しい問題を作る"},
         {8, "問題を解く操作を押す順に示す"},

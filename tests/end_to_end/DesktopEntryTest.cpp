@@ -3,14 +3,14 @@
 // here on a real X server (Xvfb, started by the test) to be asked its class.
 #include <gtest/gtest.h>
 
-#include "tests/end_to_end/XServer.h"
-
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QThread>
+
+#include "tests/end_to_end/XServer.h"
 
 namespace minaris::test {
 namespace {
@@ -40,8 +40,8 @@ QStringList windowClass(const QString& display, const QString& title)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
-    const QRegularExpression line(QStringLiteral("\"%1\": \\(\"([^\"]*)\" \"([^\"]*)\"\\)")
-                                      .arg(QRegularExpression::escape(title)));
+    const QRegularExpression line(
+        QStringLiteral("\"%1\": \\(\"([^\"]*)\" \"([^\"]*)\"\\)").arg(QRegularExpression::escape(title)));
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < 20000) {
@@ -76,9 +76,9 @@ QStringList gameWindowClass(const QStringList& arguments, const QString& title)
     const QStringList instanceAndClass = windowClass(server.display(), title);
     game.kill();
     game.waitForFinished();
-    EXPECT_EQ(instanceAndClass.size(), 2) << "no window " << title.toStdString() << " on "
-                                          << server.display().toStdString() << ": "
-                                          << game.readAllStandardError().toStdString();
+    EXPECT_EQ(instanceAndClass.size(), 2)
+        << "no window " << title.toStdString() << " on " << server.display().toStdString() << ": "
+        << game.readAllStandardError().toStdString();
     return instanceAndClass;
 }
 

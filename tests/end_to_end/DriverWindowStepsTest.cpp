@@ -3,8 +3,6 @@
 // resizing, minimising and restoring the window.
 #include <gtest/gtest.h>
 
-#include "tests/end_to_end/ScriptRunner.h"
-
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,40 +10,37 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "tests/end_to_end/ScriptRunner.h"
+
 namespace minaris::test {
 namespace {
 
-DriverRun runScript(const QStringList& steps)
-{
-    return runDriverSteps(steps);
-}
+DriverRun runScript(const QStringList& steps) { return runDriverSteps(steps); }
 
-QJsonArray strings(const QStringList& list)
-{
-    return QJsonArray::fromStringList(list);
-}
+QJsonArray strings(const QStringList& list) { return QJsonArray::fromStringList(list); }
 
 TEST(DriverWindowSteps, MenuListsTheMainFormsSystemMenu)
 {
     const DriverRun run = runScript({QStringLiteral("menu")});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_EQ(run.lines.size(), 1);
-    QJsonArray expected = strings({QStringLiteral("元のサイズに戻す(&R)"), QStringLiteral("移動(&M)"),
-                                   QStringLiteral("サイズ変更(&S)"), QStringLiteral("最小化(&N)"),
-                                   QStringLiteral("最大化(&X)"), QStringLiteral("-"), QStringLiteral("閉じる(&C)"),
-                                   QStringLiteral("-")});
+    QJsonArray expected =
+        strings({QStringLiteral("元のサイズに戻す(&R)"), QStringLiteral("移動(&M)"), QStringLiteral("サイズ変更(&S)"),
+                 QStringLiteral("最小化(&N)"), QStringLiteral("最大化(&X)"), QStringLiteral("-"),
+                 QStringLiteral("閉じる(&C)"), QStringLiteral("-")});
     expected.append(QJsonObject{
         {QStringLiteral("text"), QStringLiteral("コピー(&Y)")},
-        {QStringLiteral("items"), strings({QStringLiteral("テキスト(&T)"), QStringLiteral("テキスト/グラフィック(&M)")})},
+        {QStringLiteral("items"),
+         strings({QStringLiteral("テキスト(&T)"), QStringLiteral("テキスト/グラフィック(&M)")})},
     });
     EXPECT_EQ(run.lines[0], QJsonObject({{QStringLiteral("menu"), expected}}));
 }
 
 TEST(DriverWindowSteps, CopyCommandsReplaceTheClipboard)
 {
-    const DriverRun run = runScript({QStringLiteral("clipboard"), QStringLiteral("choose テキスト(&T)"),
-                               QStringLiteral("clipboard"), QStringLiteral("choose テキスト/グラフィック(&M)"),
-                               QStringLiteral("clipboard")});
+    const DriverRun run =
+        runScript({QStringLiteral("clipboard"), QStringLiteral("choose テキスト(&T)"), QStringLiteral("clipboard"),
+                   QStringLiteral("choose テキスト/グラフィック(&M)"), QStringLiteral("clipboard")});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_EQ(run.lines.size(), 3);
 

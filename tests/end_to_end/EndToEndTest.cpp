@@ -3,8 +3,6 @@
 // exit code and screenshots show.
 #include <gtest/gtest.h>
 
-#include "tests/end_to_end/ScriptRunner.h"
-
 #include <QColor>
 #include <QImage>
 #include <QJsonArray>
@@ -18,11 +16,10 @@
 #include <ostream>
 #include <utility>
 
+#include "tests/end_to_end/ScriptRunner.h"
+
 // Failures show texts and dumps as they read, not as bytes.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 static void PrintTo(const QJsonObject& object, std::ostream* out)
 {
     *out << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
@@ -222,9 +219,8 @@ TEST(EndToEnd, StartUpShowsAFreshUnsolvedProblemAndTheFixedCaptions)
 
 TEST(EndToEnd, SameClockGivesTheSameGame)
 {
-    const QStringList steps = {QStringLiteral("dump"),          QStringLiteral("press BUTTON7"),
-                               QStringLiteral("press BUTTON3"), QStringLiteral("dump"),
-                               QStringLiteral("press BUTTON6"), QStringLiteral("press BUTTON7"),
+    const QStringList steps = {QStringLiteral("dump"), QStringLiteral("press BUTTON7"), QStringLiteral("press BUTTON3"),
+                               QStringLiteral("dump"), QStringLiteral("press BUTTON6"), QStringLiteral("press BUTTON7"),
                                QStringLiteral("dump")};
     const ScriptRun first = runSteps(steps);
     const ScriptRun second = runSteps(steps);
@@ -485,8 +481,8 @@ TEST(EndToEnd, ShotShowsTheOperationDiagrams)
         bool black;
     };
     const Point points[] = {
-        {180, 110, true},  {180, 100, true},  {158, 135, true},  {158, 100, true},
-        {200, 135, true},  {224, 135, true},  {170, 110, false}, {170, 125, false},
+        {180, 110, true}, {180, 100, true}, {158, 135, true},  {158, 100, true},
+        {200, 135, true}, {224, 135, true}, {170, 110, false}, {170, 125, false},
     };
     for (const Point& p : points) {
         SCOPED_TRACE(QStringLiteral("(%1,%2)").arg(p.x).arg(p.y).toStdString());

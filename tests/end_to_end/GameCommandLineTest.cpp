@@ -46,34 +46,53 @@ TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
     };
     const Row rows[] = {
         {{QStringLiteral("--version")}, 0, version, {}},
-        {{QStringLiteral("--help")}, 0, QStringLiteral("Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]"), {}},
+        {{QStringLiteral("--help")},
+         0,
+         QStringLiteral("Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]"),
+         {}},
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0, version, {}},
-        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")}, 2, {},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")},
+         2,
+         {},
          refusal.arg(QStringLiteral("unknown option '--bogus'"))},
         // Refused as well without a display to open a window on.
         {{QStringLiteral("--bogus")}, 2, {}, refusal.arg(QStringLiteral("unknown option '--bogus'"))},
-        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--bogus")}, 2, {},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--bogus")},
+         2,
+         {},
          refusal.arg(QStringLiteral("unknown option '--bogus'"))},
-        {{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("stray")}, 2, {},
+        {{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("stray")},
+         2,
+         {},
          refusal.arg(QStringLiteral("unexpected argument 'stray'"))},
         // -reverse and -style are taken by Qt, so the stray word is what is left.
         {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
           QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("stray")},
-         2, {}, refusal.arg(QStringLiteral("unexpected argument 'stray'"))},
+         2,
+         {},
+         refusal.arg(QStringLiteral("unexpected argument 'stray'"))},
         // The game's own options with values, read before any window opens.
         {{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--version")}, 0, version, {}},
         {{QStringLiteral("--language=ja"), QStringLiteral("--version")}, 0, version, {}},
-        {{QStringLiteral("--language"), QStringLiteral("fr")}, 2, {},
+        {{QStringLiteral("--language"), QStringLiteral("fr")},
+         2,
+         {},
          refusal.arg(QStringLiteral("unknown language 'fr': --language takes ja or en"))},
         {{QStringLiteral("--language")}, 2, {}, refusal.arg(QStringLiteral("option '--language' needs a value"))},
         {{QStringLiteral("--problem")}, 2, {}, refusal.arg(QStringLiteral("option '--problem' needs a value"))},
-        {{QStringLiteral("--problem"), QStringLiteral("213456789")}, 2, {},
+        {{QStringLiteral("--problem"), QStringLiteral("213456789")},
+         2,
+         {},
          refusal.arg(QStringLiteral("'213456789' cannot be a problem: the operations make only even "
                                     "arrangements of the digits, and this one is odd"))},
-        {{QStringLiteral("--problem=12345678")}, 2, {},
+        {{QStringLiteral("--problem=12345678")},
+         2,
+         {},
          refusal.arg(QStringLiteral("'12345678' is not a board: it must be the nine digits 1 to 9, each once"))},
-        {{QStringLiteral("--problem"), QStringLiteral("12345678"), QStringLiteral("--help")}, 0,
-         QStringLiteral("Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]"), {}},
+        {{QStringLiteral("--problem"), QStringLiteral("12345678"), QStringLiteral("--help")},
+         0,
+         QStringLiteral("Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]"),
+         {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.arguments.join(QLatin1Char(' ')).toStdString());
@@ -104,13 +123,16 @@ TEST(GameCommandLine, WithoutADisplaySaysWhatIsMissingInOneLine)
     const Row rows[] = {
         {{}, {}, neither},
         {{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("-reverse")}, {}, neither},
-        {{QStringLiteral("-platform"), QStringLiteral("xcb")}, {},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb")},
+         {},
          QStringLiteral("minaris: no X display to open the window on: DISPLAY is not set\n")},
-        {{}, QStringLiteral("wayland"),
+        {{},
+         QStringLiteral("wayland"),
          QStringLiteral("minaris: no Wayland display to open the window on: WAYLAND_DISPLAY is not set\n")},
         {{}, QStringLiteral("wayland;xcb"), neither},
         // The command line's platform wins over the environment's.
-        {{QStringLiteral("-platform"), QStringLiteral("xcb")}, QStringLiteral("offscreen"),
+        {{QStringLiteral("-platform"), QStringLiteral("xcb")},
+         QStringLiteral("offscreen"),
          QStringLiteral("minaris: no X display to open the window on: DISPLAY is not set\n")},
     };
     for (const Row& row : rows) {
@@ -125,8 +147,8 @@ TEST(GameCommandLine, WithoutADisplaySaysWhatIsMissingInOneLine)
 TEST(GameCommandLine, HelpNamesEveryKeyAndTheReadme)
 {
     const Ending ending = runGame({QStringLiteral("--help")});
-    for (const char* key : {"F1 ... F5", "1 ... 5", "Return", "Ctrl+N", "Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z", "Shift+F10, Menu key",
-                            "--version", "README"})
+    for (const char* key : {"F1 ... F5", "1 ... 5", "Return", "Ctrl+N", "Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z",
+                            "Shift+F10, Menu key", "--version", "README"})
         EXPECT_TRUE(ending.out.contains(QString::fromUtf8(key))) << key;
 }
 

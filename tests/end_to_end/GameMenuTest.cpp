@@ -3,14 +3,14 @@
 // commands' states, their keys and their place in the event queue.
 #include <gtest/gtest.h>
 
-#include "tests/end_to_end/ScriptRunner.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <array>
 #include <ostream>
+
+#include "tests/end_to_end/ScriptRunner.h"
 
 static void PrintTo(const QJsonObject& object, std::ostream* out)
 {
@@ -23,10 +23,7 @@ namespace {
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 // Steps written on one line, "|" between them.
-QStringList lines(const char* steps)
-{
-    return utf8(steps).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-}
+QStringList lines(const char* steps) { return utf8(steps).split(QLatin1Char('|'), Qt::SkipEmptyParts); }
 
 QList<QJsonObject> dumps(const DriverRun& run)
 {
@@ -71,7 +68,8 @@ Board parseBoard(const QString& shown)
 // The operations as runs of the row reversed, the fifth round the end.
 void apply(Board& board, int operation)
 {
-    static const std::array<std::array<int, 4>, 5> runs = {{{0, 1, 2, 3}, {1, 2, 3, 4}, {4, 5, 6, 7}, {5, 6, 7, 8}, {7, 8, 0, 1}}};
+    static const std::array<std::array<int, 4>, 5> runs = {
+        {{0, 1, 2, 3}, {1, 2, 3, 4}, {4, 5, 6, 7}, {5, 6, 7, 8}, {7, 8, 0, 1}}};
     const std::array<int, 4>& run = runs[std::size_t(operation - 1)];
     std::swap(board[std::size_t(run[0])], board[std::size_t(run[3])]);
     std::swap(board[std::size_t(run[1])], board[std::size_t(run[2])]);
@@ -81,7 +79,7 @@ TEST(GameMenu, HintAndShortestSolutionForTheBoardOnScreen)
 {
     struct Row {
         const char* label;
-        const char* steps;     // before the two commands
+        const char* steps;  // before the two commands
         const char* hint;
         const char* shortest;
     };
@@ -90,7 +88,8 @@ TEST(GameMenu, HintAndShortestSolutionForTheBoardOnScreen)
         // 解答 shows the scramble reversed, 142513 here; the board on screen
         // after a move off the path is one move farther.
         {"after a move off the shortest path", "press BUTTON1", "あと 7 手で揃います。次は Ｆ１", "最短 7 手: 1512452"},
-        {"after two moves along it", "press BUTTON5|press BUTTON1", "あと 4 手で揃います。次は Ｆ２", "最短 4 手: 2452"},
+        {"after two moves along it", "press BUTTON5|press BUTTON1", "あと 4 手で揃います。次は Ｆ２",
+         "最短 4 手: 2452"},
         {"solved", "press BUTTON5|press BUTTON1|press BUTTON2|press BUTTON4|press BUTTON5|press BUTTON2",
          "揃っています", "揃っています"},
         {"after やり直し, the problem again", "press BUTTON3|press BUTTON3|press BUTTON1|press BUTTON8",
@@ -100,7 +99,8 @@ TEST(GameMenu, HintAndShortestSolutionForTheBoardOnScreen)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        const DriverRun run = runDriverSteps(lines(row.steps) + lines("dump|command ヒント(&H)|command 最短解答(&S)|dump"));
+        const DriverRun run =
+            runDriverSteps(lines(row.steps) + lines("dump|command ヒント(&H)|command 最短解答(&S)|dump"));
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         const QList<QJsonObject> found = dumps(run);
         ASSERT_EQ(found.size(), 2);
@@ -151,7 +151,8 @@ TEST(GameMenu, UndoAndRedoGiveTheGameWithoutTheMove)
         {"after a retry, only the moves since", "press BUTTON2|press BUTTON8|press BUTTON3|press BUTTON4|key Ctrl+Z",
          "press BUTTON2|press BUTTON8|press BUTTON3", 0},
         {"the answer stays shown", "press BUTTON1|press BUTTON7|key Ctrl+Z", "press BUTTON7", 0},
-        {"a changed count stays", "press BUTTON1|type EDIT1 3|press BUTTON2|key Ctrl+Z", "press BUTTON1|type EDIT1 3", 0},
+        {"a changed count stays", "press BUTTON1|type EDIT1 3|press BUTTON2|key Ctrl+Z", "press BUTTON1|type EDIT1 3",
+         0},
         // The solving move taken back: its message goes, its beep was heard.
         {"the solving move",
          "press BUTTON5|press BUTTON1|press BUTTON2|press BUTTON4|press BUTTON5|press BUTTON2|key Ctrl+Z",
@@ -162,8 +163,9 @@ TEST(GameMenu, UndoAndRedoGiveTheGameWithoutTheMove)
          "press BUTTON5|press BUTTON1|press BUTTON2|press BUTTON4|press BUTTON5|press BUTTON2", 0},
         // Redo makes the move again as its button did.
         {"redo", "press BUTTON1|press BUTTON3|key Ctrl+Z|command 再実行(&R)", "press BUTTON1|press BUTTON3", 0},
-        {"redo by Ctrl+Y and Ctrl+Shift+Z", "press BUTTON1|press BUTTON3|key Ctrl+Z, Ctrl+Z|key Ctrl+Y|key Ctrl+Shift+Z",
-         "press BUTTON1|press BUTTON3", 0},
+        {"redo by Ctrl+Y and Ctrl+Shift+Z",
+         "press BUTTON1|press BUTTON3|key Ctrl+Z, Ctrl+Z|key Ctrl+Y|key Ctrl+Shift+Z", "press BUTTON1|press BUTTON3",
+         0},
         {"redo past the history rows",
          "press BUTTON1|press BUTTON2|press BUTTON3|press BUTTON4|press BUTTON5|press BUTTON1|"
          "key Ctrl+Z, Ctrl+Z, Ctrl+Z|key Ctrl+Z, Ctrl+Z, Ctrl+Z|key Ctrl+Y, Ctrl+Y, Ctrl+Y|key Ctrl+Y, Ctrl+Y, Ctrl+Y",
@@ -206,8 +208,7 @@ QJsonObject listing(bool undo, bool redo)
 {
     return {{QStringLiteral("commands"),
              QJsonArray{command("ヒント(&H)", true), command("最短解答(&S)", true), command("盤面を読む(&B)", true),
-                        QStringLiteral("-"),
-                        command("元に戻す(&U)", undo, {QStringLiteral("Ctrl+Z")}),
+                        QStringLiteral("-"), command("元に戻す(&U)", undo, {QStringLiteral("Ctrl+Z")}),
                         command("再実行(&R)", redo, {QStringLiteral("Ctrl+Y"), QStringLiteral("Ctrl+Shift+Z")}),
                         QStringLiteral("-"), command("問題をコピー(&C)", true), QStringLiteral("-"),
                         command("遊び方(&P)", true)}}};
@@ -245,8 +246,8 @@ TEST(GameMenu, ReadingTheBoardTellsItAllInOneMessage)
         QString count = controlText(found[0], "TEXT17");
         count = count.left(count.indexOf(utf8("正解です"))).trimmed();
         const QString expected = utf8("盤面 ") + spaced(controlText(found[0], "TEXT15")) + utf8("、変換回数 ") + count +
-                                 utf8("、操作順序 ") + (order.isEmpty() ? utf8("なし") : spaced(order)) +
-                                 utf8(row.solved ? "、揃っています" : "、まだ揃っていません");
+            utf8("、操作順序 ") + (order.isEmpty() ? utf8("なし") : spaced(order)) +
+            utf8(row.solved ? "、揃っています" : "、まだ揃っていません");
         EXPECT_EQ(messageTexts(found[1]), QStringList{expected});
         if (row.solved) {
             EXPECT_TRUE(expected.startsWith(utf8("盤面 1 2 3 4 5 6 7 8 9、変換回数 6、"))) << expected.toStdString();
@@ -345,7 +346,8 @@ TEST(GameMenu, CommandsQueueWithTheClicks)
         {"key F1, F2, Ctrl+Z, F3|dump", "press BUTTON1|press BUTTON3|dump"},
         {"key F1, F2, Ctrl+Z, Ctrl+Z|key Ctrl+Y|dump", "press BUTTON1|dump"},
         {"key F1, F2, Ctrl+Z, Ctrl+Y|dump", "press BUTTON1|press BUTTON2|dump"},
-        {"press BUTTON6|key F1, Space, Ctrl+Z, F3|dump", "press BUTTON6|press BUTTON1|press BUTTON6|press BUTTON3|dump"},
+        {"press BUTTON6|key F1, Space, Ctrl+Z, F3|dump",
+         "press BUTTON6|press BUTTON1|press BUTTON6|press BUTTON3|dump"},
         {"key F2, Ctrl+Z, Ctrl+Y, F10|key H|dump", "press BUTTON2|command ヒント(&H)|dump"},
     };
     for (const Row& row : rows) {
@@ -375,7 +377,8 @@ TEST(GameMenu, CommandsAndClicksHaveSixtyFourPlacesEach)
         QStringList clicks;
     };
     const Row rows[] = {
-        {"64 undos, then three moves", {QStringLiteral("key ") + (times(64, "Ctrl+Z") + times(3, "F1")).join(", ")},
+        {"64 undos, then three moves",
+         {QStringLiteral("key ") + (times(64, "Ctrl+Z") + times(3, "F1")).join(", ")},
          times(3, "press BUTTON1")},
         // The 65th move is dropped; the undo behind them all takes back the 64th.
         {"65 moves, then an undo and a move",

@@ -3,8 +3,6 @@
 // and a window without a client area still has its shot.
 #include <gtest/gtest.h>
 
-#include "tests/end_to_end/ScriptRunner.h"
-
 #include <QFile>
 #include <QImage>
 #include <QJsonObject>
@@ -15,6 +13,7 @@
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/Resources.h"
+#include "tests/end_to_end/ScriptRunner.h"
 
 namespace minaris::test {
 namespace {
@@ -101,10 +100,9 @@ TEST_F(HostileRecordRuns, AWindowWithoutAClientAreaIsShotAsOneTransparentPixel)
     rows[2].items.tag(Tag::ScaleMode).int16(6).tag(Tag::Bounds).int16(0).int16(0).int16(1).int16(32767);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        const DriverRun result =
-            run(mainFormWith(row.items, RecordWriter(false)),
-                {QStringLiteral("shot ") + path("empty.png"), QStringLiteral("resize 700 520"),
-                 QStringLiteral("shot ") + path("larger.png"), QStringLiteral("dump")});
+        const DriverRun result = run(mainFormWith(row.items, RecordWriter(false)),
+                                     {QStringLiteral("shot ") + path("empty.png"), QStringLiteral("resize 700 520"),
+                                      QStringLiteral("shot ") + path("larger.png"), QStringLiteral("dump")});
         EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
         EXPECT_EQ(result.lines.size(), 1);
         const QImage empty(path("empty.png"));

@@ -2,10 +2,10 @@
 // on the widget that has the focus.
 #include <gtest/gtest.h>
 
-#include "tests/end_to_end/ScriptRunner.h"
-
 #include <QJsonObject>
 #include <QStringList>
+
+#include "tests/end_to_end/ScriptRunner.h"
 
 namespace minaris::test {
 namespace {
@@ -20,18 +20,15 @@ QString controlText(const QJsonObject& dump, const char* name)
 TEST(Keyboard, KeyStepTypesIntoTheFocusedControl)
 {
     // type leaves the focus in EDIT1; the keys then edit what it holds.
-    const DriverRun run = runDriverSteps({QStringLiteral("type EDIT1 12"), QStringLiteral("key Backspace"),
-                                          QStringLiteral("key 5"), QStringLiteral("key Home, 7"),
-                                          QStringLiteral("dump")});
+    const DriverRun run =
+        runDriverSteps({QStringLiteral("type EDIT1 12"), QStringLiteral("key Backspace"), QStringLiteral("key 5"),
+                        QStringLiteral("key Home, 7"), QStringLiteral("dump")});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     ASSERT_EQ(run.lines.size(), 1);
     EXPECT_EQ(controlText(run.lines[0], "EDIT1"), QStringLiteral("715"));
 }
 
-QStringList lines(const char* steps)
-{
-    return QString::fromUtf8(steps).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-}
+QStringList lines(const char* steps) { return QString::fromUtf8(steps).split(QLatin1Char('|'), Qt::SkipEmptyParts); }
 
 // A key does what the click it stands for does: the same dumps, step by step.
 TEST(Keyboard, KeysPlayAsTheirClicksDo)
@@ -44,9 +41,11 @@ TEST(Keyboard, KeysPlayAsTheirClicksDo)
         {"key F1|dump|key F2|dump|key F3|dump|key F4|dump|key F5|dump",
          "press BUTTON1|dump|press BUTTON2|dump|press BUTTON3|dump|press BUTTON4|dump|press BUTTON5|dump"},
         // Wherever the focus is.
-        {"type EDIT1 4|key F4|dump|press BUTTON7|key F2|dump", "type EDIT1 4|press BUTTON4|dump|press BUTTON7|press BUTTON2|dump"},
+        {"type EDIT1 4|key F4|dump|press BUTTON7|key F2|dump",
+         "type EDIT1 4|press BUTTON4|dump|press BUTTON7|press BUTTON2|dump"},
         // Return in the count box makes the new problem from what it holds.
-        {"type EDIT1 3|key Return|dump|key F1|key Return|dump", "type EDIT1 3|press BUTTON6|dump|press BUTTON1|press BUTTON6|dump"},
+        {"type EDIT1 3|key Return|dump|key F1|key Return|dump",
+         "type EDIT1 3|press BUTTON6|dump|press BUTTON1|press BUTTON6|dump"},
         // Keys pressed before the game handles any queue as a burst does.
         {"key F3, F1, F1, F5|dump", "burst BUTTON3 BUTTON1 BUTTON1 BUTTON5|dump"},
         // More chords than one key sequence holds are all pressed.
@@ -147,7 +146,8 @@ TEST(Keyboard, BadKeyStepsStopTheDriver)
         SCOPED_TRACE(step);
         const DriverRun run = runDriverSteps({QStringLiteral("dump"), utf8(step)});
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.errors.contains(QStringLiteral("line 3: key takes a key sequence"))) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("line 3: key takes a key sequence")))
+            << run.errors.toStdString();
         EXPECT_TRUE(run.lines.isEmpty()) << "a bad script runs no step";
     }
 }

@@ -5,9 +5,6 @@
 // shows the window larger without losing its sharpness.
 #include <gtest/gtest.h>
 
-#include "tests/end_to_end/ScriptRunner.h"
-#include "tests/end_to_end/XServer.h"
-
 #include <QImage>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -17,6 +14,8 @@
 #include <vector>
 
 #include "forms/OperationDiagrams.h"
+#include "tests/end_to_end/ScriptRunner.h"
+#include "tests/end_to_end/XServer.h"
 
 namespace minaris::test {
 namespace {
@@ -83,15 +82,9 @@ private:
 
 using Ink = std::function<bool(QRgb)>;
 
-bool magentaInk(QRgb pixel)
-{
-    return qGreen(pixel) < 160 && qRed(pixel) > 150 && qBlue(pixel) > 150;
-}
+bool magentaInk(QRgb pixel) { return qGreen(pixel) < 160 && qRed(pixel) > 150 && qBlue(pixel) > 150; }
 
-bool redInk(QRgb pixel)
-{
-    return qRed(pixel) > 150 && qGreen(pixel) < 128 && qBlue(pixel) < 100;
-}
+bool redInk(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 128 && qBlue(pixel) < 100; }
 
 // Whether a column of a rectangle, given in the window's pixels, holds ink.
 bool inkInColumn(const QImage& shot, int scale, const QRect& rect, int column, const Ink& ink)
@@ -220,8 +213,7 @@ TEST_F(WindowDrawing, AScaledDisplayShowsTheWindowTwiceAsLarge)
             for (int column = text2.left(); column <= text2.right(); ++column) {
                 const QRgb first = twice.pixel(2 * column, 2 * y);
                 unevenBlocks += twice.pixel(2 * column + 1, 2 * y) != first ||
-                                twice.pixel(2 * column, 2 * y + 1) != first ||
-                                twice.pixel(2 * column + 1, 2 * y + 1) != first;
+                    twice.pixel(2 * column, 2 * y + 1) != first || twice.pixel(2 * column + 1, 2 * y + 1) != first;
             }
         }
         EXPECT_GT(unevenBlocks, 100);

@@ -13,13 +13,13 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/RuntimeFixture.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
-#include "tests/support/RecordItems.h"
 #include "runtime/controls/DeferredWidget.h"
 #include "runtime/controls/SimpleComboBox.h"
 #include "runtime/text/Utf8Text.h"
+#include "tests/support/RecordItems.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -29,7 +29,6 @@ using forms::ReadFailure;
 using forms::ReadResult;
 using forms::RecordWriter;
 using forms::Tag;
-
 
 // Where a row's items go when they belong to no object: first in the form's
 // CHILDREN, before any CREATE there.
@@ -88,8 +87,8 @@ const Text resourceMissingMessage = textFromUtf8("リソースが見つかりま
 ::testing::AssertionResult readsToTheEnd(const ReadResult& result, const Record& record)
 {
     if (result.failure)
-        return ::testing::AssertionFailure() << "failed with " << int(*result.failure) << " at offset "
-                                             << result.endOffset << " of " << record.size();
+        return ::testing::AssertionFailure()
+            << "failed with " << int(*result.failure) << " at offset " << result.endOffset << " of " << record.size();
     if (result.endOffset != record.size())
         return ::testing::AssertionFailure() << "stopped at " << result.endOffset << " of " << record.size();
     return ::testing::AssertionSuccess();
@@ -178,9 +177,13 @@ TEST_F(FormReaderTest, EachTagIsTakenByItsKindsAndRefusedByOthers)
     const std::vector<int> surfaces{formKind, picture};
     const Row rows[] = {
         {"NOP", bare(Tag::Nop), {formKind, button, printer}, {beforeAnyObject}},
-        {"CHILDREN", [](RecordWriter& w) { w.tag(Tag::Children).end(); }, {formKind, button, picture},
+        {"CHILDREN",
+         [](RecordWriter& w) { w.tag(Tag::Children).end(); },
+         {formKind, button, picture},
          {beforeAnyObject}},
-        {"CAPTION", string(Tag::Caption, "x"), {formKind, button, option, check, frame, edit, label},
+        {"CAPTION",
+         string(Tag::Caption, "x"),
+         {formKind, button, option, check, frame, edit, label},
          {list, combo, picture, beforeAnyObject}},
         {"BOUNDS", int16s(Tag::Bounds, {1, 2, 60, 20}), {formKind, button, picture, timer}, {beforeAnyObject}},
         {"SHOWN", int16s(Tag::Shown, {1}), {formKind, label}, {beforeAnyObject}},
@@ -197,18 +200,28 @@ TEST_F(FormReaderTest, EachTagIsTakenByItsKindsAndRefusedByOthers)
         {"DRAW_COLOR_INDEX", int16s(Tag::DrawColorIndex, {1}), surfaces, {button, label}},
         {"BACK_COLOR_INDEX", int16s(Tag::BackColorIndex, {1}), surfaces, {button, label}},
         {"TEXT_ATTRIBUTE", int16s(Tag::TextAttribute, {4}), surfaces, {button, label}},
-        {"TEXT_COLOR", int32(Tag::TextColor, 0xFF), {button, option, check, frame, edit, label, list, combo},
+        {"TEXT_COLOR",
+         int32(Tag::TextColor, 0xFF),
+         {button, option, check, frame, edit, label, list, combo},
          {formKind, hscroll, picture}},
-        {"BACK_COLOR", int32(Tag::BackColor, 0xFF),
-         {button, option, check, frame, edit, label, list, hscroll, vscroll}, {formKind, combo, picture}},
+        {"BACK_COLOR",
+         int32(Tag::BackColor, 0xFF),
+         {button, option, check, frame, edit, label, list, hscroll, vscroll},
+         {formKind, combo, picture}},
         {"TEXT_SCREEN", int16s(Tag::TextScreen, {80, 25}), {formKind}, {picture, button}},
         {"SCALE_MODE", int16s(Tag::ScaleMode, {1}), surfaces, {button, label}},
-        {"IGNORE4A", [](RecordWriter& w) { w.tag(Tag::Ignore4A).bytes({1, 2, 3, 4}); }, {formKind, button},
+        {"IGNORE4A",
+         [](RecordWriter& w) {
+             w.tag(Tag::Ignore4A).bytes({1, 2, 3, 4});
+         },
+         {formKind, button},
          {beforeAnyObject}},
         {"KEEP_BITMAP", int16s(Tag::KeepBitmap, {1}), surfaces, {button, label}},
         {"SCROLL_RANGE", int16s(Tag::ScrollRange, {0, 100}), {hscroll, vscroll}, {list, combo}},
         {"SCROLL_STEPS", int16s(Tag::ScrollSteps, {1, 10}), {hscroll, vscroll}, {list, combo}},
-        {"TIMER_SETTING", [](RecordWriter& w) { w.tag(Tag::TimerSetting).int16(0).int32(1000); }, {timer},
+        {"TIMER_SETTING",
+         [](RecordWriter& w) { w.tag(Tag::TimerSetting).int16(0).int32(1000); },
+         {timer},
          {bitmapButton, media}},
         {"BB_VALUE_A", int32(Tag::BbValueA, 1), {bitmapButton}, {item, timer}},
         {"BB_PAIR_A", int16s(Tag::BbPairA, {1, 2}), {bitmapButton}, {item, timer}},
@@ -216,10 +229,18 @@ TEST_F(FormReaderTest, EachTagIsTakenByItsKindsAndRefusedByOthers)
         {"BB_VALUE_B", int16s(Tag::BbValueB, {1}), {bitmapButton}, {item, timer}},
         {"BB_VALUE_C", int16s(Tag::BbValueC, {1}), {bitmapButton}, {item, timer}},
         {"BB_TIP", string(Tag::BbTip, "tip"), {bitmapButton}, {item, timer, button}},
-        {"IGNORE4B", [](RecordWriter& w) { w.tag(Tag::Ignore4B).bytes({1, 2, 3, 4}); }, {formKind, button},
+        {"IGNORE4B",
+         [](RecordWriter& w) {
+             w.tag(Tag::Ignore4B).bytes({1, 2, 3, 4});
+         },
+         {formKind, button},
          {beforeAnyObject}},
         {"COPY_MENU", int16s(Tag::CopyMenu, {1}), {formKind, button}, {beforeAnyObject}},
-        {"IGNORE8", [](RecordWriter& w) { w.tag(Tag::Ignore8).bytes({1, 2, 3, 4, 5, 6, 7, 8}); }, {formKind, button},
+        {"IGNORE8",
+         [](RecordWriter& w) {
+             w.tag(Tag::Ignore8).bytes({1, 2, 3, 4, 5, 6, 7, 8});
+         },
+         {formKind, button},
          {beforeAnyObject}},
         {"FONT_SIZE", int16s(Tag::FontSize, {12}), fonted, fontRefused},
         {"FONT_BOLD", int16s(Tag::FontBold, {1}), fonted, fontRefused},
@@ -251,10 +272,9 @@ TEST_F(FormReaderTest, EachTagIsTakenByItsKindsAndRefusedByOthers)
 TEST_F(FormReaderTest, CaptionOfAnEditBoxIsItsContents)
 {
     const Text contents = textFromUtf8("変換 42");
-    ASSERT_TRUE(readsToTheEnd(read(recordOn(edit, [&](RecordWriter& w) {
-                                  w.tag(Tag::Name).string("E").tag(Tag::Caption).string(contents);
-                              })),
-                              lastRecord()));
+    ASSERT_TRUE(readsToTheEnd(
+        read(recordOn(edit, [&](RecordWriter& w) { w.tag(Tag::Name).string("E").tag(Tag::Caption).string(contents); })),
+        lastRecord()));
     auto* box = qobject_cast<QLineEdit*>(widget("E"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QString::fromUtf8("変換 42"));
@@ -389,19 +409,25 @@ TEST_F(FormReaderTest, FaultyStructuresAreRefusedWithoutHarm)
     const Row rows[] = {
         {"CAPTION before anything", RecordWriter().tag(Tag::Caption).string("x").end().record()},
         {"CAPTION after CLASS, before the form's CREATE",
-         RecordWriter().tag(Tag::Class).string("F").string("").tag(Tag::Caption).string("x").create(0, formFlags, 0)
-             .end().record()},
+         RecordWriter()
+             .tag(Tag::Class)
+             .string("F")
+             .string("")
+             .tag(Tag::Caption)
+             .string("x")
+             .create(0, formFlags, 0)
+             .end()
+             .record()},
         {"a form without a CLASS", RecordWriter().create(0, formFlags, 0).end().record()},
         {"CAPTION first in CHILDREN", recordOn(beforeAnyObject, string(Tag::Caption, "x"))},
         {"a string without its zero byte", start().tag(Tag::Caption).bytes({'a', 'b', 'c'}).record()},
         {"a CHILDREN block that never ends", start().tag(Tag::Children).create(button, visible, 0).record()},
         {"a top-level block that never ends", start().record()},
-        {"an event list without an end word",
-         start().tag(Tag::Events).int16(1).int16(101).string("F_ON").record()},
+        {"an event list without an end word", start().tag(Tag::Events).int16(1).int16(101).string("F_ON").record()},
         {"an event list ending inside its lead word", start().tag(Tag::Events).bytes({1}).record()},
         {"an item cut off in its operands", start().tag(Tag::Bounds).int16(1).int16(2).record()},
-        {"a CREATE cut off in its flags", RecordWriter().tag(Tag::Class).string("F").string("").tag(Tag::Create)
-                                              .int16(0).bytes({0xC4}).record()},
+        {"a CREATE cut off in its flags",
+         RecordWriter().tag(Tag::Class).string("F").string("").tag(Tag::Create).int16(0).bytes({0xC4}).record()},
         {"blocks 40 levels deep", nested(40)},
         {"tag 3 before anything", RecordWriter().rawTag(3).end().record()},
         {"tag 3 on the form", start().rawTag(3).end().record()},
@@ -429,8 +455,11 @@ Record buttonRecord(const EventList& declared)
 {
     RecordWriter w;
     w.tag(Tag::Class).string("F").string("").create(0, formFlags, 0).tag(Tag::Name).string("F");
-    w.tag(Tag::Bounds).int16(0).int16(0).int16(std::int16_t(Form::outerWidthFor(200))).int16(
-        std::int16_t(Form::outerHeightFor(100)));
+    w.tag(Tag::Bounds)
+        .int16(0)
+        .int16(0)
+        .int16(std::int16_t(Form::outerWidthFor(200)))
+        .int16(std::int16_t(Form::outerHeightFor(100)));
     w.tag(Tag::Children).create(button, visible, 0).tag(Tag::Name).string("btn").tag(Tag::Caption).string("b");
     w.tag(Tag::Bounds).int16(10).int16(10).int16(80).int16(24);
     w.tag(Tag::Events).eventList(declared);
@@ -450,15 +479,29 @@ TEST_F(FormReaderTest, DeclaredNamesAreBoundWhenTheProgramHasThem)
         {"empty list, no handler of the usual name", {"FE$OTHER_ON", "FE$BTN_CLICK"}, {1, {}, 2}, false, {}},
         {"empty list, a handler of the usual name", {"FE$BTN_ON"}, {1, {}, 2}, false, {"FE$BTN_ON"}},
         {"declared names without handlers: the usual name",
-         {"FE$BTN_ON"}, {1, {{101, "NOWHERE"}, {108, "BTN_CLICK"}}, 2}, false, {"FE$BTN_ON"}},
-        {"a declared name other than the usual one", {"FE$ELSEWHERE", "FE$BTN_ON"}, {1, {{101, "ELSEWHERE"}}, 2},
-         true, {"FE$ELSEWHERE"}},
+         {"FE$BTN_ON"},
+         {1, {{101, "NOWHERE"}, {108, "BTN_CLICK"}}, 2},
+         false,
+         {"FE$BTN_ON"}},
+        {"a declared name other than the usual one",
+         {"FE$ELSEWHERE", "FE$BTN_ON"},
+         {1, {{101, "ELSEWHERE"}}, 2},
+         true,
+         {"FE$ELSEWHERE"}},
         {"the first declared name that has a handler",
-         {"FE$SECOND", "FE$THIRD", "FE$BTN_ON"}, {1, {{101, "FIRST"}, {101, "SECOND"}, {101, "THIRD"}}, 2}, true,
+         {"FE$SECOND", "FE$THIRD", "FE$BTN_ON"},
+         {1, {{101, "FIRST"}, {101, "SECOND"}, {101, "THIRD"}}, 2},
+         true,
          {"FE$SECOND"}},
-        {"a table without this event: the usual name", {"FE$ELSEWHERE", "FE$BTN_ON"},
-         {1, {{108, "ELSEWHERE"}}, 2}, true, {"FE$BTN_ON"}},
-        {"declared names keep their case", {"FE$ELSEWHERE", "FE$BTN_ON"}, {1, {{101, "elsewhere"}}, 2}, false,
+        {"a table without this event: the usual name",
+         {"FE$ELSEWHERE", "FE$BTN_ON"},
+         {1, {{108, "ELSEWHERE"}}, 2},
+         true,
+         {"FE$BTN_ON"}},
+        {"declared names keep their case",
+         {"FE$ELSEWHERE", "FE$BTN_ON"},
+         {1, {{101, "elsewhere"}}, 2},
+         false,
          {"FE$BTN_ON"}},
     };
     for (const Row& row : rows) {
@@ -487,11 +530,15 @@ TEST_F(FormReaderTest, TheStartEventIsRaisedAtTheNameAndAfterADeclaredStartName)
     const Row rows[] = {
         {"the usual name, no event list", {"FE$F_START"}, std::nullopt, {"FE$F_START"}},
         {"the usual name, also declared", {"FE$F_START"}, EventList{1, {{103, "F_START"}}, 2}, {"FE$F_START"}},
-        {"the usual name declared in other case", {"FE$F_START", "FE$f_start"},
-         EventList{1, {{103, "f_start"}}, 2}, {"FE$F_START"}},
+        {"the usual name declared in other case",
+         {"FE$F_START", "FE$f_start"},
+         EventList{1, {{103, "f_start"}}, 2},
+         {"FE$F_START"}},
         {"another name declared", {"FE$BEGIN"}, EventList{1, {{103, "BEGIN"}}, 2}, {"FE$BEGIN"}},
-        {"both: the usual at the name, the declared after the list", {"FE$F_START", "FE$BEGIN"},
-         EventList{1, {{103, "BEGIN"}}, 2}, {"FE$F_START", "FE$BEGIN"}},
+        {"both: the usual at the name, the declared after the list",
+         {"FE$F_START", "FE$BEGIN"},
+         EventList{1, {{103, "BEGIN"}}, 2},
+         {"FE$F_START", "FE$BEGIN"}},
         {"another name declared, not exported", {}, EventList{1, {{103, "BEGIN"}}, 2}, {}},
         {"a start name on a form's other event", {"FE$BEGIN"}, EventList{1, {{108, "BEGIN"}}, 2}, {}},
     };
@@ -520,7 +567,7 @@ void exportAllUsualNames(HandlerTable& table, const std::string& upperName)
 
 TEST_F(FormReaderTest, EachKindRaisesItsEvents)
 {
-    using Action = std::function<void(QWidget* control, QWidget* other)>;
+    using Action = std::function<void(QWidget * control, QWidget * other)>;
     struct Row {
         const char* label;
         int kind;
@@ -557,16 +604,23 @@ TEST_F(FormReaderTest, EachKindRaisesItsEvents)
     const Row rows[] = {
         {"button click", button, {}, click, {"FE$C_ON"}},
         {"label click", label, {}, click, {"FE$C_CLICK"}},
-        {"label double click", label, {},
-         [=](QWidget* c, QWidget*) { doubleClickAt(c, c->rect().center()); }, {"FE$C_CLICK", "FE$C_DBLCLICK"}},
-        {"edit typing, a change per key", edit, {},
+        {"label double click",
+         label,
+         {},
+         [=](QWidget* c, QWidget*) { doubleClickAt(c, c->rect().center()); },
+         {"FE$C_CLICK", "FE$C_DBLCLICK"}},
+        {"edit typing, a change per key",
+         edit,
+         {},
          [this, focusOn](QWidget* c, QWidget*) {
              focusOn(c);
              queuedNames();
              QTest::keyClicks(c, "12");
          },
          {"FE$C_CHANGE", "FE$C_CHANGE"}},
-        {"edit focus in and out", edit, {},
+        {"edit focus in and out",
+         edit,
+         {},
          [focusOn](QWidget* c, QWidget* other) {
              focusOn(c);
              focusOn(other);
@@ -574,36 +628,54 @@ TEST_F(FormReaderTest, EachKindRaisesItsEvents)
          {"FE$C_SETFOCUS", "FE$C_KILLFOCUS"}},
         {"option click", option, {}, clickIndicator, {"FE$C_ON"}},
         {"check click", check, {}, clickIndicator, {"FE$C_ON"}},
-        {"list, a click on an item", list, tall,
-         [=](QWidget* c, QWidget*) { onSecondItem(c, listOf(c), clickAt); }, {"FE$C_CHANGE"}},
-        {"list, a double click on an item", list, tall,
-         [=](QWidget* c, QWidget*) { onSecondItem(c, listOf(c), doubleClickAt); }, {"FE$C_CHANGE", "FE$C_DBLCLICK"}},
-        {"list focus in and out", list, tall,
+        {"list, a click on an item",
+         list,
+         tall,
+         [=](QWidget* c, QWidget*) { onSecondItem(c, listOf(c), clickAt); },
+         {"FE$C_CHANGE"}},
+        {"list, a double click on an item",
+         list,
+         tall,
+         [=](QWidget* c, QWidget*) { onSecondItem(c, listOf(c), doubleClickAt); },
+         {"FE$C_CHANGE", "FE$C_DBLCLICK"}},
+        {"list focus in and out",
+         list,
+         tall,
          [focusOn](QWidget* c, QWidget* other) {
              focusOn(c);
              focusOn(other);
          },
          {"FE$C_SETFOCUS", "FE$C_KILLFOCUS"}},
-        {"combo box, a click on an item of its list", combo, tall,
+        {"combo box, a click on an item of its list",
+         combo,
+         tall,
          [=](QWidget* c, QWidget*) { onSecondItem(simpleComboOf(c)->edit(), simpleComboOf(c)->list(), clickAt); },
          {"FE$C_CHANGE"}},
-        {"combo box focus in and out", combo, tall,
+        {"combo box focus in and out",
+         combo,
+         tall,
          [focusOn, simpleComboOf](QWidget* c, QWidget* other) {
              focusOn(simpleComboOf(c)->edit());
              focusOn(other);
          },
          {"FE$C_SETFOCUS", "FE$C_KILLFOCUS"}},
-        {"horizontal scroll bar, a click on its right arrow", hscroll, int16s(Tag::ScrollRange, {0, 100}),
+        {"horizontal scroll bar, a click on its right arrow",
+         hscroll,
+         int16s(Tag::ScrollRange, {0, 100}),
          [](QWidget* c, QWidget*) {
              QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 3, c->height() / 2));
          },
          {"FE$C_CHANGE"}},
-        {"horizontal scroll bar at its end: no change", hscroll, int16s(Tag::ScrollRange, {0, 0}),
+        {"horizontal scroll bar at its end: no change",
+         hscroll,
+         int16s(Tag::ScrollRange, {0, 0}),
          [](QWidget* c, QWidget*) {
              QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 3, c->height() / 2));
          },
          {}},
-        {"timer", timer, [](RecordWriter& w) { w.tag(Tag::TimerSetting).int16(1).int32(1); },
+        {"timer",
+         timer,
+         [](RecordWriter& w) { w.tag(Tag::TimerSetting).int16(1).int32(1); },
          [this](QWidget*, QWidget*) {
              // Waits for its first tick; the test's own ticks keep the wait
              // from hanging should it never come.
@@ -622,16 +694,25 @@ TEST_F(FormReaderTest, EachKindRaisesItsEvents)
         exportAllUsualNames(handlers, "C");
         RecordWriter w;
         w.tag(Tag::Class).string("F").string("").create(0, formFlags, 0).tag(Tag::Name).string("F");
-        w.tag(Tag::Bounds).int16(0).int16(0).int16(std::int16_t(Form::outerWidthFor(300))).int16(
-            std::int16_t(Form::outerHeightFor(150)));
+        w.tag(Tag::Bounds)
+            .int16(0)
+            .int16(0)
+            .int16(std::int16_t(Form::outerWidthFor(300)))
+            .int16(std::int16_t(Form::outerHeightFor(150)));
         w.tag(Tag::Children);
         w.create(std::int16_t(row.kind), visible, 0).tag(Tag::Name).string("C");
         w.tag(Tag::Bounds).int16(10).int16(10).int16(120).int16(24);
         if (row.extra)
             row.extra(w);
         // Somewhere else for the focus to go.
-        w.create(button, visible, 0).tag(Tag::Name).string("OTHER").tag(Tag::Bounds).int16(10).int16(60).int16(
-            80).int16(24);
+        w.create(button, visible, 0)
+            .tag(Tag::Name)
+            .string("OTHER")
+            .tag(Tag::Bounds)
+            .int16(10)
+            .int16(60)
+            .int16(80)
+            .int16(24);
         w.end().end();
         ASSERT_TRUE(readsToTheEnd(read(w.record()), lastRecord()));
         form().widget()->activateWindow();
@@ -649,8 +730,11 @@ TEST_F(FormReaderTest, AFormRaisesResizeAndOnClosingQueryCloseThenEnd)
         handlers.add(name, loggingHandler<1>);
     RecordWriter w;
     w.tag(Tag::Class).string("F").string("").create(0, formFlags, 0).tag(Tag::Name).string("F");
-    w.tag(Tag::Bounds).int16(0).int16(0).int16(std::int16_t(Form::outerWidthFor(200))).int16(
-        std::int16_t(Form::outerHeightFor(100)));
+    w.tag(Tag::Bounds)
+        .int16(0)
+        .int16(0)
+        .int16(std::int16_t(Form::outerWidthFor(200)))
+        .int16(std::int16_t(Form::outerHeightFor(100)));
     w.end();
     ASSERT_TRUE(readsToTheEnd(read(w.record()), lastRecord()));
     QCoreApplication::processEvents();

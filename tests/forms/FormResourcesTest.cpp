@@ -3,8 +3,6 @@
 // button's picture. The tests add their own resources beside the program's.
 #include <gtest/gtest.h>
 
-#include "tests/support/MenuItems.h"
-
 #include <QApplication>
 #include <QBuffer>
 #include <QCursor>
@@ -20,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/RuntimeFixture.h"
 #include "forms/MenuResource.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
@@ -28,6 +25,8 @@
 #include "runtime/controls/BitmapButton.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
+#include "tests/support/MenuItems.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -69,8 +68,9 @@ std::string failureName(std::optional<ReadFailure> failure)
 std::vector<MenuItem> testMenu()
 {
     return {
-        submenu("ファイル(&F)", {command("開く(&O)", 1), command("閉じる(&C)", 8), separator(),
-                                 command("保存(&S)", 2, true), submenu("最近(&R)", {command("一番目", 3)})}),
+        submenu("ファイル(&F)",
+                {command("開く(&O)", 1), command("閉じる(&C)", 8), separator(), command("保存(&S)", 2, true),
+                 submenu("最近(&R)", {command("一番目", 3)})}),
         submenu("編集(&E)", {command("元に戻す(&U)", 4)}, true),
         command("ヘルプ(&H)", 5),
     };
@@ -131,16 +131,11 @@ protected:
         icon_ = png(32, 32, Qt::green);
         katakanaA_ = textFromUtf8("ア");
         table_ = {
-            entry("MENU", "TESTMENU", menu_),
-            entry("ACCELERATORS", "TESTMENU", accelerators_),
-            entry("RCDATA", "TESTMENU", bindings_),
-            entry("MENU", "BROKEN", broken_),
-            entry("MENU", katakanaA_, oneItemMenu_),
-            entry("BITMAP", "PICTURE", bitmap_),
-            entry("BITMAP", "NOTPNG", broken_),
-            entry("CURSOR", "HAND", cursor_),
-            entry("CURSOR", "NOTPNG", broken_),
-            entry("ICON", "APPICON", icon_),
+            entry("MENU", "TESTMENU", menu_),        entry("ACCELERATORS", "TESTMENU", accelerators_),
+            entry("RCDATA", "TESTMENU", bindings_),  entry("MENU", "BROKEN", broken_),
+            entry("MENU", katakanaA_, oneItemMenu_), entry("BITMAP", "PICTURE", bitmap_),
+            entry("BITMAP", "NOTPNG", broken_),      entry("CURSOR", "HAND", cursor_),
+            entry("CURSOR", "NOTPNG", broken_),      entry("ICON", "APPICON", icon_),
             entry("ICON", "NOTPNG", broken_),
         };
         added_.emplace(table_);
@@ -165,7 +160,10 @@ protected:
     {
         RecordWriter w;
         w.tag(Tag::Class).string("F").string(iconName).create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("F");
-        w.tag(Tag::Bounds).int16(20).int16(20).int16(std::int16_t(Form::outerWidthFor(320)))
+        w.tag(Tag::Bounds)
+            .int16(20)
+            .int16(20)
+            .int16(std::int16_t(Form::outerWidthFor(320)))
             .int16(std::int16_t(Form::outerHeightFor(200)));
         formItems(w);
         w.tag(Tag::Children);
@@ -235,16 +233,11 @@ TEST_F(FormResources, TheMenuBarHoldsTheItemsAsWritten)
     QStringList lines;
     outline(menuBar()->actions(), QString(), lines);
     const QStringList expected = {
-        QStringLiteral("ファイル(&F) >"),
-        QStringLiteral("  開く(&O)"),
-        QStringLiteral("  閉じる(&C)"),
-        QStringLiteral("  -"),
-        QStringLiteral("  ~保存(&S)"),
-        QStringLiteral("  最近(&R) >"),
-        QStringLiteral("    一番目"),
-        QStringLiteral("~編集(&E) >"),
-        QStringLiteral("  元に戻す(&U)"),
-        QStringLiteral("ヘルプ(&H)"),
+        QStringLiteral("ファイル(&F) >"), QStringLiteral("  開く(&O)"),
+        QStringLiteral("  閉じる(&C)"),   QStringLiteral("  -"),
+        QStringLiteral("  ~保存(&S)"),    QStringLiteral("  最近(&R) >"),
+        QStringLiteral("    一番目"),     QStringLiteral("~編集(&E) >"),
+        QStringLiteral("  元に戻す(&U)"), QStringLiteral("ヘルプ(&H)"),
     };
     EXPECT_EQ(lines, expected);
 }

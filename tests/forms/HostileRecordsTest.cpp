@@ -4,28 +4,28 @@
 // message, and number its controls by the usual rule.
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QButtonGroup>
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QWidget>
 #include <functional>
 #include <set>
 
-#include "tests/support/RuntimeFixture.h"
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
-#include "tests/support/RecordItems.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/EventQueue.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Utf8Text.h"
+#include "tests/support/RecordItems.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -68,12 +68,9 @@ Items hugeBounds(std::int16_t width = largest, std::int16_t height = largest)
 }
 
 // The client area that a window may have at most.
-QSize screenArea()
-{
-    return QGuiApplication::primaryScreen()->availableGeometry().size();
-}
+QSize screenArea() { return QGuiApplication::primaryScreen()->availableGeometry().size(); }
 
-class HostileRecordsTest : public RuntimeFixture {};
+class HostileRecordsTest : public RuntimeFixture { };
 
 TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
 {
@@ -103,8 +100,8 @@ TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
         {"scale mode 0, a text screen larger than the screen, declared wider only",
          formRecord(both(largeTextScreen, hugeBounds(largest, 100))), fillsTheArea},
         {"scale mode 1", formRecord(both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds())), fillsTheArea},
-        {"scale mode 1, minimised", formRecord(both(withOperand({{Tag::ScaleMode, 1}, {Tag::Minimized, 1}}), hugeBounds())),
-         fillsTheArea},
+        {"scale mode 1, minimised",
+         formRecord(both(withOperand({{Tag::ScaleMode, 1}, {Tag::Minimized, 1}}), hugeBounds())), fillsTheArea},
         {"scale mode 1, a fixed border",
          formRecord(both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds()), fixedBorderFormFlags), fillsTheArea},
         {"scale mode 2", formRecord(both(withOperand({{Tag::ScaleMode, 2}}), hugeBounds())), fillsTheArea},
@@ -264,10 +261,7 @@ Record formWithControls(int count, const std::function<void(RecordWriter&, int)>
     return w.end().end().record();
 }
 
-EventList eventEntries(std::vector<EventEntry> entries)
-{
-    return EventList{1, std::move(entries), 2};
-}
+EventList eventEntries(std::vector<EventEntry> entries) { return EventList{1, std::move(entries), 2}; }
 
 // Timers that fire faster than any program takes their events fill the queue
 // and no more: what comes past 64 is dropped, and nothing runs outside a wait.
@@ -312,9 +306,7 @@ TEST_F(HostileRecordsTest, ThousandsOfOptionsJoinTheirGroup)
         w.create(4, i == count - 1 ? std::uint16_t(visible | controlFlag::groupStart) : visible, 0);
     });
     ASSERT_FALSE(load(record).failure.has_value());
-    auto group = [this](std::size_t i) {
-        return qobject_cast<QRadioButton*>(form().controls()[i]->widget())->group();
-    };
+    auto group = [this](std::size_t i) { return qobject_cast<QRadioButton*>(form().controls()[i]->widget())->group(); };
     ASSERT_NE(group(0), nullptr);
     EXPECT_EQ(group(0)->buttons().size(), count - 1);
     EXPECT_EQ(group(count - 2), group(0));
@@ -396,7 +388,9 @@ TEST_F(HostileRecordsTest, WindowsWithoutAClientAreaAreWindows)
         {"0 x 0", [](RecordWriter& w) { w.tag(Tag::Bounds).int16(0).int16(0).int16(0).int16(0); }},
         {"negative sizes", [](RecordWriter& w) { w.tag(Tag::Bounds).int16(0).int16(0).int16(-50).int16(-50); }},
         {"scale mode 6, 1 x 32767",
-         [](RecordWriter& w) { w.tag(Tag::ScaleMode).int16(6).tag(Tag::Bounds).int16(0).int16(0).int16(1).int16(32767); }},
+         [](RecordWriter& w) {
+             w.tag(Tag::ScaleMode).int16(6).tag(Tag::Bounds).int16(0).int16(0).int16(1).int16(32767);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

@@ -1,5 +1,7 @@
 // The main form's keys on the real window: each is one click of its button,
 // from where the focus may be, and raises nothing else.
+#include "forms/MainFormKeys.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,15 +9,14 @@
 #include <QTest>
 
 #include "tests/support/RuntimeFixture.h"
-#include "forms/MainFormKeys.h"
 
 namespace minaris::test {
 namespace {
 
-const char* const everyObject[] = {"MAINFORM", "TEXT1",  "TEXT2",  "BUTTON1", "BUTTON2", "BUTTON3",
+const char* const everyObject[] = {"MAINFORM", "TEXT1",   "TEXT2",   "BUTTON1", "BUTTON2", "BUTTON3",
                                    "BUTTON4",  "BUTTON5", "BUTTON6", "BUTTON7", "EDIT1",   "TEXT11",
-                                   "TEXT12",   "TEXT13", "TEXT14", "TEXT15",  "TEXT16",  "TEXT17",
-                                   "BUTTON8",  "TEXT18", "TEXT3",  "TEXT4",   "TEXT5"};
+                                   "TEXT12",   "TEXT13",  "TEXT14",  "TEXT15",  "TEXT16",  "TEXT17",
+                                   "BUTTON8",  "TEXT18",  "TEXT3",   "TEXT4",   "TEXT5"};
 
 const HandlerEntry buttonHandlers[] = {loggingHandler<1>, loggingHandler<2>, loggingHandler<3>, loggingHandler<4>,
                                        loggingHandler<5>, loggingHandler<6>, loggingHandler<7>, loggingHandler<8>};

@@ -15,13 +15,13 @@
 #include <functional>
 #include <map>
 
-#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
-#include "runtime/text/Cp932.h"
-#include "runtime/drawing/Fonts.h"
 #include "runtime/controls/LabelWidget.h"
+#include "runtime/drawing/Fonts.h"
+#include "runtime/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -70,7 +70,7 @@ const ControlRow mainFormControls[] = {
     {"TEXT5", ObjectKind::Label, " ", {132, 429, 484, 22}, 14, fixed},
 };
 
-class MainForm : public RuntimeFixture {};
+class MainForm : public RuntimeFixture { };
 
 TEST_F(MainForm, ReadsTheWholeEmbeddedRecord)
 {
@@ -229,9 +229,9 @@ TEST_F(MainForm, LabelsPaintTheirTextColourOnTheirBackground)
         QRgb text;  // unused for labels that show only blanks
     };
     const Row rows[] = {
-        {"TEXT1", 0xFFFF00, 0xFF0000}, {"TEXT2", 0xFFFFFF, 0xFF00FF}, {"TEXT11", 0xFFFFFF, 0x000000},
+        {"TEXT1", 0xFFFF00, 0xFF0000},  {"TEXT2", 0xFFFFFF, 0xFF00FF},  {"TEXT11", 0xFFFFFF, 0x000000},
         {"TEXT12", 0xFFFFFF, 0x000000}, {"TEXT16", 0xFFFF00, 0xFF0000}, {"TEXT17", 0xFFFFFF, 0x0000FF},
-        {"TEXT18", 0x00FFFF, 0x000000}, {"TEXT3", 0xFFFFFF, 0x000000}, {"TEXT4", 0xFFFFFF, 0x0000FF},
+        {"TEXT18", 0x00FFFF, 0x000000}, {"TEXT3", 0xFFFFFF, 0x000000},  {"TEXT4", 0xFFFFFF, 0x0000FF},
         {"TEXT5", 0xFFFFFF, 0xFF0000},
     };
     loadMainForm();
@@ -302,14 +302,18 @@ TEST_F(MainForm, ClicksQueueTheHandlerThatTheRecordBinds)
     };
     const Row rows[] = {
         {"button: its ON handler and nothing else",
-         {{"FE$BUTTON1_ON", loggingHandler<1>}, {"FE$BUTTON2_ON", loggingHandler<2>},
+         {{"FE$BUTTON1_ON", loggingHandler<1>},
+          {"FE$BUTTON2_ON", loggingHandler<2>},
           {"FE$MAINFORM_CLICK", loggingHandler<3>}},
          "BUTTON1",
          {"FE$BUTTON1_ON"}},
-        {"another button", {{"FE$BUTTON1_ON", loggingHandler<1>}, {"FE$BUTTON8_ON", loggingHandler<8>}},
-         "BUTTON8", {"FE$BUTTON8_ON"}},
+        {"another button",
+         {{"FE$BUTTON1_ON", loggingHandler<1>}, {"FE$BUTTON8_ON", loggingHandler<8>}},
+         "BUTTON8",
+         {"FE$BUTTON8_ON"}},
         {"label: its click handler, not the form's",
-         {{"FE$TEXT11_CLICK", loggingHandler<11>}, {"FE$TEXT12_CLICK", loggingHandler<12>},
+         {{"FE$TEXT11_CLICK", loggingHandler<11>},
+          {"FE$TEXT12_CLICK", loggingHandler<12>},
           {"FE$MAINFORM_CLICK", loggingHandler<3>}},
          "TEXT11",
          {"FE$TEXT11_CLICK"}},
@@ -356,9 +360,8 @@ TEST_F(MainForm, ControlNamesIgnoreCase)
         const char* asked;
         const char* found;  // nullptr: none
     } rows[] = {
-        {"edit1", "EDIT1"}, {"Edit1", "EDIT1"}, {"button8", "BUTTON8"}, {"text11", "TEXT11"},
-        {"TEXT1", "TEXT1"}, {"EDIT", nullptr},  {"EDIT11", nullptr},    {"", nullptr},
-        {"EDIT1 ", nullptr},
+        {"edit1", "EDIT1"}, {"Edit1", "EDIT1"},  {"button8", "BUTTON8"}, {"text11", "TEXT11"}, {"TEXT1", "TEXT1"},
+        {"EDIT", nullptr},  {"EDIT11", nullptr}, {"", nullptr},          {"EDIT1 ", nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.asked);
@@ -385,13 +388,21 @@ TEST_F(MainForm, FaultyRecordsCannotOpenTheWindow)
         Write write;
     };
     const Row rows[] = {
-        {"tag 3 among the form's items", [&](RecordWriter& w) { form(w); w.rawTag(3).end(); }},
+        {"tag 3 among the form's items",
+         [&](RecordWriter& w) {
+             form(w);
+             w.rawTag(3).end();
+         }},
         {"tag 3 among a control's items",
          [&](RecordWriter& w) {
              form(w);
              w.tag(Tag::Children).create(8, controlFlag::visible, 0).rawTag(3).end().end();
          }},
-        {"a number that is no tag", [&](RecordWriter& w) { form(w); w.rawTag(999).end(); }},
+        {"a number that is no tag",
+         [&](RecordWriter& w) {
+             form(w);
+             w.rawTag(999).end();
+         }},
         {"a control with no form to live in", [](RecordWriter& w) { w.create(8, controlFlag::visible, 0).end(); }},
         {"a kind that CREATE refuses",
          [&](RecordWriter& w) {

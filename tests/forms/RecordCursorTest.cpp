@@ -1,9 +1,10 @@
+#include "forms/RecordCursor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "forms/RecordCursor.h"
 #include "forms/RecordWriter.h"
 
 namespace minaris::forms {
@@ -79,12 +80,9 @@ TEST(RecordCursor, ReportsEachFaultAndMovesOnlyOverWhatItRead)
         {"empty event list", events({}), Read::Events, 0, Ok, 4},
         {"event name at its limit", events({{100, name28}}), Read::Events, 0, Ok, 4 + 2 + 29},
         {"event name over its limit", events({{100, name29}}), Read::Events, 0, BadEventList, 0},
-        {"event list without its end word", withoutLast(events({{117, "A"}}), 2), Read::Events, 0,
-         Truncated, 0},
-        {"event list cut in its end word", withoutLast(events({{117, "A"}}), 1), Read::Events, 0,
-         Truncated, 0},
-        {"event name without its zero byte", withoutLast(events({{105, "AB"}}), 3), Read::Events, 0,
-         Truncated, 0},
+        {"event list without its end word", withoutLast(events({{117, "A"}}), 2), Read::Events, 0, Truncated, 0},
+        {"event list cut in its end word", withoutLast(events({{117, "A"}}), 1), Read::Events, 0, Truncated, 0},
+        {"event name without its zero byte", withoutLast(events({{105, "AB"}}), 3), Read::Events, 0, Truncated, 0},
         {"event list without its lead word", {1}, Read::Events, 0, Truncated, 0},
         {"word below the codes ends the list", events({{100, "A"}}, 99), Read::Events, 0, Ok, 8},
         {"word above the codes ends the list", events({{117, "A"}}, 118), Read::Events, 0, Ok, 8},

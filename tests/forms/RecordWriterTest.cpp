@@ -1,9 +1,9 @@
+#include "forms/RecordWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
-
-#include "forms/RecordWriter.h"
 
 namespace minaris::forms {
 namespace {
@@ -34,13 +34,18 @@ TEST(RecordWriter, WritesValuesLittleEndianWithoutPadding)
         {"raw tag", [](RecordWriter& w) { w.rawTag(-3); }, {0xFD, 0xFF}},
         {"string ends with one zero", [](RecordWriter& w) { w.string("ab"); }, {'a', 'b', 0}},
         {"empty string is its zero", [](RecordWriter& w) { w.string(""); }, {0}},
-        {"cp932 bytes kept as they are", [](RecordWriter& w) { w.string("\x83\x7E\x81\x40"); },
+        {"cp932 bytes kept as they are",
+         [](RecordWriter& w) { w.string("\x83\x7E\x81\x40"); },
          {0x83, 0x7E, 0x81, 0x40, 0}},
-        {"bytes as they are", [](RecordWriter& w) { w.bytes({1, 0, 11, 0}); }, {1, 0, 11, 0}},
-        {"create", [](RecordWriter& w) { w.create(8, 0x0800, 0x0001); },
-         {10, 0, 8, 0, 0x00, 0x08, 0x01, 0x00}},
+        {"bytes as they are",
+         [](RecordWriter& w) {
+             w.bytes({1, 0, 11, 0});
+         },
+         {1, 0, 11, 0}},
+        {"create", [](RecordWriter& w) { w.create(8, 0x0800, 0x0001); }, {10, 0, 8, 0, 0x00, 0x08, 0x01, 0x00}},
         {"end", [](RecordWriter& w) { w.end(); }, {2, 0}},
-        {"values follow one another", [](RecordWriter& w) { w.int16(1).string("A").int32(2); },
+        {"values follow one another",
+         [](RecordWriter& w) { w.int16(1).string("A").int32(2); },
          {1, 0, 'A', 0, 2, 0, 0, 0}},
     };
     for (const Row& row : rows) {
@@ -61,7 +66,8 @@ TEST(RecordWriter, WritesEventListsAsLeadEntriesAndEndWord)
     const Row rows[] = {
         {"no entries", {1, {}, 2}, {1, 0, 2, 0}},
         {"one entry", {1, {{101, "B_ON"}}, 2}, {1, 0, 101, 0, 'B', '_', 'O', 'N', 0, 2, 0}},
-        {"entries in order, any end word", {-1, {{117, "Q"}, {100, ""}}, 0x7FFF},
+        {"entries in order, any end word",
+         {-1, {{117, "Q"}, {100, ""}}, 0x7FFF},
          {0xFF, 0xFF, 117, 0, 'Q', 0, 100, 0, 0, 0xFF, 0x7F}},
     };
     for (const Row& row : rows) {

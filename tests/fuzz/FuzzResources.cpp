@@ -59,12 +59,9 @@ void addFuzzResources()
         return Resource{type, name, 1041, bytes.data(), bytes.size()};
     };
     held.table = {
-        entry("MENU", menuName, held.menu),
-        entry("ACCELERATORS", menuName, held.accelerators),
-        entry("RCDATA", menuName, held.bindings),
-        entry("BITMAP", pictureName, held.picture),
-        entry("CURSOR", pictureName, held.picture),
-        entry("ICON", pictureName, held.picture),
+        entry("MENU", menuName, held.menu),         entry("ACCELERATORS", menuName, held.accelerators),
+        entry("RCDATA", menuName, held.bindings),   entry("BITMAP", pictureName, held.picture),
+        entry("CURSOR", pictureName, held.picture), entry("ICON", pictureName, held.picture),
     };
     held.added = std::make_unique<AddedResources>(held.table);
 }
@@ -81,14 +78,8 @@ std::vector<MenuItem> fuzzMenu()
     return {file, command("Help(&H)", 2)};
 }
 
-std::vector<Accelerator> fuzzAccelerators()
-{
-    return {{"Ctrl+O", 1}, {"F1", 2}};
-}
+std::vector<Accelerator> fuzzAccelerators() { return {{"Ctrl+O", 1}, {"F1", 2}}; }
 
-std::vector<forms::MenuBinding> fuzzMenuBindings()
-{
-    return {{1, "FORM1_START"}, {2, "MAINFORM_CLICK"}};
-}
+std::vector<forms::MenuBinding> fuzzMenuBindings() { return {{1, "FORM1_START"}, {2, "MAINFORM_CLICK"}}; }
 
 }  // namespace minaris::fuzz

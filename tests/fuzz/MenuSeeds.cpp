@@ -54,11 +54,15 @@ std::map<std::string, Bytes> makeMenuSeeds()
     seeds["no-menu"] = join({}, keys, bindings);
     seeds["submenus-16"] = join(forms::writeMenu(submenus(16)), keys, bindings);
     seeds["submenus-17"] = join(forms::writeMenu(submenus(17)), keys, bindings);
-    seeds["keys-of-many-sorts"] = join(
-        menu,
-        forms::writeAccelerators({{"Ctrl+Shift+F12", 1}, {"Alt+&", 2}, {"Meta+Del", 3}, {japanese, 1}, {"+", 2},
-                                  {"Ctrl+", 1}, {"F1, F2", 2}}),
-        bindings);
+    seeds["keys-of-many-sorts"] = join(menu,
+                                       forms::writeAccelerators({{"Ctrl+Shift+F12", 1},
+                                                                 {"Alt+&", 2},
+                                                                 {"Meta+Del", 3},
+                                                                 {japanese, 1},
+                                                                 {"+", 2},
+                                                                 {"Ctrl+", 1},
+                                                                 {"F1, F2", 2}}),
+                                       bindings);
     const int limit = forms::eventNameLimit;
     seeds["binding-name-at-limit"] = join(menu, keys, forms::writeMenuBindings({{1, Text(std::size_t(limit), 'B')}}));
     seeds["binding-name-over-limit"] =

@@ -21,14 +21,14 @@
 #include "forms/FormReader.h"
 #include "forms/RecordFormat.h"
 #include "runtime/Clock.h"
-#include "runtime/drawing/Fonts.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
+#include "runtime/drawing/Fonts.h"
 
 namespace {
 
-void handledNothing() {}
+void handledNothing() { }
 
 // Handlers under the usual names of the main form's objects and of the objects
 // that the seeds name (OBJECT and the kind's number), so that event binding and
@@ -45,8 +45,9 @@ const minaris::HandlerTable& handlerTable()
         minaris::HandlerTable handlers;
         for (const std::string& object : objects) {
             for (int kind = 0; kind < minaris::eventKindCount; ++kind)
-                handlers.add(minaris::exportNameOf(object + std::string(minaris::eventSuffix(minaris::EventKind(kind)))),
-                             handledNothing);
+                handlers.add(
+                    minaris::exportNameOf(object + std::string(minaris::eventSuffix(minaris::EventKind(kind)))),
+                    handledNothing);
         }
         return handlers;
     }();
@@ -55,8 +56,7 @@ const minaris::HandlerTable& handlerTable()
 
 [[noreturn]] void fault(const char* what, std::size_t size, std::size_t endOffset)
 {
-    std::fprintf(stderr, "form_reader_fuzz: %s (record of %zu bytes, reading ended at %zu)\n", what, size,
-                 endOffset);
+    std::fprintf(stderr, "form_reader_fuzz: %s (record of %zu bytes, reading ended at %zu)\n", what, size, endOffset);
     std::abort();
 }
 

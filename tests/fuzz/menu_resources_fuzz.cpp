@@ -26,13 +26,13 @@
 #include "MenuInput.h"
 #include "forms/FormMenu.h"
 #include "forms/MenuResource.h"
-#include "runtime/CreateFlags.h"
 #include "runtime/Clock.h"
-#include "runtime/drawing/Fonts.h"
+#include "runtime/CreateFlags.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
 #include "runtime/Resources.h"
+#include "runtime/drawing/Fonts.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* resourceName = "FUZZED";
 
-void handledNothing() {}
+void handledNothing() { }
 
 // Handlers under the names that the seeds bind, so that choosing a command
 // reaches one.

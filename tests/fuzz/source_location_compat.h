@@ -8,8 +8,7 @@
 // older builtins, which give the call site when used in default arguments,
 // as the runtime uses them. With a compiler that has the builtin this header
 // does nothing and the library's own type is used.
-#if defined(__clang__) && defined(__cplusplus) && __cplusplus > 201703L && \
-    !__has_builtin(__builtin_source_location)
+#if defined(__clang__) && defined(__cplusplus) && __cplusplus > 201703L && !__has_builtin(__builtin_source_location)
 
 #include <cstdint>
 

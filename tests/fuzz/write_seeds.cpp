@@ -20,6 +20,7 @@
 // The dictionary holds every tag, event code and object kind as the int16 that
 // a record spells, and the header. The writer prints which tags each kind
 // took, a quick look at how much of the reader the seeds reach.
+#include <QApplication>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -28,20 +29,18 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
-
 #include "FuzzResources.h"
 #include "MenuSeeds.h"
-#include "runtime/CreateFlags.h"
-#include "runtime/FormObjects.h"
 #include "forms/FormReader.h"
 #include "forms/RecordFormat.h"
 #include "forms/RecordWriter.h"
 #include "runtime/Clock.h"
-#include "runtime/drawing/Fonts.h"
+#include "runtime/CreateFlags.h"
+#include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
+#include "runtime/drawing/Fonts.h"
 
 namespace {
 
@@ -75,10 +74,9 @@ struct Target {
 // The form, then a control of every kind, each inside a form's children.
 std::vector<Target> makeTargets()
 {
-    static const char* const labels[] = {"form",  "",      "",       "button", "option", "check",
-                                         "frame", "edit",  "label",  "list",   "hscroll", "vscroll",
-                                         "combo", "picture", "item", "bitmap-button", "timer", "media",
-                                         "printer"};
+    static const char* const labels[] = {
+        "form",    "",        "",      "button",  "option", "check",         "frame", "edit",  "label",  "list",
+        "hscroll", "vscroll", "combo", "picture", "item",   "bitmap-button", "timer", "media", "printer"};
     std::vector<Target> targets = {{"form", formKind, "FORM1"}};
     for (minaris::ObjectKind kind : minaris::allObjectKinds) {
         const auto number = std::int16_t(kind);
@@ -92,11 +90,8 @@ EventList eventsOf(const std::string& name)
 {
     EventList events;
     events.entries = {
-        EventEntry{103, name + "_START"},
-        EventEntry{101, name + "_ON"},
-        EventEntry{102, name + "_CHANGE"},
-        EventEntry{108, name + "_CLICK"},
-        EventEntry{117, "UNBOUND_QUERYCLOSE"},
+        EventEntry{103, name + "_START"}, EventEntry{101, name + "_ON"},         EventEntry{102, name + "_CHANGE"},
+        EventEntry{108, name + "_CLICK"}, EventEntry{117, "UNBOUND_QUERYCLOSE"},
     };
     return events;
 }
@@ -318,8 +313,8 @@ std::map<std::string, Bytes> makeSeeds(const Bytes& mainForm, std::vector<std::s
     seeds["edge-nested-33"] = nested(33);
     seeds["edge-unknown-tag"] = formRecord().rawTag(0x7FFF).end().record();
     seeds["edge-negative-tag"] = formRecord().rawTag(-1).end().record();
-    for (std::int16_t kind : {std::int16_t(-1), std::int16_t(1), std::int16_t(2),
-                              std::int16_t(int(minaris::lastObjectKind) + 1)})
+    for (std::int16_t kind :
+         {std::int16_t(-1), std::int16_t(1), std::int16_t(2), std::int16_t(int(minaris::lastObjectKind) + 1)})
         seeds["edge-create-kind-" + std::to_string(kind)] = withCreateKind(kind);
     seeds["edge-text-screen-largest"] = formRecord().tag(Tag::TextScreen).int16(132).int16(124).end().record();
     seeds["edge-font-size-large"] = formRecord().tag(Tag::FontSize).int16(200).end().record();
@@ -396,8 +391,9 @@ int main(int argc, char** argv)
     const bool form =
         argc == 7 && options.count("--main-form") && options.count("--seeds") && options.count("--dictionary");
     if (!menus && !form) {
-        std::fprintf(stderr, "usage: minaris-fuzz-seeds --main-form MAINFORM.bin --seeds DIR --dictionary FILE\n"
-                             "       minaris-fuzz-seeds --menu-seeds DIR --dictionary FILE\n");
+        std::fprintf(stderr,
+                     "usage: minaris-fuzz-seeds --main-form MAINFORM.bin --seeds DIR --dictionary FILE\n"
+                     "       minaris-fuzz-seeds --menu-seeds DIR --dictionary FILE\n");
         return 2;
     }
 
@@ -411,8 +407,8 @@ int main(int argc, char** argv)
     if (menus)
         return writeCorpus(directory, minaris::fuzz::makeMenuSeeds(), options["--dictionary"],
                            minaris::fuzz::makeMenuDictionary())
-                   ? 0
-                   : 1;
+            ? 0
+            : 1;
 
     Bytes mainForm;
     if (!readFile(options["--main-form"], mainForm) || mainForm.empty()) {

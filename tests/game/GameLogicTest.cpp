@@ -25,7 +25,10 @@ Text boardText(const Row& row)
 
 class GameTest : public ::testing::Test {
 protected:
-    GameTest() { rt.onEditChange = [this] { game.EDIT1_CHANGE(); }; }
+    GameTest()
+    {
+        rt.onEditChange = [this] { game.EDIT1_CHANGE(); };
+    }
 
     void setBoard(const Row& row)
     {
@@ -116,7 +119,7 @@ TEST_F(GameTest, OtherHandlersOnlyLeaveTheirCode)
         Handler handler;
         float code;
     } cases[] = {
-        {&MainModule::BUTTON6_ON, 6}, {&MainModule::BUTTON7_ON, 7}, {&MainModule::BUTTON8_ON, 8},
+        {&MainModule::BUTTON6_ON, 6},   {&MainModule::BUTTON7_ON, 7},    {&MainModule::BUTTON8_ON, 8},
         {&MainModule::EDIT1_CHANGE, 9}, {&MainModule::TEXT11_CHANGE, 0}, {&MainModule::TEXT15_CHANGE, 0},
     };
     const Row scrambled = {2, 1, 8, 9, 5, 4, 3, 6, 7};
@@ -353,10 +356,7 @@ TEST_F(GameTest, UndoKeepsTheLastTenThousandMoves)
     EXPECT_FALSE(undo->enabled);
 }
 
-TEST_F(GameTest, RunEndsWhenTheWindowCloses)
-{
-    EXPECT_THROW(game.run(), ProgramEnd);
-}
+TEST_F(GameTest, RunEndsWhenTheWindowCloses) { EXPECT_THROW(game.run(), ProgramEnd); }
 
 // The line of the game's source that holds the given text.
 unsigned sourceLine(const char* file, const std::string& text)

@@ -1,11 +1,11 @@
 // The solver: the distance of every board, the shortest solutions walked from
 // it, and the boards it refuses.
+#include "game/Solver.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-
-#include "game/Solver.h"
 
 namespace minaris::solver {
 namespace {
@@ -26,9 +26,8 @@ Row afterMoves(Row row, const std::string& moves)
 
 TEST(Solver, CountsTheBoardsAtEachDistance)
 {
-    const std::array<std::size_t, farthest + 1> expected = {1,     5,     17,    51,    138,   361,
-                                                            911,   2175,  4940,  10746, 21440, 35826,
-                                                            46267, 40125, 16770, 1655,  12};
+    const std::array<std::size_t, farthest + 1> expected = {1,     5,     17,    51,    138,   361,   911,  2175, 4940,
+                                                            10746, 21440, 35826, 46267, 40125, 16770, 1655, 12};
     EXPECT_EQ(distanceCounts(), expected);
 }
 
@@ -130,11 +129,8 @@ TEST(Solver, RefusesBoardsThatAreNotNineDigitsOrNotReachable)
     }
 
     const Row rows[] = {
-        {0, 2, 3, 4, 5, 6, 7, 8, 9},
-        {10, 2, 3, 4, 5, 6, 7, 8, 9},
-        {-1, 2, 3, 4, 5, 6, 7, 8, 9},
-        {1, 1, 3, 4, 5, 6, 7, 8, 9},
-        {0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 2, 3, 4, 5, 6, 7, 8, 9}, {10, 2, 3, 4, 5, 6, 7, 8, 9}, {-1, 2, 3, 4, 5, 6, 7, 8, 9},
+        {1, 1, 3, 4, 5, 6, 7, 8, 9}, {0, 0, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(check(row), Fault::Malformed);

@@ -1,6 +1,8 @@
 // A form's menu of the program's own commands on the real main window: what
 // opens it, what choosing a command queues, and the keys that a text field
 // keeps for itself.
+#include "runtime/CommandMenu.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,10 +11,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/support/RuntimeFixture.h"
-#include "runtime/CommandMenu.h"
 #include "runtime/SystemMenu.h"
 #include "runtime/text/Utf8Text.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -71,8 +72,9 @@ TEST_F(CommandMenuTest, ItHoldsTheCommandsWithTheirFirstKeys)
     QStringList shown;
     for (const QAction* action : form.commandMenu().menu().actions())
         shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(shown, QStringList({QStringLiteral("一(&A)"), QStringLiteral("-"), QStringLiteral("二(&B)\tCtrl+Z"),
-                                  QStringLiteral("三(&C)\tCtrl+Y")}));
+    EXPECT_EQ(shown,
+              QStringList({QStringLiteral("一(&A)"), QStringLiteral("-"), QStringLiteral("二(&B)\tCtrl+Z"),
+                           QStringLiteral("三(&C)\tCtrl+Y")}));
     const std::vector<CommandMenuItem> items = form.commandMenu().items();
     ASSERT_EQ(items.size(), 4u);
     EXPECT_TRUE(items[1].separator);
@@ -151,30 +153,37 @@ TEST_F(CommandMenuTest, ChoosingQueuesTheCommand)
     const Text second = textFromUtf8("二(&B)");
     const Text third = textFromUtf8("三(&C)");
     const Row rows[] = {
-        {"by its letter in the open menu", true,
+        {"by its letter in the open menu",
+         true,
          [](Form& form) {
              QTest::keyClick(form.widget(), Qt::Key_F10);
              QTest::keyClick(&form.commandMenu().menu(), Qt::Key_B);
          },
          {second}},
-        {"by the driver's choice", true,
+        {"by the driver's choice",
+         true,
          [](Form& form) { EXPECT_EQ(form.commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Done); },
          {second}},
-        {"greyed, by the driver's choice", false,
+        {"greyed, by the driver's choice",
+         false,
          [](Form& form) {
              EXPECT_EQ(form.commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Disabled);
              EXPECT_EQ(form.commandMenu().choose(QStringLiteral("四(&D)")), CommandMenu::Choice::Unknown);
          },
          {}},
-        {"greyed, by its letter", false,
+        {"greyed, by its letter",
+         false,
          [](Form& form) {
              QTest::keyClick(form.widget(), Qt::Key_F10);
              QTest::keyClick(&form.commandMenu().menu(), Qt::Key_B);
          },
          {}},
-        {"by its key, greyed or not", false,
-         [](Form& form) { QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier); }, {second}},
-        {"each of several keys", true,
+        {"by its key, greyed or not",
+         false,
+         [](Form& form) { QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier); },
+         {second}},
+        {"each of several keys",
+         true,
          [](Form& form) {
              QTest::keyClick(form.widget(), Qt::Key_Y, Qt::ControlModifier);
              QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);

@@ -5,9 +5,9 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using forms::RecordWriter;
 using forms::Tag;
 
-class FormFrame : public RuntimeFixture {};
+class FormFrame : public RuntimeFixture { };
 
 TEST_F(FormFrame, TheFormsScrollBarsLieAlongItsEdges)
 {
@@ -34,8 +34,11 @@ TEST_F(FormFrame, TheFormsScrollBarsLieAlongItsEdges)
         SCOPED_TRACE(row.label);
         RecordWriter w;
         w.tag(Tag::Class).string("F").string("").create(0, row.flags, 0).tag(Tag::Name).string("F");
-        w.tag(Tag::Bounds).int16(0).int16(0).int16(std::int16_t(Form::outerWidthFor(300))).int16(
-            std::int16_t(Form::outerHeightFor(200)));
+        w.tag(Tag::Bounds)
+            .int16(0)
+            .int16(0)
+            .int16(std::int16_t(Form::outerWidthFor(300)))
+            .int16(std::int16_t(Form::outerHeightFor(200)));
         // A label that fills the whole client area.
         w.tag(Tag::Children).create(8, controlFlag::visible, 0).tag(Tag::Name).string("L");
         w.tag(Tag::Bounds).int16(0).int16(0).int16(300).int16(200).end();

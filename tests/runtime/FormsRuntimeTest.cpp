@@ -8,13 +8,13 @@
 #include <QTest>
 #include <functional>
 
-#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
-#include "runtime/text/Cp932.h"
-#include "runtime/controls/LabelWidget.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/controls/LabelWidget.h"
+#include "runtime/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -24,8 +24,11 @@ using forms::Tag;
 
 RecordWriter& bounds(RecordWriter& w, int left, int top, int width, int height)
 {
-    return w.tag(Tag::Bounds).int16(std::int16_t(left)).int16(std::int16_t(top)).int16(std::int16_t(width)).int16(
-        std::int16_t(height));
+    return w.tag(Tag::Bounds)
+        .int16(std::int16_t(left))
+        .int16(std::int16_t(top))
+        .int16(std::int16_t(width))
+        .int16(std::int16_t(height));
 }
 
 // A form with an edit box, two buttons and two labels: "lbl" has no event
@@ -205,12 +208,18 @@ TEST_F(FormsRuntimeTest, LabelClicksFindTheDeclaredNameFirstThenTheUsualOne)
         std::vector<Text> queued;
     };
     const Row rows[] = {
-        {"no event list: the usual name, in upper case", {{"FE$LBL_CLICK", loggingHandler<1>}}, "lbl",
+        {"no event list: the usual name, in upper case",
+         {{"FE$LBL_CLICK", loggingHandler<1>}},
+         "lbl",
          {"FE$LBL_CLICK"}},
         {"export names keep their case", {{"FE$lbl_CLICK", loggingHandler<1>}}, "lbl", {}},
         {"the declared name before the usual one",
-         {{"FE$ELSEWHERE", loggingHandler<2>}, {"FE$BOUND_CLICK", loggingHandler<3>}}, "BOUND", {"FE$ELSEWHERE"}},
-        {"a declared name without an entry: the usual one", {{"FE$BOUND_CLICK", loggingHandler<3>}}, "BOUND",
+         {{"FE$ELSEWHERE", loggingHandler<2>}, {"FE$BOUND_CLICK", loggingHandler<3>}},
+         "BOUND",
+         {"FE$ELSEWHERE"}},
+        {"a declared name without an entry: the usual one",
+         {{"FE$BOUND_CLICK", loggingHandler<3>}},
+         "BOUND",
          {"FE$BOUND_CLICK"}},
         {"nothing exported", {}, "BOUND", {}},
     };

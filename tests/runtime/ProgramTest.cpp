@@ -1,9 +1,10 @@
 // How a program on the runtime ends: its exit code and the message boxes it
 // leaves, for a faulty description, a run-time error and a closed window.
+#include "runtime/Program.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/CreateFlags.h"
-#include "runtime/Program.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
@@ -52,11 +53,22 @@ TEST(Program, EndsAsItsMainProgramOrItsDescriptionEndsIt)
         {"the window closed", plainForm, [](Services&) { throw ProgramEnd{0}; }, 0, {}},
         {"a faulty description",
          [](FormsRuntime&) { return std::optional<Text>(textFromUtf8("ウィンドウをオープンできません")); },
-         [&ran](Services&) { ran = true; }, 1, {QString::fromUtf8("ウィンドウをオープンできません")}},
-        {"an index out of range", plainForm,
-         [](Services&) { throw RuntimeError{ErrorNumber::SubscriptOutOfRange, 42}; }, 1,
+         [&ran](Services&) { ran = true; },
+         1,
+         {QString::fromUtf8("ウィンドウをオープンできません")}},
+        {"an index out of range",
+         plainForm,
+         [](Services&) {
+             throw RuntimeError{ErrorNumber::SubscriptOutOfRange, 42};
+         },
+         1,
          {QString::fromUtf8("\nMAIN [42行]:エラー[9]")}},
-        {"an overflow", plainForm, [](Services&) { throw RuntimeError{ErrorNumber::Overflow, 7}; }, 1,
+        {"an overflow",
+         plainForm,
+         [](Services&) {
+             throw RuntimeError{ErrorNumber::Overflow, 7};
+         },
+         1,
          {QString::fromUtf8("\nMAIN [7行]:エラー[6]")}},
         // The call's line is the line above the expectation's, so the layout
         // tool must leave these lines as they are.
@@ -83,8 +95,8 @@ TEST(Program, EndsAsItsMainProgramOrItsDescriptionEndsIt)
 TEST(Program, RunTimeErrorsAndFaultyDescriptionsInEnglish)
 {
     ASSERT_TRUE(useLanguage("en"));
-    const Ending faulty = run([](FormsRuntime&) { return std::optional<Text>(textFromUtf8("メモリが足りません")); },
-                              [](Services&) {});
+    const Ending faulty =
+        run([](FormsRuntime&) { return std::optional<Text>(textFromUtf8("メモリが足りません")); }, [](Services&) {});
     const Ending overflow = run(plainForm, [](Services&) { throw RuntimeError{ErrorNumber::Overflow, 7}; });
     useLanguage("ja");
     ASSERT_EQ(faulty.messages.size(), 1u);

@@ -14,7 +14,7 @@ namespace {
 // tests do not share the code under test.
 class ReferenceGenerator {
 public:
-    explicit ReferenceGenerator(std::uint64_t state) : state_(state) {}
+    explicit ReferenceGenerator(std::uint64_t state) : state_(state) { }
 
     void mix(std::int32_t seed) { state_ ^= static_cast<std::uint32_t>(seed); }
 

@@ -1,11 +1,13 @@
 // Each form's own system menu on real windows: what it holds, how a right
 // click and the keys open it, what its commands do to the window and what the
 // copy commands leave on the clipboard.
+#include "runtime/SystemMenu.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,11 +18,10 @@
 #include <QXmlStreamReader>
 #include <functional>
 
-#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/drawing/FormCopy.h"
-#include "runtime/SystemMenu.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -33,8 +34,11 @@ std::vector<std::uint8_t> plainFormRecord()
 {
     RecordWriter w;
     w.tag(Tag::Class).string("PLAIN").string("").create(0, formFlag::plainWindow, 0).tag(Tag::Name).string("PLAIN");
-    w.tag(Tag::Bounds).int16(10).int16(10).int16(std::int16_t(Form::outerWidthFor(300))).int16(
-        std::int16_t(Form::outerHeightFor(200)));
+    w.tag(Tag::Bounds)
+        .int16(10)
+        .int16(10)
+        .int16(std::int16_t(Form::outerWidthFor(300)))
+        .int16(std::int16_t(Form::outerHeightFor(200)));
     w.end();
     return w.record();
 }
@@ -80,10 +84,7 @@ QString windowCommands(bool restoreEnabled, bool maximizeEnabled)
 
 const QString copySubmenu = QStringLiteral("|-|コピー(&Y)[テキスト(&T)|テキスト/グラフィック(&M)]");
 
-Qt::Key letterKey(QChar letter)
-{
-    return Qt::Key(Qt::Key_A + (letter.toUpper().unicode() - 'A'));
-}
+Qt::Key letterKey(QChar letter) { return Qt::Key(Qt::Key_A + (letter.toUpper().unicode() - 'A')); }
 
 class SystemMenuTest : public RuntimeFixture {
 protected:
@@ -292,8 +293,7 @@ TEST_F(SystemMenuTest, CommandsActOnTheWindow)
         {"minimise", nothing, QStringLiteral("n"), windowCommands(true, true),
          [](QWidget* w) { return w->isMinimized(); }},
         {"restore a maximised window", [](QWidget* w) { w->showMaximized(); }, QStringLiteral("r"),
-         windowCommands(false, true),
-         [](QWidget* w) { return !w->isMaximized() && !w->isMinimized(); }},
+         windowCommands(false, true), [](QWidget* w) { return !w->isMaximized() && !w->isMinimized(); }},
         {"restore is disabled on a normal window", nothing, QStringLiteral("r"), windowCommands(false, true),
          [](QWidget* w) { return w->isVisible() && w->windowState() == Qt::WindowNoState; }},
         {"close", nothing, QStringLiteral("c"), windowCommands(false, true),

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "tools/FormSource.h"
 
-#include "tests/support/MenuItems.h"
+#include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -13,9 +13,9 @@
 #include "forms/MenuResource.h"
 #include "forms/RecordCursor.h"
 #include "forms/RecordFormat.h"
-#include "runtime/text/Cp932.h"
 #include "runtime/Resources.h"
-#include "tools/FormSource.h"
+#include "runtime/text/Cp932.h"
+#include "tests/support/MenuItems.h"
 
 namespace minaris::forms {
 namespace {
@@ -174,20 +174,33 @@ TEST_F(MainFormRecord, HasItsNameLanguageSizeAndFrame)
 
 TEST_F(MainFormRecord, TopLevelItemsComeInOrder)
 {
-    const Names expected{"CLASS",       "CREATE",           "KEEP_BITMAP",      "TEXT_SCREEN",
-                         "CAPTION",     "NAME",             "TEXT_COLOR_INDEX", "DRAW_COLOR_INDEX",
-                         "BACK_COLOR_INDEX", "IGNORE8",     "COPY_MENU",        "FONT_SIZE",
-                         "FONT_FACE_EX", "BOUNDS",          "EVENTS",           "CHILDREN",
-                         "SHOWN",       "DISABLED",         "END"};
+    const Names expected{"CLASS",
+                         "CREATE",
+                         "KEEP_BITMAP",
+                         "TEXT_SCREEN",
+                         "CAPTION",
+                         "NAME",
+                         "TEXT_COLOR_INDEX",
+                         "DRAW_COLOR_INDEX",
+                         "BACK_COLOR_INDEX",
+                         "IGNORE8",
+                         "COPY_MENU",
+                         "FONT_SIZE",
+                         "FONT_FACE_EX",
+                         "BOUNDS",
+                         "EVENTS",
+                         "CHILDREN",
+                         "SHOWN",
+                         "DISABLED",
+                         "END"};
     EXPECT_EQ(tagNames(top), expected);
 }
 
 TEST_F(MainFormRecord, ControlsComeInOrderWithTheirItemsInOrder)
 {
-    const Names expectedNames{"TEXT1",  "TEXT2",  "BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4",
-                              "BUTTON5", "BUTTON6", "BUTTON7", "EDIT1",  "TEXT11", "TEXT12",
-                              "TEXT13", "TEXT14", "TEXT15",  "TEXT16",  "TEXT17",  "BUTTON8",
-                              "TEXT18", "TEXT3",  "TEXT4",   "TEXT5"};
+    const Names expectedNames{"TEXT1",   "TEXT2",   "BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4", "BUTTON5", "BUTTON6",
+                              "BUTTON7", "EDIT1",   "TEXT11",  "TEXT12",  "TEXT13",  "TEXT14",  "TEXT15",  "TEXT16",
+                              "TEXT17",  "BUTTON8", "TEXT18",  "TEXT3",   "TEXT4",   "TEXT5"};
     const Names withCaption{"CREATE",    "CAPTION",      "NAME",   "TEXT_COLOR", "BACK_COLOR",
                             "FONT_SIZE", "FONT_FACE_EX", "BOUNDS", "EVENTS"};
     Names withoutCaption = withCaption;
@@ -250,7 +263,9 @@ TEST_F(MainFormRecord, CarriesItsTextsAsCodePage932Bytes)
     };
     const Row rows[] = {
         {nullptr, "CAPTION", "\x83\x7E\x83\x69\x83\x8A\x83\x58"},
-        {"TEXT1", "CAPTION", "\x83\x7E\x83\x69\x83\x8A\x83\x58\x81\x40" "2003/02/10"},
+        {"TEXT1", "CAPTION",
+         "\x83\x7E\x83\x69\x83\x8A\x83\x58\x81\x40"
+         "2003/02/10"},
         {"TEXT2", "CAPTION", "\x82\x50  2  3  4  5  6  7  8  9"},
         {"TEXT3", "CAPTION", "support.minaris.puzzle@example.invalid"},
         {"TEXT12", "CAPTION", " "},
@@ -278,10 +293,17 @@ TEST_F(MainFormRecord, ListsTheEventsOfTheFormAndOfEachKindOfControl)
     };
     const Row rows[] = {
         {nullptr,
-         {{103, "MAINFORM_START"}, {104, "MAINFORM_END"}, {105, "MAINFORM_SETFOCUS"},
-          {106, "MAINFORM_KILLFOCUS"}, {107, "MAINFORM_RESIZE"}, {108, "MAINFORM_CLICK"},
-          {109, "MAINFORM_DBLCLICK"}, {110, "MAINFORM_MOUSEDOWN"}, {111, "MAINFORM_MOUSEUP"},
-          {112, "MAINFORM_MOUSEMOVE"}, {117, "MAINFORM_QUERYCLOSE"}}},
+         {{103, "MAINFORM_START"},
+          {104, "MAINFORM_END"},
+          {105, "MAINFORM_SETFOCUS"},
+          {106, "MAINFORM_KILLFOCUS"},
+          {107, "MAINFORM_RESIZE"},
+          {108, "MAINFORM_CLICK"},
+          {109, "MAINFORM_DBLCLICK"},
+          {110, "MAINFORM_MOUSEDOWN"},
+          {111, "MAINFORM_MOUSEUP"},
+          {112, "MAINFORM_MOUSEMOVE"},
+          {117, "MAINFORM_QUERYCLOSE"}}},
         {"TEXT1", {{108, "TEXT1_CLICK"}, {109, "TEXT1_DBLCLICK"}}},
         {"TEXT5", {{108, "TEXT5_CLICK"}, {109, "TEXT5_DBLCLICK"}}},
         {"BUTTON1", {{101, "BUTTON1_ON"}}},
@@ -311,8 +333,7 @@ TEST(ProgramResources, CarryTheMainFormRecordAndTheVersionInfo)
 
     const Resource* version = findResource("RCDATA", "QZ$VERSIONINFO");
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(Bytes(version->data, version->data + version->size),
-              (Bytes{'Q', 'Z', 0, 0, 5, 0, 16, 0}));
+    EXPECT_EQ(Bytes(version->data, version->data + version->size), (Bytes{'Q', 'Z', 0, 0, 5, 0, 16, 0}));
 
     EXPECT_EQ(findResource("rcdata", "MAINFORM"), nullptr);
     EXPECT_EQ(findResource("RCDATA", "MAINFORM2"), nullptr);
@@ -340,15 +361,17 @@ TEST(FormSource, WritesOperandsByTheirTypes)
         {"int16 then int32", R"([["TIMER_SETTING", 1, 1000]])", {52, 0, 1, 0, 0xE8, 0x03, 0, 0, 2, 0}},
         {"two strings", R"([["CLASS", "AB", ""]])", {9, 0, 'A', 'B', 0, 0, 2, 0}},
         {"utf-8 string as cp932", R"([["CAPTION", "ミナ"]])", {11, 0, 0x83, 0x7E, 0x83, 0x69, 0, 2, 0}},
-        {"byte operand from int16 words", R"([["IGNORE8", [1, 1, 11, 11]]])",
-         {62, 0, 1, 0, 1, 0, 11, 0, 11, 0, 2, 0}},
+        {"byte operand from int16 words", R"([["IGNORE8", [1, 1, 11, 11]]])", {62, 0, 1, 0, 1, 0, 11, 0, 11, 0, 2, 0}},
         {"four bytes", R"([["IGNORE4A", ["0x0201", -1]]])", {38, 0, 1, 2, 0xFF, 0xFF, 2, 0}},
-        {"event list", R"([["EVENTS", 1, [[101, "B"], [117, ""]], 2]])",
+        {"event list",
+         R"([["EVENTS", 1, [[101, "B"], [117, ""]], 2]])",
          {80, 0, 1, 0, 101, 0, 'B', 0, 117, 0, 0, 2, 0, 2, 0}},
         {"empty event list", R"([["EVENTS", 1, [], -1]])", {80, 0, 1, 0, 0xFF, 0xFF, 2, 0}},
-        {"children get their own END", R"([["CHILDREN", [["SHOWN", 1]]], ["SHOWN", 0]])",
+        {"children get their own END",
+         R"([["CHILDREN", [["SHOWN", 1]]], ["SHOWN", 0]])",
          {1, 0, 13, 0, 1, 0, 2, 0, 13, 0, 0, 0, 2, 0}},
-        {"groups read in place", R"([[["SHOWN", 1], [["DISABLED", 0]]], ["NOP"]])",
+        {"groups read in place",
+         R"([[["SHOWN", 1], [["DISABLED", 0]]], ["NOP"]])",
          {13, 0, 1, 0, 14, 0, 0, 0, 0, 0, 2, 0}},
     };
     for (const Row& row : rows) {
@@ -389,16 +412,19 @@ TEST(FormSource, NamesTheItemAtFault)
         {"decimal string", source(R"([["FONT_SIZE", "12"]])"), {"(FONT_SIZE)"}},
         {"int32 out of range", source(R"([["CURSOR", 2147483648]])"), {"(CURSOR)"}},
         {"string over its limit", source(R"([["NAME", "ABCDEFGHIJKLMNOPQRSTUV"]])"), {"(NAME)", "21"}},
-        {"second string over its limit", source(R"([["CLASS", "A", "ABCDEFGHIJKLMNOP"]])"),
+        {"second string over its limit",
+         source(R"([["CLASS", "A", "ABCDEFGHIJKLMNOP"]])"),
          {"(CLASS), operand 2", "15"}},
         {"limit counts cp932 bytes", source(R"([["NAME", "ミナリスミナリスミナリ"]])"), {"(NAME)", "22 bytes"}},
         {"character not in cp932", source(R"([["CAPTION", "A\u0100"]])"), {"(CAPTION)", "932"}},
         {"byte operand word count", source(R"([["IGNORE8", [1, 1, 11]]])"), {"(IGNORE8)", "4"}},
         {"byte operand word range", source(R"([["IGNORE4B", [1, 70000]]])"), {"(IGNORE4B), operand 1, word 2"}},
-        {"event code outside the codes", source(R"([["EVENTS", 1, [[99, "A"]], 2]])"),
+        {"event code outside the codes",
+         source(R"([["EVENTS", 1, [[99, "A"]], 2]])"),
          {"(EVENTS), operand 1, event 1", "99"}},
         {"event not a pair", source(R"([["EVENTS", 1, [[101, "A"], [102]], 2]])"), {"event 2"}},
-        {"event name over its limit", source(R"([["EVENTS", 1, [[101, "ABCDEFGHIJKLMNOPQRSTUVWXYZ123"]], 2]])"),
+        {"event name over its limit",
+         source(R"([["EVENTS", 1, [[101, "ABCDEFGHIJKLMNOPQRSTUVWXYZ123"]], 2]])"),
          {"(EVENTS), operand 1, event 1", "28"}},
         {"end word inside the codes", source(R"([["EVENTS", 1, [], 117]])"), {"(EVENTS)", "end word"}},
         {"fault inside a group inside children",
@@ -539,7 +565,8 @@ TEST_F(ResourceFolder, WritesTheResourcesBesideTheRecord)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        const FormRecord form = convertFormSource(withResources(QByteArray::fromStdString(row.resources)), folder.path());
+        const FormRecord form =
+            convertFormSource(withResources(QByteArray::fromStdString(row.resources)), folder.path());
         ASSERT_TRUE(form.ok()) << form.error;
         EXPECT_EQ(form.bytes, (Bytes{'Q', 'Z', 1, 0, 1, 0, 2, 0}));
         ASSERT_EQ(form.resources.size(), row.expected.size());
@@ -590,65 +617,95 @@ TEST_F(ResourceFolder, NamesTheKeyAtFault)
         {"unknown kind", R"({"menu": {}})", {"resources", "\"menu\""}},
         {"menus not an object", R"({"menus": []})", {"resources.menus"}},
         {"menu not an object", menu + "[]}}", {"resources.menus.M"}},
-        {"unknown key of a menu", menu + "{" + oneItem + R"(, "accelerator": []}}})", {"resources.menus.M", "accelerator"}},
+        {"unknown key of a menu",
+         menu + "{" + oneItem + R"(, "accelerator": []}}})",
+         {"resources.menus.M", "accelerator"}},
         {"menu without items", menu + "{}}}", {"resources.menus.M.items"}},
         {"menu with no item", menu + R"({"items": []}}})", {"resources.menus.M.items"}},
         {"item neither separator nor object", menu + R"({"items": ["="]}}})", {"resources.menus.M.items[0]"}},
         {"separator on the bar", menu + R"({"items": ["-"]}}})", {"resources.menus.M.items[0]", "separator"}},
         {"item without text", menu + R"({"items": [{"command": 1}]}}})", {"resources.menus.M.items[0].text"}},
-        {"text not in code page 932", menu + R"({"items": [{"text": "AĀ", "command": 1}]}}})",
+        {"text not in code page 932",
+         menu + R"({"items": [{"text": "AĀ", "command": 1}]}}})",
          {"resources.menus.M.items[0].text", "932"}},
-        {"item with neither items nor command", menu + R"({"items": [{"text": "A"}]}}})",
+        {"item with neither items nor command",
+         menu + R"({"items": [{"text": "A"}]}}})",
          {"resources.menus.M.items[0]", "command"}},
-        {"item with both", menu + R"({"items": [{"text": "A", "command": 1, "items": [{"text": "B", "command": 2}]}]}}})",
+        {"item with both",
+         menu + R"({"items": [{"text": "A", "command": 1, "items": [{"text": "B", "command": 2}]}]}}})",
          {"resources.menus.M.items[0]"}},
         {"empty submenu", menu + R"({"items": [{"text": "A", "items": []}]}}})", {"resources.menus.M.items[0].items"}},
         {"command out of range, in a submenu",
-         menu + R"({"items": [{"text": "A", "items": [{"text": "B", "command": 1}, {"text": "C", "command": 40000}]}]}}})",
+         menu +
+             R"({"items": [{"text": "A", "items": [{"text": "B", "command": 1}, {"text": "C", "command": 40000}]}]}}})",
          {"resources.menus.M.items[0].items[1].command", "40000"}},
-        {"command not a number", menu + R"({"items": [{"text": "A", "command": "one"}]}}})",
+        {"command not a number",
+         menu + R"({"items": [{"text": "A", "command": "one"}]}}})",
          {"resources.menus.M.items[0].command"}},
-        {"disabled not true or false", menu + R"({"items": [{"text": "A", "command": 1, "disabled": 1}]}}})",
+        {"disabled not true or false",
+         menu + R"({"items": [{"text": "A", "command": 1, "disabled": 1}]}}})",
          {"resources.menus.M.items[0].disabled"}},
-        {"unknown key of an item", menu + R"({"items": [{"text": "A", "command": 1, "enabled": true}]}}})",
+        {"unknown key of an item",
+         menu + R"({"items": [{"text": "A", "command": 1, "enabled": true}]}}})",
          {"resources.menus.M.items[0]", "enabled"}},
-        {"submenus seventeen deep", menu + R"({"items": )" + nestedItems(17) + "}}}", {"resources.menus.M.items", "16"}},
-        {"accelerators not an array", menu + "{" + oneItem + R"(, "accelerators": {}}}})", {"resources.menus.M.accelerators"}},
-        {"accelerator not a pair", menu + "{" + oneItem + R"(, "accelerators": [["Ctrl+N"]]}}})",
+        {"submenus seventeen deep",
+         menu + R"({"items": )" + nestedItems(17) + "}}}",
+         {"resources.menus.M.items", "16"}},
+        {"accelerators not an array",
+         menu + "{" + oneItem + R"(, "accelerators": {}}}})",
+         {"resources.menus.M.accelerators"}},
+        {"accelerator not a pair",
+         menu + "{" + oneItem + R"(, "accelerators": [["Ctrl+N"]]}}})",
          {"resources.menus.M.accelerators[0]"}},
-        {"accelerator without keys", menu + "{" + oneItem + R"(, "accelerators": [["", 1]]}}})",
+        {"accelerator without keys",
+         menu + "{" + oneItem + R"(, "accelerators": [["", 1]]}}})",
          {"resources.menus.M.accelerators[0]"}},
-        {"accelerator of no key", menu + "{" + oneItem + R"(, "accelerators": [["Ctrl+N", 1], ["Ctrl+Bogus", 2]]}}})",
+        {"accelerator of no key",
+         menu + "{" + oneItem + R"(, "accelerators": [["Ctrl+N", 1], ["Ctrl+Bogus", 2]]}}})",
          {"resources.menus.M.accelerators[1]", "Ctrl+Bogus"}},
-        {"accelerator given twice", menu + "{" + oneItem + R"(, "accelerators": [["Ctrl+N", 1], ["ctrl+n", 2]]}}})",
+        {"accelerator given twice",
+         menu + "{" + oneItem + R"(, "accelerators": [["Ctrl+N", 1], ["ctrl+n", 2]]}}})",
          {"resources.menus.M.accelerators[1]", "twice"}},
-        {"accelerator command out of range", menu + "{" + oneItem + R"(, "accelerators": [["F2", -32769]]}}})",
+        {"accelerator command out of range",
+         menu + "{" + oneItem + R"(, "accelerators": [["F2", -32769]]}}})",
          {"resources.menus.M.accelerators[0]", "-32769"}},
         {"bindings not an array", menu + "{" + oneItem + R"(, "bindings": 1}}})", {"resources.menus.M.bindings"}},
-        {"binding the wrong way round", menu + "{" + oneItem + R"(, "bindings": [["OPEN", 1]]}}})",
+        {"binding the wrong way round",
+         menu + "{" + oneItem + R"(, "bindings": [["OPEN", 1]]}}})",
          {"resources.menus.M.bindings[0]"}},
-        {"binding without a handler name", menu + "{" + oneItem + R"(, "bindings": [[1, ""]]}}})",
+        {"binding without a handler name",
+         menu + "{" + oneItem + R"(, "bindings": [[1, ""]]}}})",
          {"resources.menus.M.bindings[0]"}},
-        {"handler name over its limit", menu + "{" + oneItem + R"(, "bindings": [[1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ123"]]}}})",
+        {"handler name over its limit",
+         menu + "{" + oneItem + R"(, "bindings": [[1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ123"]]}}})",
          {"resources.menus.M.bindings[0]", "28"}},
-        {"command bound twice", menu + "{" + oneItem + R"(, "bindings": [[1, "A"], [2, "B"], [1, "C"]]}}})",
+        {"command bound twice",
+         menu + "{" + oneItem + R"(, "bindings": [[1, "A"], [2, "B"], [1, "C"]]}}})",
          {"resources.menus.M.bindings[2]", "twice"}},
-        {"bindings under the record's own name", R"({"menus": {"t": {)" + oneItem + R"(, "bindings": []}}})",
+        {"bindings under the record's own name",
+         R"({"menus": {"t": {)" + oneItem + R"(, "bindings": []}}})",
          {"resources.menus.t.bindings"}},
-        {"bindings under the version information's name", R"({"menus": {"qz$versioninfo": {)" + oneItem + R"(, "bindings": []}}})",
+        {"bindings under the version information's name",
+         R"({"menus": {"qz$versioninfo": {)" + oneItem + R"(, "bindings": []}}})",
          {"resources.menus.qz$versioninfo.bindings"}},
         {"menu without a name", R"({"menus": {"": {)" + oneItem + "}}}", {"resources.menus"}},
-        {"menu name over its limit", R"({"menus": {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345": {)" + oneItem + "}}}",
+        {"menu name over its limit",
+         R"({"menus": {"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345": {)" + oneItem + "}}}",
          {"resources.menus.ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", "31"}},
-        {"two menu names that differ in case", R"({"menus": {"Main": {)" + oneItem + R"(}, "MAIN": {)" + oneItem + "}}}",
+        {"two menu names that differ in case",
+         R"({"menus": {"Main": {)" + oneItem + R"(}, "MAIN": {)" + oneItem + "}}}",
          {"resources.menus.M", "case"}},
-        {"bitmap name over its limit", R"({"bitmaps": {"ABCDEFGHIJKLMNOPQ": "blue.png"}})",
+        {"bitmap name over its limit",
+         R"({"bitmaps": {"ABCDEFGHIJKLMNOPQ": "blue.png"}})",
          {"resources.bitmaps.ABCDEFGHIJKLMNOPQ", "16"}},
-        {"cursor name over its limit", R"({"cursors": {"ABCDEFGHIJKLMNOPQ": "blue.png"}})",
+        {"cursor name over its limit",
+         R"({"cursors": {"ABCDEFGHIJKLMNOPQ": "blue.png"}})",
          {"resources.cursors.ABCDEFGHIJKLMNOPQ", "16"}},
-        {"icon name over its limit", R"({"icons": {"ABCDEFGHIJKLMNOP": "blue.png"}})",
+        {"icon name over its limit",
+         R"({"icons": {"ABCDEFGHIJKLMNOP": "blue.png"}})",
          {"resources.icons.ABCDEFGHIJKLMNOP", "15"}},
-        {"two icon names that differ in case", R"({"icons": {"app": "blue.png", "APP": "blue.png"}})",
+        {"two icon names that differ in case",
+         R"({"icons": {"app": "blue.png", "APP": "blue.png"}})",
          {"resources.icons.", "case"}},
         {"bitmaps not an object", R"({"bitmaps": ["blue.png"]})", {"resources.bitmaps"}},
         {"path not a string", R"({"cursors": {"C": 1}})", {"resources.cursors.C"}},
@@ -659,7 +716,8 @@ TEST_F(ResourceFolder, NamesTheKeyAtFault)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        const FormRecord form = convertFormSource(withResources(QByteArray::fromStdString(row.resources)), folder.path());
+        const FormRecord form =
+            convertFormSource(withResources(QByteArray::fromStdString(row.resources)), folder.path());
         ASSERT_FALSE(form.ok());
         EXPECT_TRUE(form.resources.empty());
         for (const std::string& fragment : row.fragments)

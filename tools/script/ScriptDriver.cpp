@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "runtime/CommandMenu.h"
-#include "runtime/controls/DeferredWidget.h"
 #include "runtime/SystemMenu.h"
+#include "runtime/controls/DeferredWidget.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 #include "tools/script/JsonStream.h"
@@ -256,12 +256,8 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
             fail(step, QStringLiteral("game menu command %1 is disabled").arg(step.argument));
         }
         break;
-    case StepKind::Clipboard:
-        printLine(output_, clipboardAsJson());
-        break;
-    case StepKind::Screen:
-        printLine(output_, screenAsJson(runtime.mainForm()->widget()));
-        break;
+    case StepKind::Clipboard: printLine(output_, clipboardAsJson()); break;
+    case StepKind::Screen: printLine(output_, screenAsJson(runtime.mainForm()->widget())); break;
     case StepKind::Resize:
         runtime.mainForm()->widget()->resize(std::max(0, step.width - Form::outerWidthFor(0)),
                                              std::max(0, step.height - Form::outerHeightFor(0)));

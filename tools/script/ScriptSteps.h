@@ -9,16 +9,35 @@
 namespace minaris::script {
 
 enum class StepKind {
-    Clock, Press, Burst, Type, Paste, Clear, Click, DoubleClick, Dump, Shot, Close,
-    Menu, Choose, Clipboard, Resize, Hide, Show, Key, Commands, Command, Screen,
+    Clock,
+    Press,
+    Burst,
+    Type,
+    Paste,
+    Clear,
+    Click,
+    DoubleClick,
+    Dump,
+    Shot,
+    Close,
+    Menu,
+    Choose,
+    Clipboard,
+    Resize,
+    Hide,
+    Show,
+    Key,
+    Commands,
+    Command,
+    Screen,
 };
 
 struct Step {
     StepKind kind;
     int lineNumber;
-    QStringList names;  // the controls it acts on
-    QString argument;   // the time, the text to type or paste, the file name, the menu command
-    int width = 0, height = 0;  // a window's outer size
+    QStringList names;            // the controls it acts on
+    QString argument;             // the time, the text to type or paste, the file name, the menu command
+    int width = 0, height = 0;    // a window's outer size
     QList<QKeyCombination> keys;  // the chords to press, in order
 };
 

@@ -2,10 +2,10 @@
 // input instead of a person, and what it shows written to standard output.
 #include <QApplication>
 #include <QFile>
-#include <cstring>
-#include <optional>
 #include <QTextStream>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "forms/MainFormLoader.h"
 #include "game/GivenProblem.h"
@@ -57,8 +57,9 @@ int main(int argc, char** argv)
             }
             firstProblem = given.row;
         } else {
-            std::fprintf(stderr, "usage: minaris-script [--form FILE] [--message-boxes] [--language ja|en] "
-                                 "[--problem BOARD] < script\n");
+            std::fprintf(stderr,
+                         "usage: minaris-script [--form FILE] [--message-boxes] [--language ja|en] "
+                         "[--problem BOARD] < script\n");
             return 2;
         }
     }
@@ -95,12 +96,12 @@ int main(int argc, char** argv)
         };
     }
     int programArgc = 1;
-    const int exitCode = minaris::runProgram(programArgc, argv, setup, loadForm,
-                                             [&firstProblem](minaris::Services& services) {
-                                                 minaris::MainModule module(services);
-                                                 if (firstProblem)
-                                                     module.giveFirstProblem(*firstProblem);
-                                                 module.run();
-                                             });
+    const int exitCode =
+        minaris::runProgram(programArgc, argv, setup, loadForm, [&firstProblem](minaris::Services& services) {
+            minaris::MainModule module(services);
+            if (firstProblem)
+                module.giveFirstProblem(*firstProblem);
+            module.run();
+        });
     return exitCode;
 }

@@ -24,16 +24,16 @@
 #include <string>
 #include <tuple>
 
-#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/controls/BitmapButton.h"
-#include "runtime/text/Cp932.h"
-#include "runtime/controls/LabelWidget.h"
-#include "runtime/text/Names.h"
 #include "runtime/controls/DeferredWidget.h"
+#include "runtime/controls/LabelWidget.h"
 #include "runtime/controls/SimpleComboBox.h"
+#include "runtime/text/Cp932.h"
+#include "runtime/text/Names.h"
 #include "runtime/text/Utf8Text.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -274,7 +274,12 @@ TEST_F(ControlKinds, TabMovesTheFocusNowhere)
            {ObjectKind::Check, tabStop, 0, "C1", QRect(5, 65, 120, 24), "C1"},
            {ObjectKind::List, tabStop, 0, "L1", QRect(5, 95, 120, 60)},
            {ObjectKind::Combo, tabStop, 0x0001, "K1", QRect(5, 165, 120, 24)},
-           {ObjectKind::Frame, shown, 0, "F1", QRect(200, 5, 200, 100), "F1",
+           {ObjectKind::Frame,
+            shown,
+            0,
+            "F1",
+            QRect(200, 5, 200, 100),
+            "F1",
             {{ObjectKind::Option, tabStop, 0, "O1", QRect(10, 20, 120, 24), "O1"},
              {ObjectKind::Button, tabStop, 0, "B2", QRect(10, 50, 80, 24), "B2"}}},
            {ObjectKind::Button, tabStop, 0, "B3", QRect(200, 120, 80, 24), "B3"}});
@@ -298,7 +303,12 @@ TEST_F(ControlKinds, TabMovesTheFocusNowhere)
 
 TEST_F(ControlKinds, ControlsInsideAFrameAreChildrenOfItsBox)
 {
-    build({{ObjectKind::Frame, shown, 0, "F1", QRect(10, 10, 200, 150), "Frame",
+    build({{ObjectKind::Frame,
+            shown,
+            0,
+            "F1",
+            QRect(10, 10, 200, 150),
+            "Frame",
             {{ObjectKind::Edit, shown, 0, "E1", QRect(10, 20, 80, 22)},
              {ObjectKind::List, shown, 0, "L1", QRect(10, 50, 80, 60)}}}});
     EXPECT_EQ(widget("E1")->parentWidget(), widget("F1"));
@@ -314,10 +324,19 @@ TEST_F(ControlKinds, OptionButtonsSelectOnlyWithinTheirGroupOnRealClicks)
     auto option = [](const char* name, std::uint16_t flags, int row) {
         return NewControl{ObjectKind::Option, flags, 0, name, QRect(5, 5 + 22 * row, 120, 20), name};
     };
-    build({option("O1", shown | controlFlag::groupStart, 0), option("O2", shown, 1), option("O3", shown, 2),
-           {ObjectKind::Check, shown | controlFlag::groupStart, 0, "C1", QRect(5, 71, 120, 20), "C1"}, option("O4", shown, 4),
-           option("O5", shown | controlFlag::groupStart, 5), option("O6", shown, 6),
-           {ObjectKind::Frame, shown, 0, "F1", QRect(200, 5, 150, 100), "F1",
+    build({option("O1", shown | controlFlag::groupStart, 0),
+           option("O2", shown, 1),
+           option("O3", shown, 2),
+           {ObjectKind::Check, shown | controlFlag::groupStart, 0, "C1", QRect(5, 71, 120, 20), "C1"},
+           option("O4", shown, 4),
+           option("O5", shown | controlFlag::groupStart, 5),
+           option("O6", shown, 6),
+           {ObjectKind::Frame,
+            shown,
+            0,
+            "F1",
+            QRect(200, 5, 150, 100),
+            "F1",
             {option("O7", shown, 1), option("O8", shown, 2)}},
            option("O9", shown, 7)});
     const char* options[] = {"O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9"};
@@ -374,7 +393,8 @@ TEST_F(ControlKinds, CheckBoxesCycleThroughTheirStatesOnRealClicks)
     };
     const Row rows[] = {
         {"two states", 0, {Qt::Checked, Qt::Unchecked, Qt::Checked}},
-        {"three states: checked, then indeterminate, then clear", 0x0001,
+        {"three states: checked, then indeterminate, then clear",
+         0x0001,
          {Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked, Qt::Checked}},
     };
     for (const Row& row : rows) {
@@ -421,8 +441,8 @@ TEST_F(ControlKinds, EditBoxesOfBothKindsTypeByTheirFlags)
     for (const Row& row : rows) {
         for (const bool multi : {false, true}) {
             SCOPED_TRACE(std::string(row.label) + (multi ? ", multi-line" : ", single line"));
-            build({{ObjectKind::Edit, shown | controlFlag::tabStop, std::uint16_t(row.flags2 | (multi ? multiLine : 0)), "E1",
-                    QRect(5, 5, 200, 60)}});
+            build({{ObjectKind::Edit, shown | controlFlag::tabStop, std::uint16_t(row.flags2 | (multi ? multiLine : 0)),
+                    "E1", QRect(5, 5, 200, 60)}});
             EditUnderTest edit{widget("E1")};
             edit.widget->setFocus();
 
@@ -552,7 +572,9 @@ TEST_F(ControlKinds, EditBoxesAndLabelsAlignTheirTextByTheirFlags)
         const Ink ink = inkOf(widget("T1")->grab().toImage());
         ASSERT_TRUE(ink.any());
         const int third = widget("T1")->width() / 3;
-        const Place place = ink.centreX() < third ? Place::Left : ink.centreX() < 2 * third ? Place::Middle : Place::Right;
+        const Place place = ink.centreX() < third ? Place::Left
+            : ink.centreX() < 2 * third           ? Place::Middle
+                                                  : Place::Right;
         EXPECT_EQ(place, row.place) << "ink from " << ink.left << " to " << ink.right;
     }
 }
@@ -972,7 +994,8 @@ TEST_F(ControlKinds, ScrollBarsMoveByTheirStepsAndReportTheUsersMoves)
         std::vector<Move> moves;
     };
     const Row rows[] = {
-        {"horizontal", ObjectKind::HScroll,
+        {"horizontal",
+         ObjectKind::HScroll,
          {{Qt::Key_Right, 12, true},
           {Qt::Key_PageDown, 17, true},
           {Qt::Key_Right, 19, true},
@@ -981,7 +1004,8 @@ TEST_F(ControlKinds, ScrollBarsMoveByTheirStepsAndReportTheUsersMoves)
           {Qt::Key_Home, 10, true},
           {Qt::Key_Left, 10, false},
           {Qt::Key_End, 20, true}}},
-        {"vertical", ObjectKind::VScroll,
+        {"vertical",
+         ObjectKind::VScroll,
          {{Qt::Key_Down, 12, true},
           {Qt::Key_PageDown, 17, true},
           {Qt::Key_PageUp, 12, true},
@@ -991,8 +1015,8 @@ TEST_F(ControlKinds, ScrollBarsMoveByTheirStepsAndReportTheUsersMoves)
     listen({"S1"}, {EventKind::Change});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        build({{row.kind, shown, 0, "S1", QRect(5, 5, row.kind == ObjectKind::HScroll ? 200 : 20,
-                                                 row.kind == ObjectKind::HScroll ? 20 : 200)}});
+        build({{row.kind, shown, 0, "S1",
+                QRect(5, 5, row.kind == ObjectKind::HScroll ? 200 : 20, row.kind == ObjectKind::HScroll ? 20 : 200)}});
         Control& c = control("S1");
         c.setScrollRange(10, 20);
         c.setScrollSteps(2, 5);

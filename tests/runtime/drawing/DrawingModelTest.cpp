@@ -3,20 +3,20 @@
 // screen, and drawings kept through hiding and resizing.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QCoreApplication>
+#include <QImage>
 #include <functional>
 #include <string>
 
-#include "tests/support/RuntimeFixture.h"
 #include "forms/RecordWriter.h"
-#include "tests/support/RecordItems.h"
 #include "runtime/drawing/DrawingSurface.h"
-#include "runtime/text/Utf8Text.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/drawing/Palettes.h"
 #include "runtime/drawing/QtColors.h"
 #include "runtime/drawing/ScaleModes.h"
+#include "runtime/text/Utf8Text.h"
+#include "tests/support/RecordItems.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -24,7 +24,6 @@ namespace {
 using forms::ReadResult;
 using forms::RecordWriter;
 using forms::Tag;
-
 
 // Kinds of control, and none: the form itself.
 constexpr int formItself = -1;
@@ -49,8 +48,8 @@ TEST(ScaleModes, UnitsBecomePixelsAtTheDisplaysResolution)
         {"mode 1: pixels", 1, 100, 100, 100},
         {"mode 1: negative", 1, -37, -37, -37},
         {"mode 2: tenths of a millimetre", 2, 100, 40, 50},
-        {"mode 2: rounded down", 2, 13, 5, 7},   // 5.2 and 6.5
-        {"mode 2: rounded up", 2, 14, 6, 7},     // 5.6 and 7.0
+        {"mode 2: rounded down", 2, 13, 5, 7},  // 5.2 and 6.5
+        {"mode 2: rounded up", 2, 14, 6, 7},    // 5.6 and 7.0
         {"mode 2: negative", 2, -100, -40, -50},
         {"mode 3: hundredths of a millimetre", 3, 1000, 40, 50},
         {"mode 4: hundredths of an inch", 4, 100, 102, 127},  // 25.4 mm
@@ -73,14 +72,13 @@ TEST(ScaleModes, FontSizesInTheModesUnitsRoundToTheNearestUnit)
         int units;
     };
     const Row rows[] = {
-        {0, 10, 10}, {1, 10, 10},
-        {2, 10, 35},    // 35.28 tenths of a millimetre
-        {2, 12, 42},    // 42.33
-        {3, 10, 353},   // 352.78
-        {4, 10, 14},    // 13.89 hundredths of an inch
-        {5, 10, 139},   // 138.89
-        {5, 9, 125},    // 125.0
-        {6, 10, 200},   // twips
+        {0, 10, 10},  {1, 10, 10}, {2, 10, 35},  // 35.28 tenths of a millimetre
+        {2, 12, 42},                             // 42.33
+        {3, 10, 353},                            // 352.78
+        {4, 10, 14},                             // 13.89 hundredths of an inch
+        {5, 10, 139},                            // 138.89
+        {5, 9, 125},                             // 125.0
+        {6, 10, 200},                            // twips
         {6, 9, 180},
     };
     for (const Row& row : rows) {
@@ -110,8 +108,11 @@ Record recordOf(const Items& formItems, int controlKind = formItself, const Item
 Items boundsItem(int left, int top, int outerWidth, int outerHeight)
 {
     return [=](RecordWriter& w) {
-        w.tag(Tag::Bounds).int16(std::int16_t(left)).int16(std::int16_t(top)).int16(std::int16_t(outerWidth)).int16(
-            std::int16_t(outerHeight));
+        w.tag(Tag::Bounds)
+            .int16(std::int16_t(left))
+            .int16(std::int16_t(top))
+            .int16(std::int16_t(outerWidth))
+            .int16(std::int16_t(outerHeight));
     };
 }
 
@@ -161,12 +162,18 @@ TEST_F(DrawingModelTest, TheTextIndexGoesThroughTheTextAttribute)
         {"attribute 4: the bright half stays", {{Tag::TextColorIndex, 12}}, 12, 4, false},
         {"attribute 5: bright and reverse", {{Tag::TextAttribute, 5}, {Tag::TextColorIndex, 3}}, 11, 5, true},
         {"attribute 0: the dark half stays", {{Tag::TextAttribute, 0}, {Tag::TextColorIndex, 3}}, 3, 0, false},
-        {"attribute 0: 12 kept as 4, the attribute becomes 1", {{Tag::TextAttribute, 0}, {Tag::TextColorIndex, 12}},
-         4, 1, true},
+        {"attribute 0: 12 kept as 4, the attribute becomes 1",
+         {{Tag::TextAttribute, 0}, {Tag::TextColorIndex, 12}},
+         4,
+         1,
+         true},
         {"attribute 1: 8 kept as 0", {{Tag::TextAttribute, 1}, {Tag::TextColorIndex, 8}}, 0, 1, true},
         {"the top bit is dropped", {{Tag::TextAttribute, 0x8005}, {Tag::TextColorIndex, 2}}, 10, 5, true},
-        {"the attribute after the index changes no index", {{Tag::TextColorIndex, 12}, {Tag::TextAttribute, 0}}, 12,
-         0, false},
+        {"the attribute after the index changes no index",
+         {{Tag::TextColorIndex, 12}, {Tag::TextAttribute, 0}},
+         12,
+         0,
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -206,19 +213,12 @@ TEST_F(DrawingModelTest, FontSizesAreReadInTheObjectsUnits)
     rows.push_back({"form, mode 1: pixels", 1, formItself, 0, 20, [] { return 20; }});
     for (int mode = 2; mode <= 6; ++mode) {
         rows.push_back({"form, mode " + std::to_string(mode) + ": points in the mode's units", mode, formItself, 0, 12,
-                        [this, mode] {
-                            return surface().toPixels(fontSizeInUnits(12, mode), Axis::Vertical);
-                        }});
+                        [this, mode] { return surface().toPixels(fontSizeInUnits(12, mode), Axis::Vertical); }});
     }
-    rows.push_back({"label on a form of mode 0: points", 0, label, 0, 12, [] {
-                        return controlFontPixels(12);
-                    }});
-    rows.push_back({"label on a form of mode 6: points still", 6, label, 0, 12, [] {
-                        return controlFontPixels(12);
-                    }});
+    rows.push_back({"label on a form of mode 0: points", 0, label, 0, 12, [] { return controlFontPixels(12); }});
+    rows.push_back({"label on a form of mode 6: points still", 6, label, 0, 12, [] { return controlFontPixels(12); }});
     rows.push_back({"button: points", 0, button, 0, 20, [] { return controlFontPixels(20); }});
-    rows.push_back({"picture box of mode 3 on a form of mode 0: its own units", 0, pictureBox, 3, 12,
-                    [this] {
+    rows.push_back({"picture box of mode 3 on a form of mode 0: its own units", 0, pictureBox, 3, 12, [this] {
                         return form().findControl("C")->surface()->toPixels(fontSizeInUnits(12, 3), Axis::Vertical);
                     }});
     for (const Row& row : rows) {
@@ -295,7 +295,7 @@ TEST_F(DrawingModelTest, AFormOfModeZeroIsNoLargerThanItsTextScreen)
 
     struct Row {
         const char* label;
-        Items before;  // ahead of the TEXT_SCREEN
+        Items before;    // ahead of the TEXT_SCREEN
         QSize declared;  // outer
         bool boundsFirst;
         bool limited;

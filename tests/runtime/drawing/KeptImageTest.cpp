@@ -1,6 +1,8 @@
 // What is drawn on a form is kept and painted back: the segments themselves,
 // pixel by pixel, and the operation diagrams of the main form as the player
 // sees them through hiding, showing and resizing.
+#include "runtime/drawing/KeptImage.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -10,10 +12,9 @@
 #include <set>
 #include <sstream>
 
-#include "tests/support/RuntimeFixture.h"
 #include "forms/OperationDiagrams.h"
 #include "runtime/drawing/DrawingSurface.h"
-#include "runtime/drawing/KeptImage.h"
+#include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
 namespace {
@@ -191,10 +192,7 @@ QColor windowPixel(const QImage& image, QPoint point)
     return image.pixelColor(int(point.x() * ratio), int(point.y() * ratio));
 }
 
-QSize windowSize(const QImage& image)
-{
-    return image.deviceIndependentSize().toSize();
-}
+QSize windowSize(const QImage& image) { return image.deviceIndependentSize().toSize(); }
 
 // Every pixel of the area that lies in the image: black on the diagrams,
 // white elsewhere. The first few wrong ones are named.

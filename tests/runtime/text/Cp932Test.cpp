@@ -4,7 +4,6 @@
 
 #include <QChar>
 #include <QString>
-
 #include <string>
 #include <vector>
 
@@ -25,7 +24,9 @@ TEST(Cp932, JapaneseTextRoundTrips)
         {QStringLiteral("ＭＳ Ｐゴシック"), "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"},
         {QStringLiteral("\u3000"), "\x81\x40"},
         {QStringLiteral("ｱｲｳﾐﾅﾘｽ"), "\xB1\xB2\xB3\xD0\xC5\xD8\xBD"},
-        {QStringLiteral("A正B"), "A\x90\xB3" "B"},
+        {QStringLiteral("A正B"),
+         "A\x90\xB3"
+         "B"},
         {QStringLiteral("\\~"), "\\~"},
         {QString(QChar(0)) + QStringLiteral("ス"), Text("\0\x83\x58", 3)},
     };
@@ -46,10 +47,16 @@ TEST(Cp932, BytesThatDoNotDecodeBecomeReplacementCharacters)
     const QString bad(QChar(0xFFFD));
     const std::vector<Row> rows = {
         {"unused single byte", "\x80", bad},
-        {"unused byte between letters", "A\xFF" "B", "A" + bad + "B"},
+        {"unused byte between letters",
+         "A\xFF"
+         "B",
+         "A" + bad + "B"},
         {"lone lead byte at the end", "\x83\x7E\x81", QStringLiteral("ミ") + bad},
         {"lead byte before a blank", "\x81 x", bad + " x"},
-        {"lead byte before a digit", "\x83" "12", bad + "12"},
+        {"lead byte before a digit",
+         "\x83"
+         "12",
+         bad + "12"},
         {"two bad bytes", "\xA0\xFD", bad + bad},
     };
     for (const Row& row : rows) {
@@ -103,7 +110,8 @@ TEST(Cp932, LongTextsConvertWhole)
     Text japanese;
     QString expected;
     for (int i = 0; i < 100'000; ++i) {
-        japanese += "\x83\x7E\x83\x69" "1";
+        japanese += "\x83\x7E\x83\x69"
+                    "1";
         expected += QStringLiteral("ミナ1");
     }
     japanese += "\x80";
