@@ -5,6 +5,7 @@
 
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
+#include "runtime/FormObjects.h"
 #include "runtime/Resources.h"
 
 namespace minaris::bench {
@@ -16,13 +17,15 @@ using forms::Tag;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::int16_t largest = 32767;
-constexpr std::int16_t button = 3;
-constexpr std::int16_t option = 4;
-constexpr std::int16_t check = 5;
-constexpr std::int16_t list = 9;
-constexpr std::int16_t combo = 12;
-constexpr std::int16_t pictureBox = 13;
-constexpr std::int16_t timer = 16;
+// The kinds as a record spells them.
+constexpr std::int16_t kindNumber(ObjectKind kind) { return static_cast<std::int16_t>(kind); }
+constexpr std::int16_t button = kindNumber(ObjectKind::Button);
+constexpr std::int16_t option = kindNumber(ObjectKind::Option);
+constexpr std::int16_t check = kindNumber(ObjectKind::Check);
+constexpr std::int16_t list = kindNumber(ObjectKind::List);
+constexpr std::int16_t combo = kindNumber(ObjectKind::Combo);
+constexpr std::int16_t pictureBox = kindNumber(ObjectKind::Picture);
+constexpr std::int16_t timer = kindNumber(ObjectKind::Timer);
 // The main form has 22 controls of its own; a record may have 10,000.
 constexpr int mostAdded = 10000 - 22;
 constexpr std::uint16_t visible = controlFlag::visible;
