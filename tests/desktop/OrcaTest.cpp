@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/desktop/EndProcess.h"
+
 extern char** environ;
 
 namespace {
@@ -111,19 +113,8 @@ protected:
 
     void TearDown() override
     {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int status = 0;
-            const auto end = Clock::now() + 5s;
-            while (waitpid(pid_, &status, WNOHANG) == 0) {
-                if (Clock::now() > end) {
-                    kill(pid_, SIGKILL);
-                    waitpid(pid_, &status, 0);
-                    break;
-                }
-                std::this_thread::sleep_for(20ms);
-            }
-        }
+        if (pid_ > 0)
+            minaris::test::endProcess(pid_);
     }
 
     // A key by its X name, and a click at a point of the window's client area.

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/desktop/EndProcess.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -275,17 +277,7 @@ private:
     {
         if (pid_ <= 0)
             return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        const auto end = Clock::now() + 5s;
-        while (waitpid(pid_, &status, WNOHANG) == 0) {
-            if (Clock::now() > end) {
-                kill(pid_, SIGKILL);
-                waitpid(pid_, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
+        minaris::test::endProcess(pid_);
         g_spawn_close_pid(pid_);
         pid_ = 0;
     }
