@@ -1,7 +1,8 @@
 #include "bench/bare_generation.h"
 
-#include <ctime>
 #include <utility>
+
+#include "bench/clock_seeded_draws.h"
 
 namespace minaris::bench {
 
@@ -12,9 +13,7 @@ BareResult bareGeneration(std::int64_t passes)
     static constexpr bool refusedAfter[6][6] = {
         {}, {0, 0, 0, 1, 1, 0}, {0, 0, 0, 0, 1, 0}, {0, 1, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0}, {}};
     BareResult result{std::string(std::size_t(passes), '\0'), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 0};
-    std::uint32_t state = 204;
-    std::time_t second = -1;
-    std::uint32_t seed = 0;
+    ClockSeededDraws clockDraws;
     int last = 0;
     int previous = 6;
     std::int64_t draws = 0;
@@ -22,19 +21,7 @@ BareResult bareGeneration(std::int64_t passes)
         int op;
         do {
             ++draws;
-            const std::time_t now = std::time(nullptr);
-            if (now != second) {
-                second = now;
-                std::tm local;
-                localtime_r(&now, &local);
-                seed = std::uint32_t(local.tm_sec);
-            }
-            state ^= seed;
-            std::uint32_t top;
-            do {
-                state = 2058568021u * state + 1276750819u;
-                top = state >> 9;
-            } while (top == 0);
+            const std::uint32_t top = clockDraws.next();
             op = int(float(top) * (1.0f / 8388608.0f) * 5 + 1);
         } while (op == last || (op == previous && refusedAfter[op][last]));
         const int* e = exchanges[op];

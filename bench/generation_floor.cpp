@@ -1,7 +1,8 @@
 #include "bench/generation_floor.h"
 
 #include <algorithm>
-#include <ctime>
+
+#include "bench/clock_seeded_draws.h"
 
 namespace minaris::bench {
 
@@ -10,23 +11,9 @@ std::string generationFloor(std::int64_t draws, std::int64_t kept)
     std::string answer(std::size_t(kept), '\0');
     char* const bytes = answer.data();
     const std::int64_t unkept = draws - kept;
-    std::uint32_t state = 204;
-    std::time_t second = -1;
-    std::uint32_t seed = 0;
+    ClockSeededDraws clockDraws;
     for (std::int64_t draw = 0; draw < draws; ++draw) {
-        const std::time_t now = std::time(nullptr);
-        if (now != second) {
-            second = now;
-            std::tm local;
-            localtime_r(&now, &local);
-            seed = std::uint32_t(local.tm_sec);
-        }
-        state ^= seed;
-        std::uint32_t top;
-        do {
-            state = 2058568021u * state + 1276750819u;
-            top = state >> 9;
-        } while (top == 0);
+        const std::uint32_t top = clockDraws.next();
         // The operation of a draw in integers: the same as the whole part of
         // top / 2^23 * 5 + 1 in single precision, for every top.
         const std::uint32_t op = ((top * 5 + 2) >> 23) + 1;
