@@ -32,14 +32,7 @@ void MainModule::giveFirstProblem(const solver::Row& row) { firstProblem_ = row;
 // of the board, as the scramble's is one solution of a random one.
 void MainModule::PLACE_GIVEN_PROBLEM()
 {
-    const Text tenBlanks = blanks(10);
-    rt_.setText("TEXT11", tenBlanks);
-    rt_.setText("TEXT12", tenBlanks);
-    rt_.setText("TEXT13", tenBlanks);
-    rt_.setText("TEXT14", tenBlanks);
-    rt_.setText("TEXT15", tenBlanks);
-    MOVES = 0;
-    rt_.setText("TEXT17", numberText(MOVES));
+    CLEAR_HISTORY_AND_COUNT();
     ANSWER_ORDER = Text();
     rt_.setText("TEXT5", ANSWER_ORDER);
     MOVE_ORDER = "";

@@ -69,6 +69,10 @@ public:
     // that board and a shortest solution as the answer.
     void PLACE_GIVEN_PROBLEM();
 
+    // The first two steps of a generation, shared by the given problem: the
+    // five history labels blanked, no moves and the count shown as " 0".
+    void CLEAR_HISTORY_AND_COUNT();
+
     // Event handlers.
     void BUTTON1_ON();
     void BUTTON2_ON();

@@ -197,17 +197,22 @@ void MainModule::scramble(const float count)
     ANSWER_ORDER = std::move(answer);
 }
 
+void MainModule::CLEAR_HISTORY_AND_COUNT()
+{
+    const Text tenBlanks = blanks(10);
+    rt_.setText("TEXT11", tenBlanks);
+    rt_.setText("TEXT12", tenBlanks);
+    rt_.setText("TEXT13", tenBlanks);
+    rt_.setText("TEXT14", tenBlanks);
+    rt_.setText("TEXT15", tenBlanks);
+    MOVES = 0;
+    rt_.setText("TEXT17", numberText(MOVES));
+}
+
 void MainModule::GENERATE_PROBLEM()
 {
     for (;;) {
-        const Text tenBlanks = blanks(10);
-        rt_.setText("TEXT11", tenBlanks);
-        rt_.setText("TEXT12", tenBlanks);
-        rt_.setText("TEXT13", tenBlanks);
-        rt_.setText("TEXT14", tenBlanks);
-        rt_.setText("TEXT15", tenBlanks);
-        MOVES = 0;
-        rt_.setText("TEXT17", numberText(MOVES));
+        CLEAR_HISTORY_AND_COUNT();
         for (I = 1; I <= 9; I = I + 1)
             BOARD(toInteger(I)) = toInt16(I);
         ANSWER_ORDER = Text();
