@@ -25,7 +25,7 @@
 #include "bench/bare_generation.h"
 #include "bench/generation_floor.h"
 #include "bench/hostile_records.h"
-#include "forms/MainFormLoader.h"
+#include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "game/Solver.h"
 #include "runtime/FormsRuntime.h"
@@ -51,7 +51,7 @@ double median(std::vector<double> values)
 struct Game {
     Game()
     {
-        if (forms::loadMainForm(runtime))
+        if (loadMainForm(runtime))
             std::fprintf(stderr, "the main form could not be read\n");
         module.startUp();
     }

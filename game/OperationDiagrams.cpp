@@ -1,6 +1,6 @@
 // Draws the operation diagrams once at start-up; the form's kept image holds
 // them from then on.
-#include "forms/OperationDiagrams.h"
+#include "game/OperationDiagrams.h"
 
 #include "game/MainModule.h"
 
@@ -8,7 +8,7 @@ namespace minaris {
 
 void MainModule::DRAW_DIAGRAMS()
 {
-    for (const forms::Segment& s : forms::operationDiagramSegments())
+    for (const DiagramSegment& s : operationDiagramSegments())
         rt_.line(float(s.x1), float(s.y1), float(s.x2), float(s.y2));
 }
 

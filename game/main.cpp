@@ -2,8 +2,8 @@
 // in the program, then runs the main program of the module MAIN.
 #include <optional>
 
-#include "forms/MainFormLoader.h"
 #include "game/GivenProblem.h"
+#include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/Program.h"
 
@@ -57,11 +57,10 @@ int main(int argc, char** argv)
                                 }});
     minaris::ProgramSetup setup;
     setup.identity = &identity;
-    return minaris::runProgram(argc, argv, setup, minaris::forms::loadMainForm,
-                               [&firstProblem](minaris::Services& services) {
-                                   minaris::MainModule module(services);
-                                   if (firstProblem)
-                                       module.giveFirstProblem(*firstProblem);
-                                   module.run();
-                               });
+    return minaris::runProgram(argc, argv, setup, minaris::loadMainForm, [&firstProblem](minaris::Services& services) {
+        minaris::MainModule module(services);
+        if (firstProblem)
+            module.giveFirstProblem(*firstProblem);
+        module.run();
+    });
 }

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <memory>
 
-#include "forms/OperationDiagrams.h"
+#include "game/OperationDiagrams.h"
 #include "tests/end_to_end/ScriptRunner.h"
 #include "tests/end_to_end/WaylandCompositor.h"
 #include "tests/end_to_end/XServer.h"
@@ -190,7 +190,7 @@ void expectEnlarged(const QImage& single, const QImage& scaled, double scale)
         EXPECT_NEAR(got.ink.top(), want.ink.top(), 2.0);
         EXPECT_NEAR(got.ink.bottom(), want.ink.bottom(), 2.0);
     }
-    const QRect diagrams(forms::positionX(1) - 3, 100, forms::positionX(9) - forms::positionX(1) + 7, 220);
+    const QRect diagrams(positionX(1) - 3, 100, positionX(9) - positionX(1) + 7, 220);
     const QRect pixels = inShot(diagrams, scale);
     int black = 0;
     int other = 0;

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "forms/OperationDiagrams.h"
+#include "game/OperationDiagrams.h"
 #include "tests/end_to_end/ScriptRunner.h"
 #include "tests/end_to_end/XServer.h"
 
@@ -142,7 +142,7 @@ TEST_F(WindowDrawing, StandInFacesKeepTheDesign)
         ASSERT_EQ(digits.size(), 9u);
         std::vector<double> offsets;
         for (int position = 1; position <= 9; ++position) {
-            const double offset = digits[std::size_t(position - 1)] - forms::positionX(position);
+            const double offset = digits[std::size_t(position - 1)] - positionX(position);
             EXPECT_LE(std::abs(offset), 6.0) << "digit " << position << " is " << offset << " off its stroke";
             offsets.push_back(offset);
         }
@@ -171,7 +171,7 @@ TEST_F(WindowDrawing, AScaledDisplayShowsTheWindowTwiceAsLarge)
         ASSERT_EQ(twice.size(), QSize(1280, 936));
 
         // The diagrams lie between the buttons and the labels, clear of both.
-        const QRect diagrams(forms::positionX(1) - 3, 100, forms::positionX(9) - forms::positionX(1) + 7, 220);
+        const QRect diagrams(positionX(1) - 3, 100, positionX(9) - positionX(1) + 7, 220);
         int differing = 0;
         for (int y = diagrams.top(); y <= diagrams.bottom(); ++y) {
             for (int column = diagrams.left(); column <= diagrams.right(); ++column) {
@@ -183,7 +183,7 @@ TEST_F(WindowDrawing, AScaledDisplayShowsTheWindowTwiceAsLarge)
             }
         }
         EXPECT_EQ(differing, 0) << "pixels of the diagrams differ from the single scale's, doubled";
-        EXPECT_EQ(twice.pixel(2 * forms::positionX(1), 2 * 110) & 0xFFFFFF, 0x000000u);
+        EXPECT_EQ(twice.pixel(2 * positionX(1), 2 * 110) & 0xFFFFFF, 0x000000u);
 
         // The title's yellow fills the label's rectangle doubled, no more.
         EXPECT_EQ(twice.pixel(2 * text1.left(), 2 * text1.top()) & 0xFFFFFF, 0xFFFF00u);

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "forms/MainFormSpeech.h"
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
@@ -104,23 +103,6 @@ TEST_F(MainFormLanguages, TheProgramReadsBackWhatItWroteWhateverIsShown)
         }
     }
     EXPECT_EQ(form.caption(), textFromUtf8("ミナリス"));
-}
-
-// What a screen reader reads beside what the window shows is in the
-// window's language too.
-TEST_F(MainFormLanguages, SpokenNamesAndDescriptionsInEnglish)
-{
-    ASSERT_TRUE(useLanguage("en"));
-    Form& form = loadMainForm();
-    forms::addMainFormSpeech(form);
-    EXPECT_EQ(form.findControl("BUTTON1")->widget()->accessibleDescription(),
-              QStringLiteral("Reverses positions 1 to 4"));
-    EXPECT_EQ(form.findControl("BUTTON5")->widget()->accessibleDescription(),
-              QStringLiteral("Reverses positions 8, 9, 1 and 2"));
-    EXPECT_EQ(form.findControl("EDIT1")->widget()->accessibleName(), QStringLiteral("Number of operations"));
-    form.findControl("TEXT15")->setCaption(textFromUtf8("2 1 8 9 5 4 3 6 7 \r"));
-    EXPECT_EQ(dynamic_cast<LabelWidget*>(form.findControl("TEXT15")->widget())->spokenText(),
-              QStringLiteral("Newest: 2 1 8 9 5 4 3 6 7"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "forms/MainFormLoader.h"
+#include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/FormsRuntime.h"
 
@@ -18,7 +18,7 @@ class LongWorkTest : public ::testing::Test {
 protected:
     LongWorkTest()
     {
-        EXPECT_FALSE(forms::loadMainForm(runtime).has_value());
+        EXPECT_FALSE(loadMainForm(runtime).has_value());
         module.startUp();
     }
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <optional>
 
-#include "forms/MainFormLoader.h"
 #include "game/GivenProblem.h"
+#include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/Program.h"
 #include "runtime/text/ShownText.h"
@@ -88,11 +88,11 @@ int main(int argc, char** argv)
         runtime.setIdleHook([&driver, &runtime] { driver.runNextStep(runtime); });
     };
     setup.atEnd = [&driver] { driver.reportUndumpedMessages(); };
-    minaris::FormLoader loadForm = minaris::forms::loadMainForm;
+    minaris::FormLoader loadForm = minaris::loadMainForm;
     if (formRecord) {
         loadForm = [&formRecord](minaris::FormsRuntime& runtime) {
             const auto* bytes = reinterpret_cast<const std::uint8_t*>(formRecord->constData());
-            return minaris::forms::loadFormRecord(std::span(bytes, std::size_t(formRecord->size())), runtime);
+            return minaris::loadMainFormRecord(std::span(bytes, std::size_t(formRecord->size())), runtime);
         };
     }
     int programArgc = 1;

@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "forms/OperationDiagrams.h"
+#include "game/OperationDiagrams.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -162,7 +162,7 @@ TEST(KeptImage, ResetClearsToTheBackgroundAtTheNewSize)
 PixelSet diagramPixels()
 {
     PixelSet pixels;
-    for (const forms::Segment& s : forms::operationDiagramSegments()) {
+    for (const DiagramSegment& s : operationDiagramSegments()) {
         EXPECT_TRUE(s.x1 == s.x2 || s.y1 == s.y2);
         for (int x = std::min(s.x1, s.x2); x <= std::max(s.x1, s.x2); ++x) {
             for (int y = std::min(s.y1, s.y2); y <= std::max(s.y1, s.y2); ++y)
@@ -177,7 +177,7 @@ PixelSet diagramPixels()
 QRect diagramArea()
 {
     QRect area;
-    for (const forms::Segment& s : forms::operationDiagramSegments()) {
+    for (const DiagramSegment& s : operationDiagramSegments()) {
         area |= QRect(QPoint(std::min(s.x1, s.x2), std::min(s.y1, s.y2)),
                       QPoint(std::max(s.x1, s.x2), std::max(s.y1, s.y2)));
     }
@@ -225,7 +225,7 @@ protected:
         RuntimeFixture::SetUp();
         loadMainForm();
         Services& services = runtime();
-        for (const forms::Segment& s : forms::operationDiagramSegments())
+        for (const DiagramSegment& s : operationDiagramSegments())
             services.line(float(s.x1), float(s.y1), float(s.x2), float(s.y2));
     }
 
@@ -275,8 +275,6 @@ TEST_F(KeptImageDiagrams, TheWindowShowsThemThroughHidingAndResizing)
 
 TEST_F(KeptImageDiagrams, PlacesBetweenTheBracketsStayWhite)
 {
-    using forms::bandTop;
-    using forms::positionX;
     struct Row {
         const char* label;
         QPoint point;

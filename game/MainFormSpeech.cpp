@@ -1,8 +1,8 @@
-#include "forms/MainFormSpeech.h"
+#include "game/MainFormSpeech.h"
 
 #include "runtime/text/Utf8Text.h"
 
-namespace minaris::forms {
+namespace minaris {
 
 namespace {
 
@@ -58,4 +58,4 @@ void addMainFormSpeech(Form& form)
     }
 }
 
-}  // namespace minaris::forms
+}  // namespace minaris

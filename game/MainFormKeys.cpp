@@ -1,6 +1,6 @@
-#include "forms/MainFormKeys.h"
+#include "game/MainFormKeys.h"
 
-namespace minaris::forms {
+namespace minaris {
 
 namespace {
 
@@ -43,4 +43,4 @@ void addMainFormKeys(Form& form)
     }
 }
 
-}  // namespace minaris::forms
+}  // namespace minaris

@@ -1,8 +1,6 @@
-#include "forms/MainFormLoader.h"
+#include "forms/FormLoading.h"
 
 #include "forms/FormReader.h"
-#include "forms/MainFormKeys.h"
-#include "forms/MainFormSpeech.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/Resources.h"
 
@@ -13,12 +11,10 @@ std::optional<Text> loadFormRecord(std::span<const std::uint8_t> record, FormsRu
     const ReadResult result = readFormDescription(record, runtime);
     if (result.failure)
         return failureMessage(*result.failure);
-    addMainFormKeys(*runtime.mainForm());
-    addMainFormSpeech(*runtime.mainForm());
     return std::nullopt;
 }
 
-std::optional<Text> loadMainForm(FormsRuntime& runtime)
+std::optional<Text> loadProgramForm(FormsRuntime& runtime)
 {
     const Resource* resource = findResource("RCDATA", "MainForm");
     if (!resource) {

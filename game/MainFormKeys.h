@@ -6,9 +6,9 @@
 // anywhere. Each is a click of its button, nothing more.
 #include "runtime/FormObjects.h"
 
-namespace minaris::forms {
+namespace minaris {
 
 // Controls that the form lacks, or that are no push buttons, get no key.
 void addMainFormKeys(Form& form);
 
-}  // namespace minaris::forms
+}  // namespace minaris

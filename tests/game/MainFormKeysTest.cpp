@@ -1,6 +1,6 @@
 // The main form's keys on the real window: each is one click of its button,
 // from where the focus may be, and raises nothing else.
-#include "forms/MainFormKeys.h"
+#include "game/MainFormKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ protected:
     void start(const char* focus)
     {
         loadMainForm();
-        forms::addMainFormKeys(form());
+        addMainFormKeys(form());
         QWidget* window = form().widget();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));

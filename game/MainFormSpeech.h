@@ -6,9 +6,9 @@
 // of what it does. The texts are the window's own language.
 #include "runtime/FormObjects.h"
 
-namespace minaris::forms {
+namespace minaris {
 
 // Controls that the form lacks are left out.
 void addMainFormSpeech(Form& form);
 
-}  // namespace minaris::forms
+}  // namespace minaris
