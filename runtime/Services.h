@@ -8,6 +8,7 @@
 
 #include "runtime/Clock.h"
 #include "runtime/RandomGenerator.h"
+#include "runtime/text/ComposedText.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
 
@@ -50,6 +51,9 @@ public:
     // A message box over the main window, captioned as the window is; returns
     // when it has been dismissed.
     virtual void message(const Text& text) = 0;
+    // The same for a composed text, which a runtime may translate as it is
+    // made; the program's own language shows its Japanese.
+    virtual void message(const ComposedText& text) { message(japaneseText(text)); }
 
     // Puts a text on the clipboard, as plain text.
     virtual void copyText(const Text& text) = 0;
@@ -69,6 +73,7 @@ public:
     // Tells a screen reader, when one is listening, what the program just
     // did, to be spoken at once; shows nothing and changes nothing else.
     virtual void announce(const Text& text) = 0;
+    virtual void announce(const ComposedText& text) { announce(japaneseText(text)); }
 
     // Local time of day as "HH:MM:SS". Not virtual: the generation asks for it
     // on every pass, and one indirect call to the clock is enough.

@@ -54,6 +54,7 @@ public:
 
     void beep() override { ++beeps; }
 
+    using Services::message;
     void message(const Text& text) override { messages.push_back(text); }
     void copyText(const Text& text) override { clipboard = text; }
 
@@ -70,6 +71,7 @@ public:
             menu[std::size_t(command)].enabled = enabled;
     }
 
+    using Services::announce;
     void announce(const Text& text) override { announcements.push_back(text); }
 
     // Removes a control, so that addressing it is an error.
