@@ -6,12 +6,14 @@
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/Program.h"
+#include "runtime/text/TranslatableText.h"
 
 namespace {
 
 // What `minaris --help` prints, in Japanese mode; its English is in the
 // translations. The manual page and the README say the same.
-constexpr const char* usage = "Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]\n"
+constexpr const char* usage = MINARIS_TR("CommandLine",
+                                         "Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]\n"
                               "\n"
                               "Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,\n"
                               "and you put it back in order with five operations, each reversing a run of\n"
@@ -40,7 +42,8 @@ constexpr const char* usage = "Usage: minaris [--help | --version] [--language j
                               "Qt's own options (-platform, -style, -reverse, ...) work as in any Qt program.\n"
                               "\n"
                               "More in the README: README.md in the source, share/doc/minaris/README.md\n"
-                              "where the game is installed (/usr/share/doc/minaris from its Debian package).\n";
+                              "where the game is installed (/usr/share/doc/minaris from its Debian package).\n")
+                                  .source;
 
 }  // namespace
 
