@@ -1,7 +1,9 @@
 #include "game/GameSession.h"
 
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "game/Solver.h"
 #include "runtime/text/BasicText.h"
@@ -138,8 +140,7 @@ void GameSession::showHint()
     if (solution.moves.empty())
         rt_.message(composed(GameText::AlreadySolved));
     else
-        rt_.message(composed(GameText::Hint, {composed(buttons[solution.moves[0] - '1'])},
-                             int(solution.moves.size())));
+        rt_.message(composed(GameText::Hint, {composed(buttons[solution.moves[0] - '1'])}, int(solution.moves.size())));
 }
 
 void GameSession::showShortest()
@@ -148,8 +149,8 @@ void GameSession::showShortest()
     if (solution.moves.empty())
         rt_.message(composed(GameText::AlreadySolved));
     else
-        rt_.message(composed(GameText::Shortest, {ComposedText::shownAsIs(solution.moves)},
-                             int(solution.moves.size())));
+        rt_.message(
+            composed(GameText::Shortest, {ComposedText::shownAsIs(solution.moves)}, int(solution.moves.size())));
 }
 
 // What a player who cannot see the window needs of it at once, in one box,

@@ -6,6 +6,7 @@
 // globals, subroutines and handlers stay as they were first written; the
 // session hears of the main program through its hook.
 #include <optional>
+#include <string_view>
 
 #include "game/GameText.h"
 #include "game/MainModule.h"

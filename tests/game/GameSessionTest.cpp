@@ -81,7 +81,8 @@ struct SessionGame {
 TEST(GameSession, UndoAndRedoPutWholeStatesBackAcrossASolve)
 {
     SessionGame g;
-    const std::string moves = "124513" "44";
+    const std::string moves = "124513"
+                              "44";
     std::vector<Seen> states{g.seen()};
     std::vector<int> beeps{g.rt.beeps};
     for (char move : moves) {
@@ -251,20 +252,19 @@ TEST(GameSession, TheNewsOfEachStep)
         std::string expected;  // {board}: the board after the step, spaced
     };
     const Row rows[] = {
-        {"a move", [](SessionGame& g) { g.press(1); },
-         "%1、%2 ['9 8 1 2 5 4 3 6 7', 変換回数 %1 ['1'] n=1]"},
+        {"a move", [](SessionGame& g) { g.press(1); }, "%1、%2 ['9 8 1 2 5 4 3 6 7', 変換回数 %1 ['1'] n=1]"},
         {"the solving move", [](SessionGame& g) { g.pressAll("124513"); }, "%1、正解です [変換回数 %1 ['6'] n=6]"},
         {"a new problem", [](SessionGame& g) { g.press(1), g.press(6); }, "新しい問題、%1 ['{board}']"},
         {"a restart", [](SessionGame& g) { g.press(1), g.press(8); }, "やり直し、%1 ['2 1 8 9 5 4 3 6 7']"},
-        {"the answer", [](SessionGame& g) { g.press(7); },
-         "%1、%2 [解答 %1 手 ['6'] n=6, '1 2 4 5 1 3']"},
+        {"the answer", [](SessionGame& g) { g.press(7); }, "%1、%2 [解答 %1 手 ['6'] n=6, '1 2 4 5 1 3']"},
         {"no answer",
          [](SessionGame& g) {
              g.game.ANSWER_ORDER = Text();
              g.press(7);
          },
          "解答 %1 手 ['0'] n=0"},
-        {"an answer of forty", [](SessionGame& g) {
+        {"an answer of forty",
+         [](SessionGame& g) {
              g.game.ANSWER_ORDER = Text(40, '2');
              g.press(7);
          },

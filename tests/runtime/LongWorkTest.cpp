@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "game/MainFormLoading.h"
 #include "game/GameSession.h"
+#include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/FormsRuntime.h"
 

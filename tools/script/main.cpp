@@ -7,9 +7,9 @@
 #include <cstring>
 #include <optional>
 
+#include "game/GameSession.h"
 #include "game/GivenProblem.h"
 #include "game/MainFormLoading.h"
-#include "game/GameSession.h"
 #include "game/MainModule.h"
 #include "runtime/Program.h"
 #include "runtime/text/ShownText.h"
