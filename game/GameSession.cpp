@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,8 +50,8 @@ ComposedText spokenNumber(float value)
     return ComposedText::shownAsIs(std::move(text));
 }
 
-}  // namespace
-
+// Digits one by one, as they are pressed or placed, not read as one number:
+// "142513" as "1 4 2 5 1 3".
 Text spacedDigits(std::string_view digits)
 {
     Text spaced;
@@ -61,6 +62,8 @@ Text spacedDigits(std::string_view digits)
     }
     return spaced;
 }
+
+}  // namespace
 
 GameSession::GameSession(MainModule& module, Services& runtime) : game_(module), rt_(runtime)
 {

@@ -6,7 +6,6 @@
 // globals, subroutines and handlers stay as they were first written; the
 // session hears of the main program through its hook.
 #include <optional>
-#include <string_view>
 
 #include "game/GameText.h"
 #include "game/MainModule.h"
@@ -63,9 +62,5 @@ private:
     int undoItem_ = -1;
     int redoItem_ = -1;
 };
-
-// Digits one by one, as they are pressed or placed, not read as one number:
-// "142513" as "1 4 2 5 1 3".
-Text spacedDigits(std::string_view digits);
 
 }  // namespace minaris

@@ -90,6 +90,24 @@ TEST(MoveHistory, EachStepLeavesTheStateItShould)
     }
 }
 
+// An order that does not go on from the one before (RECORD_MOVE never makes
+// one) cannot stand on the states kept before it: they go, and it is kept
+// whole.
+TEST(MoveHistory, AnOrderThatDoesNotGoOnStartsAfresh)
+{
+    MoveHistory history;
+    history.start(stateWithOrder(""));
+    history.moved(stateWithOrder("1"));
+    history.moved(stateWithOrder("12"));
+    ASSERT_TRUE(history.undo());
+    history.moved(stateWithOrder("34"));
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.canRedo());
+    history.moved(stateWithOrder("345"));
+    EXPECT_EQ(history.undo(), stateWithOrder("34"));
+    EXPECT_EQ(history.redo(), stateWithOrder("345"));
+}
+
 // The moves of a game that is never restarted: the last 10,000 can be taken
 // back and made again, each state whole, the ones before them forgotten.
 TEST(MoveHistory, KeepsTheLastTenThousandMoves)
