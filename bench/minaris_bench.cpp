@@ -25,6 +25,7 @@
 #include "bench/bare_generation.h"
 #include "bench/generation_floor.h"
 #include "bench/hostile_records.h"
+#include "game/GameSession.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "game/Solver.h"
@@ -77,6 +78,7 @@ struct Game {
     ExportedHandlers handlers;
     FormsRuntime runtime{clock, messages, handlers};
     MainModule module{runtime};
+    GameSession session{module, runtime};
 };
 
 struct ChildRun {
