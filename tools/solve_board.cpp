@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "game/Solver.h"
-#include "tools/BuiltInDistances.h"
 
 namespace {
 
@@ -115,9 +114,6 @@ int main(int argc, char** argv)
         printUsage(stdout);
         return 0;
     }
-    // The table was made when the program was built; nothing is searched.
-    static const DistanceTable builtIn(builtInDistances);
-    provideTable(builtIn);
     if (argc == 2 && std::strcmp(argv[1], "--table") == 0)
         return printTable();
     for (int i = 1; i < argc; ++i) {
