@@ -141,7 +141,7 @@ bool solve(std::string_view board, bool severalBoards) { return solve(board, sev
 // next.
 bool flushEachAnswer()
 {
-    struct stat status {};
+    struct stat status { };
     return fstat(STDOUT_FILENO, &status) != 0 || !S_ISREG(status.st_mode);
 }
 

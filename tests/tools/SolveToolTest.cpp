@@ -139,8 +139,12 @@ TEST(SolveTool, ManyBoardsAreAnsweredALineEachInOrder)
          3},
         {"one bad board on standard input", {"-"}, "213456789\n", 2, {unreachable}, 1},
         {"nothing on standard input", {"-"}, "", 0, {}, 0},
-        {"a NUL in a line", {"-"}, "218954367\0\n\0\n432156789\n"s, 2,
-         {"218954367\\x00" + notABoard, "\\x00" + notABoard, "1 (1 move)"}, 2},
+        {"a NUL in a line",
+         {"-"},
+         "218954367\0\n\0\n432156789\n"s,
+         2,
+         {"218954367\\x00" + notABoard, "\\x00" + notABoard, "1 (1 move)"},
+         2},
         {"control characters in lines",
          {"-"},
          "2189\r54367\n\x1b[2J\t\n\x7f\xc2\x85\xc2\xa0\n",
@@ -178,7 +182,8 @@ TEST(SolveTool, ManyBoardsAreAnsweredALineEachInOrder)
         // Standard error holds the same errors as their lines, and nothing else.
         std::string errors;
         for (const std::string& line : lines) {
-            if (line.find(" is not a board: ") != std::string::npos || line.find(" cannot be solved: ") != std::string::npos)
+            if (line.find(" is not a board: ") != std::string::npos ||
+                line.find(" cannot be solved: ") != std::string::npos)
                 errors += "minaris-solve: " + line + "\n";
         }
         EXPECT_EQ(run.errors.toStdString(), errors);
@@ -203,8 +208,9 @@ TEST(SolveTool, AnswersEachLineOfAPipeAsItComes)
         return answer.toStdString();
     };
     EXPECT_EQ(answerTo("218954367\n"), "124513 (6 moves)\n");
-    EXPECT_EQ(answerTo("213456789\r\n"), "213456789 cannot be solved: the operations make only even arrangements of the "
-                                          "digits, and this one is odd\n");
+    EXPECT_EQ(answerTo("213456789\r\n"),
+              "213456789 cannot be solved: the operations make only even arrangements of the "
+              "digits, and this one is odd\n");
     EXPECT_EQ(answerTo("432156789\n"), "1 (1 move)\n");
     solve.closeWriteChannel();
     ASSERT_TRUE(solve.waitForFinished(30000));
