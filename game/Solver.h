@@ -3,9 +3,10 @@
 // even arrangements of the nine digits, 181,440 boards; a table holds each
 // one's distance from the solved board, one byte per board, found by a
 // breadth-first search when the program is built and carried inside every
-// program that links the solver, so no answer waits for a search. From it a shortest
-// solution is a walk downhill: at every step the lowest-numbered operation
-// that brings the board one move nearer.
+// program that links the solver, so no answer waits for a search. From it a
+// shortest solution is a walk downhill: at every step the lowest-numbered
+// operation that brings the board one move nearer. The search and the indices
+// are in Solver.cpp; the answers walked on the table in SolverAnswers.cpp.
 //
 // Plain C++ with no runtime or Qt underneath, so the command-line solver can
 // stand on it alone.
