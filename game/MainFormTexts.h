@@ -12,10 +12,13 @@ namespace minaris {
 
 std::span<const TranslatableText> mainFormTexts();
 
-// The game's texts in the forms in which they reach the runtime as bytes,
-// already put together (a command's name, a message, the news), in the game's
-// context ("Minaris"). The runtime finds such a text whole, by its pattern
-// (each number %1, %2, ...) or part by part between the list commas.
+// The game's messages and news as they read once put together, for a text
+// that reaches the runtime as bytes rather than composed (Services::message
+// and announce of a Text, a control's text): the runtime finds it whole, by
+// its pattern (each number %1, %2, ...) or part by part between the list
+// commas. The rest of the forms it takes there (the commands, "変換回数 %1",
+// "操作順序 %1", ...) are the game's own patterns (game/GameText.cpp), in the
+// same context ("Minaris").
 std::span<const TranslatableText> gameTextsAsBytes();
 
 }  // namespace minaris

@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../game/main.cpp" line="15"/>
+        <location filename="../game/main.cpp" line="16"/>
         <source>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
 
 Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,
@@ -249,42 +249,126 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
 <context>
     <name>Minaris</name>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="32"/>
+        <location filename="../game/GameText.cpp" line="19"/>
         <source>ヒント(&amp;H)</source>
         <translation>&amp;Hint</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="33"/>
+        <location filename="../game/GameText.cpp" line="20"/>
         <source>最短解答(&amp;S)</source>
         <translation>&amp;Shortest solution</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="35"/>
+        <location filename="../game/GameText.cpp" line="22"/>
         <source>元に戻す(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="36"/>
+        <location filename="../game/GameText.cpp" line="23"/>
         <source>再実行(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="37"/>
+        <location filename="../game/GameText.cpp" line="24"/>
         <source>問題をコピー(&amp;C)</source>
         <translation>&amp;Copy problem</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="38"/>
+        <location filename="../game/GameText.cpp" line="25"/>
         <source>遊び方(&amp;P)</source>
         <translation>How to &amp;Play</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="40"/>
+        <location filename="../game/GameText.cpp" line="27"/>
+        <source>Ｆ１</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="28"/>
+        <source>Ｆ２</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="29"/>
+        <source>Ｆ３</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="30"/>
+        <source>Ｆ４</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="31"/>
+        <source>Ｆ５</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="33"/>
         <source>揃っています</source>
         <translation>Solved already</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/MainFormTexts.cpp" line="41"/>
+        <location filename="../game/GameText.cpp" line="35"/>
+        <source>あと %n 手で揃います。次は %1</source>
+        <translation>
+            <numerusform>%n move to go. Next: %1</numerusform>
+            <numerusform>%n moves to go. Next: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../game/GameText.cpp" line="37"/>
+        <source>最短 %n 手: %1</source>
+        <translation>
+            <numerusform>Shortest, %n move: %1</numerusform>
+            <numerusform>Shortest, %n moves: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="40"/>
+        <source>盤面 %1、%2、%3、%4</source>
+        <translation>Board %1, %2, %3, %4</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="73"/>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="75"/>
+        <source>%1、正解です</source>
+        <translation>%1, solved</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="77"/>
+        <source>元に戻す、%1</source>
+        <translation>Undo, %1</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="78"/>
+        <source>再実行、%1</source>
+        <translation>Redo, %1</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="80"/>
+        <source>新しい問題、%1</source>
+        <translation>New problem, %1</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="81"/>
+        <source>やり直し、%1</source>
+        <translation>Retry, %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../game/GameText.cpp" line="85"/>
+        <source>最初の %n 手 %1</source>
+        <translation>
+            <numerusform>the first %n: %1</numerusform>
+            <numerusform>the first %n: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../game/MainFormTexts.cpp" line="32"/>
         <source>あと %1 手で揃います。次は Ｆ%2</source>
         <translation>
             <numerusform>%1 move to go. Next: F%2</numerusform>
@@ -292,7 +376,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/MainFormTexts.cpp" line="42"/>
+        <location filename="../game/MainFormTexts.cpp" line="33"/>
         <source>最短 %1 手: %2</source>
         <translation>
             <numerusform>Shortest, %1 move: %2</numerusform>
@@ -300,7 +384,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/MainFormTexts.cpp" line="72"/>
+        <location filename="../game/GameText.cpp" line="71"/>
         <source>変換回数 %1</source>
         <translation>
             <numerusform>%1 move</numerusform>
@@ -308,27 +392,27 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         </translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="73"/>
+        <location filename="../game/MainFormTexts.cpp" line="36"/>
         <source>正解です</source>
         <translation>solved</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="74"/>
+        <location filename="../game/MainFormTexts.cpp" line="37"/>
         <source>元に戻す</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="75"/>
+        <location filename="../game/MainFormTexts.cpp" line="38"/>
         <source>再実行</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="76"/>
+        <location filename="../game/MainFormTexts.cpp" line="39"/>
         <source>新しい問題</source>
         <translation>New problem</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/MainFormTexts.cpp" line="77"/>
+        <location filename="../game/GameText.cpp" line="83"/>
         <source>解答 %1 手</source>
         <translation>
             <numerusform>Answer, %1 move</numerusform>
@@ -336,12 +420,12 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         </translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="78"/>
+        <location filename="../game/MainFormTexts.cpp" line="40"/>
         <source>最初の %1 手 %2</source>
         <translation>the first %1: %2</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="47"/>
+        <location filename="../game/GameText.cpp" line="45"/>
         <source>目的: 1 から 9 の数字の並びを 1 2 3 4 5 6 7 8 9 の順に戻します。
 
 操作: ボタンはそれぞれ四つの位置の並びを逆にします。
@@ -388,27 +472,27 @@ Shift+F10 or a right click: the window&apos;s menu (copy)
 Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Undo, Redo, Copy problem (the problem&apos;s board as nine digits on the clipboard), How to Play.</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="34"/>
+        <location filename="../game/GameText.cpp" line="21"/>
         <source>盤面を読む(&amp;B)</source>
         <translation>Read the &amp;Board</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="43"/>
+        <location filename="../game/MainFormTexts.cpp" line="35"/>
         <source>盤面 %1</source>
         <translation>Board %1</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="44"/>
+        <location filename="../game/GameText.cpp" line="41"/>
         <source>操作順序 %1</source>
         <translation>your moves %1</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="45"/>
+        <location filename="../game/GameText.cpp" line="42"/>
         <source>操作順序 なし</source>
         <translation>no moves yet</translation>
     </message>
     <message>
-        <location filename="../game/MainFormTexts.cpp" line="46"/>
+        <location filename="../game/GameText.cpp" line="43"/>
         <source>まだ揃っていません</source>
         <translation>not solved yet</translation>
     </message>
