@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../game/main.cpp" line="16"/>
+        <location filename="../game/main.cpp" line="17"/>
         <source>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
 
 Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,

@@ -111,8 +111,8 @@ TEST(Catalogue, HoldsExactlyTheTextsThatTheSourcesMark)
     QProcess lupdate;
     lupdate.start(QStringLiteral(MINARIS_CMAKE_COMMAND),
                   {QStringLiteral("-DLUPDATE=" MINARIS_LUPDATE), QStringLiteral("-DSOURCE_DIR=" MINARIS_SOURCE_DIR),
-                   QStringLiteral("-DTS_FILE=") + regenerated,
-                   QStringLiteral("-P"), QStringLiteral(MINARIS_SOURCE_DIR "/cmake/UpdateTranslations.cmake")});
+                   QStringLiteral("-DTS_FILE=") + regenerated, QStringLiteral("-P"),
+                   QStringLiteral(MINARIS_SOURCE_DIR "/cmake/UpdateTranslations.cmake")});
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
