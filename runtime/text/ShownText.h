@@ -19,7 +19,9 @@
 //
 // A text that comes as plain bytes is what a control holds: a caption from the
 // form record, what the game's module wrote into a label (" 6   正解です"), a
-// spoken name. It has lost how it was made, so it is looked up whole, first in
+// spoken name, a menu command's name; so is a message or news that the game
+// hands over as a Text rather than composed. It has lost how it was made, so
+// it is looked up whole, first in
 // the main form's context and then in the game's, and failing that by its
 // pattern: each number written %1, %2, ... in order (" %1   正解です"), digits
 // one blank apart being one number (a board spelt out), the first number
