@@ -15,9 +15,13 @@ foreach(variable LUPDATE SOURCE_DIR TS_FILE)
     endif()
 endforeach()
 
+# The catalogue's language is in its name: minaris_en.ts.
+get_filename_component(catalogue ${TS_FILE} NAME_WE)
+string(REGEX REPLACE "^minaris_" "" language ${catalogue})
+
 execute_process(
     COMMAND ${LUPDATE} -silent -no-obsolete -locations absolute -extensions cpp,h
-            -source-language ja -target-language en
+            -source-language ja -target-language ${language}
             -tr-function-alias QT_TRANSLATE_NOOP+=MINARIS_TR,QT_TRANSLATE_N_NOOP+=MINARIS_TR_N
             ${SOURCE_DIR}/runtime ${SOURCE_DIR}/forms ${SOURCE_DIR}/game
             -ts ${TS_FILE}
