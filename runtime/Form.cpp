@@ -22,7 +22,7 @@
 #include "runtime/controls/ControlFactory.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Names.h"
 #include "runtime/text/ShownText.h"
 

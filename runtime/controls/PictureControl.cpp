@@ -8,7 +8,7 @@
 #include "runtime/controls/WidgetControl.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 
