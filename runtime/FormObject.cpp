@@ -8,7 +8,7 @@
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/Resources.h"
-#include "runtime/drawing/Fonts.h"
+#include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
