@@ -9,15 +9,15 @@ namespace minaris {
 struct FontDescription {
     // Pitch and family as a description's font gives them, the low two bits
     // the pitch and the high four the family.
-    enum Pitch { DefaultPitch = 0, FixedPitch = 1, VariablePitch = 2 };
-    enum Family {
-        DontCare = 0x00,
-        Roman = 0x10,
-        Swiss = 0x20,
-        Modern = 0x30,
-        Script = 0x40,
-        Decorative = 0x50,
-    };
+    static constexpr int DefaultPitch = 0;
+    static constexpr int FixedPitch = 1;
+    static constexpr int VariablePitch = 2;
+    static constexpr int DontCare = 0x00;
+    static constexpr int Roman = 0x10;
+    static constexpr int Swiss = 0x20;
+    static constexpr int Modern = 0x30;
+    static constexpr int Script = 0x40;
+    static constexpr int Decorative = 0x50;
 
     std::string face;  // UTF-8
     int pixelSize = 16;
