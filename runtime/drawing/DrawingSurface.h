@@ -121,7 +121,6 @@ public:
     platform::PixelSize pictureSize() const;
 
 private:
-
     // Clears the text and what has been drawn. Reading a description changes
     // fonts, grids and colours many times over before anything is drawn, so
     // the clearing waits until the surface is next used.
