@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "game/GameSession.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/FormsRuntime.h"
@@ -35,6 +36,7 @@ protected:
     ExportedHandlers handlers;
     FormsRuntime runtime{clock, messages, handlers};
     MainModule module{runtime};
+    GameSession session{module, runtime};
 };
 
 TEST_F(LongWorkTest, ClicksDuringAGenerationAreHandledAfterItInOrder)
