@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/GameText.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
 
 namespace minaris::test {
