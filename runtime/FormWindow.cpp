@@ -96,6 +96,11 @@ void FormWindow::resizeEvent(QResizeEvent* event)
     form_.raise(EventKind::Resize);
 }
 
+void FormWindow::queueCommand(Text text, const std::function<void()>& handler)
+{
+    form_.runtime().queue().push({nullptr, std::move(text), handler});
+}
+
 bool FormWindow::onOwnArea(const QMouseEvent* event) const
 {
     // A control's clicks that it does not take come up to the form; they are

@@ -37,12 +37,16 @@ protected:
 
 private:
     bool onOwnArea(const QMouseEvent* event) const;
+    // A command of the program's menu waits in the runtime's queue.
+    void queueCommand(Text text, const std::function<void()>& handler);
 
     Form& form_;
     bool ended_ = false;
     WindowKeys& keys_ = *new WindowKeys(*this);  // owned by the window, as its child
     SystemMenu systemMenu_{form_, *this, keys_};
-    CommandMenu commandMenu_{form_, *this, keys_};
+    CommandMenu commandMenu_{*this, keys_, [this](Text text, const std::function<void()>& handler) {
+        queueCommand(std::move(text), handler);
+    }};
     Announcer announcer_{*this};
 };
 
