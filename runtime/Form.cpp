@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <algorithm>
 
@@ -217,9 +216,9 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
 {
     // A later menu replaces an earlier one, accelerators and all.
     delete menuBar_;
-    for (QShortcut* shortcut : menuShortcuts_)
-        delete shortcut;
-    menuShortcuts_.clear();
+    for (int handle : menuKeys_)
+        window_->keys().removeSequence(handle);
+    menuKeys_.clear();
 
     menuBar_ = new QMenuBar(window_.get());
     for (const MenuItem& item : items) {
@@ -238,14 +237,13 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
         addMenuItems(*menu, item.items, onCommand);
     }
     for (const Accelerator& accelerator : accelerators) {
-        auto* shortcut = new QShortcut(QKeySequence(fromCp932(accelerator.keys)), window_.get());
         const int command = accelerator.command;
         // A key does what its menu command does, and nothing while that is disabled.
-        QObject::connect(shortcut, &QShortcut::activated, [this, onCommand, command] {
-            if (commandEnabled(command))
-                onCommand(command);
-        });
-        menuShortcuts_.push_back(shortcut);
+        menuKeys_.push_back(window_->keys().addSequence(QKeySequence(fromCp932(accelerator.keys)),
+                                                        [this, onCommand, command] {
+                                                            if (commandEnabled(command))
+                                                                onCommand(command);
+                                                        }));
     }
     // The bar sits within the window's outer size, above the client area.
     surface_->setOrigin(QPoint(0, menuBarHeight()));

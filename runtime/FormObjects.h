@@ -20,7 +20,6 @@
 
 class QMenuBar;
 class QScrollBar;
-class QShortcut;
 class QPainter;
 class QWidget;
 
@@ -315,7 +314,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
     QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one
-    std::vector<QShortcut*> menuShortcuts_;
+    std::vector<int> menuKeys_;  // the accelerators' keys among the window's
     QSize describedClientSize_;
     Text caption_;
     bool fixedFrame_;  // a thin fixed border or a dialog frame: no sizing

@@ -11,7 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QShortcut>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdint>
@@ -33,6 +34,7 @@
 #include "runtime/MessageSink.h"
 #include "runtime/Resources.h"
 #include "runtime/drawing/Fonts.h"
+#include "runtime/text/Cp932.h"
 
 namespace {
 
@@ -132,8 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         emit menu->aboutToShow();
     for (QAction* action : window->findChildren<QAction*>())
         action->trigger();
-    for (QShortcut* shortcut : window->findChildren<QShortcut*>())
-        emit shortcut->activated();
+    for (const minaris::Accelerator& accelerator :
+         forms::readAccelerators(parts.accelerators).value_or(std::vector<minaris::Accelerator>{})) {
+        const QKeySequence keys(minaris::fromCp932(accelerator.keys));
+        for (int i = 0; i < keys.count(); ++i) {
+            QKeyEvent press(QEvent::KeyPress, keys[i].key(), keys[i].keyboardModifiers());
+            QCoreApplication::sendEvent(window, &press);
+        }
+    }
     while (std::optional<minaris::QueuedEvent> event = runtime->queue().pop())
         event->handler();
     runtime.reset();
