@@ -30,6 +30,7 @@
 #include "game/Solver.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/drawing/Fonts.h"
+#include "runtime/qt/QtPlatform.h"
 
 namespace minaris::bench {
 namespace {
@@ -75,7 +76,7 @@ struct Game {
     minaris::Clock clock;
     RecordedMessages messages;
     ExportedHandlers handlers;
-    FormsRuntime runtime{clock, messages, handlers};
+    FormsRuntime runtime{qtPlatform(), clock, messages, handlers};
     MainModule module{runtime};
 };
 

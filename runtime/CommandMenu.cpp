@@ -32,8 +32,11 @@ void CommandMenu::firstCommandAdded()
     keys_.add(QKeyCombination(Qt::Key_F10), [this] { popupAtFocus(); });
 }
 
-int CommandMenu::addCommand(const QString& text, const QList<QKeySequence>& keys, std::function<void()> handler)
+int CommandMenu::addCommand(const QString& text, const std::vector<Text>& keyTexts, std::function<void()> handler)
 {
+    QList<QKeySequence> keys;
+    for (const Text& key : keyTexts)
+        keys << QKeySequence(fromCp932(key), QKeySequence::PortableText);
     if (commands_.empty())
         firstCommandAdded();
     const int number = int(commands_.size());

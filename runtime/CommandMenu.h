@@ -48,8 +48,9 @@ public:
     CommandMenu(const CommandMenu&) = delete;
     CommandMenu& operator=(const CommandMenu&) = delete;
 
-    // Returns the command's number, counting from 0.
-    int addCommand(const QString& text, const QList<QKeySequence>& keys, std::function<void()> handler);
+    // Returns the command's number, counting from 0. The keys are chords in
+    // Qt's portable key sequence text ("Ctrl+Z").
+    int addCommand(const QString& text, const std::vector<Text>& keys, std::function<void()> handler);
     void addSeparator();
     // Commands of other numbers are ignored.
     void setEnabled(int command, bool enabled);

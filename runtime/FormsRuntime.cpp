@@ -1,10 +1,5 @@
 #include "runtime/FormsRuntime.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QEventLoop>
-#include <QKeySequence>
-
 #include "runtime/CommandMenu.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
@@ -15,18 +10,20 @@
 
 namespace minaris {
 
-FormsRuntime::FormsRuntime(Clock& clock, MessageSink& messages, const HandlerDirectory& handlers)
-    : Services(clock), messages_(messages), handlers_(handlers), lastMessageCheck_(std::chrono::steady_clock::now())
+FormsRuntime::FormsRuntime(Platform& platform, Clock& clock, MessageSink& messages, const HandlerDirectory& handlers)
+    : Services(clock),
+      platform_(platform),
+      messages_(messages),
+      handlers_(handlers),
+      lastMessageCheck_(std::chrono::steady_clock::now())
 {
 }
 
 FormsRuntime::~FormsRuntime()
 {
-    // Widgets made and never shown (a description refused half way) still
-    // have the events that Qt posts them at creation; every widget destroyed
-    // with events pending searches all of them, so thousands of widgets take
-    // seconds. Delivered first, they cost one pass.
-    QCoreApplication::sendPostedEvents();
+    // Controls made and never shown (a description refused half way) may
+    // still have messages of the platform's waiting for them.
+    platform_.eventLoop().deliverQueued();
     forms_.clear();
 }
 
@@ -53,7 +50,7 @@ void FormsRuntime::wait()
         }
         if (idleHook_) {
             // Whatever the last step set off is handled before the next one.
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            platform_.eventLoop().processPending();
             endIfClosed();
             if (queue_.empty()) {
                 handledSinceIdle_ = 0;
@@ -61,7 +58,7 @@ void FormsRuntime::wait()
             }
             continue;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        platform_.eventLoop().waitAndProcess();
     }
 }
 
@@ -76,7 +73,7 @@ void FormsRuntime::checkWindowMessages()
         return;
     lastMessageCheck_ = now;
     ++messageChecks_;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    platform_.eventLoop().processPending();
     endIfClosed();
 }
 
@@ -131,7 +128,7 @@ void FormsRuntime::setTextArea(float firstRow, float rowCount, std::source_locat
 void FormsRuntime::beep()
 {
     ++beeps_;
-    QApplication::beep();
+    platform_.sound().beep();
 }
 
 void FormsRuntime::message(const Text& text)
@@ -141,17 +138,14 @@ void FormsRuntime::message(const Text& text)
                               form ? form->widget() : nullptr);
 }
 
-void FormsRuntime::copyText(const Text& text) { QGuiApplication::clipboard()->setText(fromCp932(text)); }
+void FormsRuntime::copyText(const Text& text) { platform_.clipboard().setText(text); }
 
 int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
 {
     Form* form = mainForm();
     if (!form)
         return -1;
-    QList<QKeySequence> sequences;
-    for (const Text& key : keys)
-        sequences << QKeySequence(fromCp932(key), QKeySequence::PortableText);
-    return form->commandMenu().addCommand(shownText(text), sequences, std::move(handler));
+    return form->commandMenu().addCommand(shownText(text), keys, std::move(handler));
 }
 
 void FormsRuntime::addMenuSeparator()

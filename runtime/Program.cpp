@@ -16,6 +16,7 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/text/ShownText.h"
+#include "runtime/qt/QtPlatform.h"
 
 namespace minaris {
 
@@ -59,7 +60,7 @@ int runOnApplication(int argc, char** argv, ProgramSetup& setup, const FormLoade
     ExportedHandlers handlers;
     Clock& clock = setup.clock ? *setup.clock : systemClock;
     MessageSink& messages = setup.messages ? *setup.messages : messageBoxes;
-    FormsRuntime runtime(clock, messages, handlers);
+    FormsRuntime runtime(qtPlatform(), clock, messages, handlers);
 
     if (std::optional<Text> failure = loadForm(runtime)) {
         // The window was never shown: the box stands alone.

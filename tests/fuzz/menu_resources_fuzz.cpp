@@ -35,6 +35,7 @@
 #include "runtime/Resources.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/text/Cp932.h"
+#include "runtime/qt/QtPlatform.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     minaris::Clock clock("12:34:56");
     minaris::RecordedMessages messages;
-    auto runtime = std::make_unique<minaris::FormsRuntime>(clock, messages, handlerTable());
+    auto runtime = std::make_unique<minaris::FormsRuntime>(minaris::qtPlatform(), clock, messages, handlerTable());
     minaris::Form& form = runtime->createForm(minaris::formFlag::plainWindow);
     const bool attached = forms::attachMenu(form, resourceName);
     if (attached != forms::readMenu(parts.menu).has_value())

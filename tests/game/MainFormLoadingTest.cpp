@@ -11,6 +11,7 @@
 
 #include "forms/ReadFailure.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/qt/QtPlatform.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -27,7 +28,7 @@ struct Game {
     std::optional<Text> load(const Loading& loading)
     {
         handlers.add("FE$BUTTON1_ON", loggingHandler<1>);
-        runtime = std::make_unique<FormsRuntime>(clock, messages, handlers);
+        runtime = std::make_unique<FormsRuntime>(qtPlatform(), clock, messages, handlers);
         return loading(*runtime);
     }
 };

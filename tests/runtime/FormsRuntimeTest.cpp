@@ -14,6 +14,7 @@
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
+#include "runtime/qt/QtPlatform.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -185,7 +186,7 @@ TEST_F(FormsRuntimeTest, AnUnknownControlIsARuntimeErrorAtTheCallersLine)
     EXPECT_TRUE(runtime().queue().empty());
 
     // Without any form there is no control to find either.
-    FormsRuntime empty(clock, messages, handlers);
+    FormsRuntime empty(qtPlatform(), clock, messages, handlers);
     Services& none = empty;
     unsigned line = 0;
     try {

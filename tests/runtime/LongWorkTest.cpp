@@ -10,6 +10,7 @@
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/qt/QtPlatform.h"
 
 namespace minaris::test {
 namespace {
@@ -33,7 +34,7 @@ protected:
     Clock clock{"10:20:30"};
     RecordedMessages messages;
     ExportedHandlers handlers;
-    FormsRuntime runtime{clock, messages, handlers};
+    FormsRuntime runtime{qtPlatform(), clock, messages, handlers};
     MainModule module{runtime};
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/CreateFlags.h"
+#include "runtime/qt/QtPlatform.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         RuntimeFixture::SetUp();
-        runtime_ = std::make_unique<FormsRuntime>(clock, messages, handlers);
+        runtime_ = std::make_unique<FormsRuntime>(qtPlatform(), clock, messages, handlers);
         form_ = &runtime_->createForm(formFlag::plainWindow);
         edit_ = form_->createControl(ObjectKind::Edit, controlFlag::visible, 0, *form_);
         ASSERT_NE(edit_, nullptr);

@@ -18,6 +18,7 @@
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
 #include "runtime/Resources.h"
+#include "runtime/qt/QtPlatform.h"
 
 namespace minaris::test {
 
@@ -55,7 +56,7 @@ protected:
     forms::ReadResult load(std::span<const std::uint8_t> record)
     {
         runtime_.reset();
-        runtime_ = std::make_unique<FormsRuntime>(clock, messages, handlers);
+        runtime_ = std::make_unique<FormsRuntime>(qtPlatform(), clock, messages, handlers);
         return forms::readFormDescription(record, *runtime_);
     }
 

@@ -1,0 +1,20 @@
+#pragma once
+// What the runtime's core asks of the system it runs on, each through an
+// interface of a few functions in plain types. A platform (Qt's in runtime/qt/)
+// answers them all; the core includes nothing else of it, so the same core
+// stands on Qt widgets, on a DOM page or on native Win32 windows.
+#include "runtime/platform/Clipboard.h"
+#include "runtime/platform/EventLoop.h"
+#include "runtime/platform/Sound.h"
+
+namespace minaris {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual EventLoop& eventLoop() = 0;
+    virtual Clipboard& clipboard() = 0;
+    virtual Sound& sound() = 0;
+};
+
+}  // namespace minaris

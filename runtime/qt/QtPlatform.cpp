@@ -1,0 +1,57 @@
+#include "runtime/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+
+#include "runtime/text/Cp932.h"
+
+namespace minaris {
+
+namespace {
+
+class QtEventLoop final : public EventLoop {
+public:
+    void processPending() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void waitAndProcess() override
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    // Widgets made and never shown still have the events that Qt posts them
+    // at creation; every widget destroyed with events pending searches all of
+    // them, so thousands of widgets take seconds. Delivered first, they cost
+    // one pass.
+    void deliverQueued() override { QCoreApplication::sendPostedEvents(); }
+};
+
+class QtClipboard final : public Clipboard {
+public:
+    void setText(const Text& text) override { QGuiApplication::clipboard()->setText(fromCp932(text)); }
+};
+
+class QtSound final : public Sound {
+public:
+    void beep() override { QApplication::beep(); }
+};
+
+class QtPlatform final : public Platform {
+public:
+    EventLoop& eventLoop() override { return eventLoop_; }
+    Clipboard& clipboard() override { return clipboard_; }
+    Sound& sound() override { return sound_; }
+
+private:
+    QtEventLoop eventLoop_;
+    QtClipboard clipboard_;
+    QtSound sound_;
+};
+
+}  // namespace
+
+Platform& qtPlatform()
+{
+    static QtPlatform platform;
+    return platform;
+}
+
+}  // namespace minaris
