@@ -30,6 +30,7 @@
 #include "game/Solver.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/drawing/Fonts.h"
+#include "runtime/qt/ExportedHandlers.h"
 #include "runtime/qt/QtPlatform.h"
 
 namespace minaris::bench {

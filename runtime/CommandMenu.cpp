@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "runtime/WindowKeys.h"
+#include "runtime/qt/WindowKeys.h"
 #include "runtime/text/Cp932.h"
 
 namespace minaris {
@@ -51,8 +51,8 @@ int CommandMenu::addCommand(const QString& text, const std::vector<Text>& keyTex
     for (const QKeySequence& key : keys) {
         if (key.count() == 1)
             keys_.add(
-                key[0], [this, number] { handOn(commands_[std::size_t(number)]); }, WindowKeys::Focus::Anywhere, nullptr,
-                true);
+                key[0], [this, number] { handOn(commands_[std::size_t(number)]); }, WindowKeys::Focus::Anywhere,
+                nullptr, true);
     }
     return number;
 }

@@ -15,12 +15,12 @@
 
 #include "runtime/CreateFlags.h"
 #include "runtime/FormObjects.h"
-#include "runtime/FormWindow.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/Resources.h"
 #include "runtime/controls/ControlFactory.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
+#include "runtime/qt/FormWindow.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/Names.h"
 #include "runtime/text/ShownText.h"
@@ -239,11 +239,11 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
     for (const Accelerator& accelerator : accelerators) {
         const int command = accelerator.command;
         // A key does what its menu command does, and nothing while that is disabled.
-        menuKeys_.push_back(window_->keys().addSequence(QKeySequence(fromCp932(accelerator.keys)),
-                                                        [this, onCommand, command] {
-                                                            if (commandEnabled(command))
-                                                                onCommand(command);
-                                                        }));
+        menuKeys_.push_back(
+            window_->keys().addSequence(QKeySequence(fromCp932(accelerator.keys)), [this, onCommand, command] {
+                if (commandEnabled(command))
+                    onCommand(command);
+            }));
     }
     // The bar sits within the window's outer size, above the client area.
     surface_->setOrigin(QPoint(0, menuBarHeight()));

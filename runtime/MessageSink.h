@@ -1,6 +1,7 @@
 #pragma once
-// Where the runtime's message boxes go: to the screen, or, under the script
-// driver, into a record that is dismissed at once.
+// Where the runtime's message boxes go: to the screen (the platform's boxes,
+// runtime/qt/MessageBoxes.h on Qt), or, under the script driver, into a record
+// that is dismissed at once.
 #include <QString>
 #include <vector>
 
@@ -26,12 +27,6 @@ public:
     virtual void showInformation(const Message& message, QWidget* over) = 0;
 };
 
-class MessageBoxes final : public MessageSink {
-public:
-    void showError(const Message& message, QWidget* over) override;
-    void showInformation(const Message& message, QWidget* over) override;
-};
-
 class RecordedMessages final : public MessageSink {
 public:
     void showError(const Message& message, QWidget*) override { messages_.push_back(message); }
@@ -43,6 +38,6 @@ private:
 };
 
 // "MINARIS.EXE": the program's name as message boxes are captioned.
-QString programCaption();
+inline QString programCaption() { return QStringLiteral("MINARIS.EXE"); }
 
 }  // namespace minaris

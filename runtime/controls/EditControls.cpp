@@ -3,11 +3,11 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "runtime/controls/EditBox.h"
-#include "runtime/controls/MultiLineEditBox.h"
 #include "runtime/controls/TypingRules.h"
 #include "runtime/controls/WidgetControl.h"
 #include "runtime/drawing/Edges.h"
+#include "runtime/qt/controls/EditBox.h"
+#include "runtime/qt/controls/MultiLineEditBox.h"
 #include "runtime/text/Cp932.h"
 
 namespace minaris {

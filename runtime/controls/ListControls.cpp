@@ -5,12 +5,12 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
-#include "runtime/controls/DeferredWidget.h"
-#include "runtime/controls/ListBox.h"
-#include "runtime/controls/SimpleComboBox.h"
 #include "runtime/controls/TypingRules.h"
 #include "runtime/controls/WidgetControl.h"
 #include "runtime/drawing/Edges.h"
+#include "runtime/qt/controls/DeferredWidget.h"
+#include "runtime/qt/controls/ListBox.h"
+#include "runtime/qt/controls/SimpleComboBox.h"
 #include "runtime/text/Cp932.h"
 
 namespace minaris {

@@ -15,8 +15,8 @@
 
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
-#include "runtime/controls/DeferredWidget.h"
-#include "runtime/controls/SimpleComboBox.h"
+#include "runtime/qt/controls/DeferredWidget.h"
+#include "runtime/qt/controls/SimpleComboBox.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RecordItems.h"
 #include "tests/support/RuntimeFixture.h"

@@ -17,8 +17,8 @@
 
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
-#include "runtime/controls/LabelWidget.h"
 #include "runtime/drawing/Fonts.h"
+#include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/controls/LabelWidget.h"
+#include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"

@@ -11,10 +11,10 @@
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/RuntimeError.h"
-#include "runtime/controls/LabelWidget.h"
+#include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
-#include "runtime/qt/QtPlatform.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {

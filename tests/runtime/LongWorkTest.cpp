@@ -10,6 +10,7 @@
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/qt/ExportedHandlers.h"
 #include "runtime/qt/QtPlatform.h"
 
 namespace minaris::test {

@@ -1,6 +1,6 @@
 // How a program on the runtime ends: its exit code and the message boxes it
 // leaves, for a faulty description, a run-time error and a closed window.
-#include "runtime/Program.h"
+#include "runtime/qt/Program.h"
 
 #include <gtest/gtest.h>
 

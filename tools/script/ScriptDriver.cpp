@@ -14,7 +14,7 @@
 
 #include "runtime/CommandMenu.h"
 #include "runtime/SystemMenu.h"
-#include "runtime/controls/DeferredWidget.h"
+#include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 #include "tools/script/JsonStream.h"

@@ -1,4 +1,4 @@
-#include "runtime/Program.h"
+#include "runtime/qt/Program.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "runtime/DisplayCheck.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/Fonts.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/DisplayCheck.h"
+#include "runtime/qt/ExportedHandlers.h"
+#include "runtime/qt/MessageBoxes.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/text/ShownText.h"
 
 namespace minaris {
 

@@ -1,4 +1,4 @@
-#include "runtime/FormWindow.h"
+#include "runtime/qt/FormWindow.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "runtime/WindowKeys.h"
+#include "runtime/qt/WindowKeys.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -72,8 +72,8 @@ bool takesForItself(QWidget* widget, const QKeyEvent& key)
 {
     if (!widget)
         return false;
-    QKeyEvent asked(QEvent::ShortcutOverride, key.key(), key.modifiers(), key.nativeScanCode(),
-                    key.nativeVirtualKey(), key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QKeyEvent asked(QEvent::ShortcutOverride, key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                    key.nativeModifiers(), key.text(), key.isAutoRepeat(), key.count());
     asked.ignore();
     QCoreApplication::sendEvent(widget, &asked);
     return asked.isAccepted();

@@ -1,4 +1,4 @@
-#include "runtime/MessageSink.h"
+#include "runtime/qt/MessageBoxes.h"
 
 #include <QMessageBox>
 
@@ -13,7 +13,5 @@ void MessageBoxes::showInformation(const Message& message, QWidget* over)
 {
     QMessageBox::information(over, message.caption, message.text);
 }
-
-QString programCaption() { return QStringLiteral("MINARIS.EXE"); }
 
 }  // namespace minaris

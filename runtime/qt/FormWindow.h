@@ -3,10 +3,10 @@
 // reporting the form's mouse, size and close events.
 #include <QWidget>
 
-#include "runtime/Announcer.h"
 #include "runtime/CommandMenu.h"
 #include "runtime/SystemMenu.h"
-#include "runtime/WindowKeys.h"
+#include "runtime/qt/Announcer.h"
+#include "runtime/qt/WindowKeys.h"
 
 namespace minaris {
 
@@ -45,8 +45,8 @@ private:
     WindowKeys& keys_ = *new WindowKeys(*this);  // owned by the window, as its child
     SystemMenu systemMenu_{form_, *this, keys_};
     CommandMenu commandMenu_{*this, keys_, [this](Text text, const std::function<void()>& handler) {
-        queueCommand(std::move(text), handler);
-    }};
+                                 queueCommand(std::move(text), handler);
+                             }};
     Announcer announcer_{*this};
 };
 
