@@ -58,7 +58,7 @@ struct Game {
         module.startUp();
     }
 
-    QWidget* widget(const char* name) { return runtime.mainForm()->findControl(name)->widget(); }
+    QWidget* widget(const char* name) { return runtime.mainForm()->controls().find(name)->widget(); }
     void setCount(const char* count)
     {
         runtime.setText("EDIT1", count);

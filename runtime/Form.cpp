@@ -17,7 +17,6 @@
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/Resources.h"
-#include "runtime/controls/ControlFactory.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Fonts.h"
 #include "runtime/qt/FormWindow.h"
@@ -75,66 +74,6 @@ CommandMenu& Form::commandMenu() { return window_->commandMenu(); }
 void Form::announce(const Text& text) { window_->announcer().announce(shownText(text)); }
 
 int Form::scaleMode() const { return surface_->scaleMode(); }
-
-int Form::nextControlId(ObjectKind kind)
-{
-    // Identifiers are never given back, so a kind's search need never look
-    // again below where its last one ended: over a whole description each kind
-    // steps past each used number at most once.
-    int& id = nextIdSearch_[std::size_t(kind)];
-    if (id == 0)
-        id = 1000 + 100 * int(kind);
-    while (usedIds_.contains(id))
-        ++id;
-    return id;
-}
-
-Control* Form::createControl(ObjectKind kind, std::uint16_t flags, std::uint16_t flags2, FormObject& parent)
-{
-    const int id = nextControlId(kind);
-    std::unique_ptr<Control> control = makeControl(*this, id, kind, flags, flags2, parent.widget());
-    if (!control)
-        return nullptr;
-    usedIds_.insert(id);
-    controls_.push_back(std::move(control));
-    return controls_.back().get();
-}
-
-Control* Form::findControl(std::string_view name)
-{
-    for (const auto& control : controls_) {
-        if (namesMatch(control->name(), name))
-            return control.get();
-    }
-    return nullptr;
-}
-
-void Form::setEventTable(int objectId, EventTable table)
-{
-    IndexedEventTable& indexed = eventTables_[objectId];
-    indexed.firstOfKind.fill(-1);
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        int& first = indexed.firstOfKind[std::size_t(table[i].kind)];
-        if (first < 0)
-            first = int(i);
-    }
-    indexed.entries = std::move(table);
-}
-
-const EventTable* Form::eventTable(int objectId) const
-{
-    auto it = eventTables_.find(objectId);
-    return it == eventTables_.end() ? nullptr : &it->second.entries;
-}
-
-const BoundHandler* Form::boundHandler(int objectId, EventKind kind) const
-{
-    auto it = eventTables_.find(objectId);
-    if (it == eventTables_.end())
-        return nullptr;
-    const int first = it->second.firstOfKind[std::size_t(kind)];
-    return first < 0 ? nullptr : &it->second.entries[std::size_t(first)];
-}
 
 void Form::setCaption(const Text& text)
 {
@@ -311,7 +250,7 @@ void Form::fontChanged() { surface_->fontChanged(); }
 
 void Form::limitToTextScreen()
 {
-    if (scaleMode() != 0 || minimizedAtStart_ || maximizedAtStart_ || window_->isMinimized() || window_->isMaximized())
+    if (scaleMode() != 0 || start_.minimized || start_.maximized || window_->isMinimized() || window_->isMaximized())
         return;
     // The window's height holds its menu bar, as the outer size does. The size
     // that the description gave is compared, not the one the screen allowed.
@@ -325,12 +264,12 @@ void Form::showAsDescribed()
 {
     // Shown now and painted by the next round of window messages, once the
     // main program's start-up has filled it in.
-    if (!shownAtStart_)
+    if (!start_.shown)
         return;
     layOutFrameParts();
-    if (minimizedAtStart_)
+    if (start_.minimized)
         window_->showMinimized();
-    else if (maximizedAtStart_)
+    else if (start_.maximized)
         window_->showMaximized();
     else
         window_->show();

@@ -3,18 +3,16 @@
 // The Qt widgets behind them stay inside the runtime.
 #include <QFont>
 #include <QSize>
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
+#include "runtime/ControlTable.h"
+#include "runtime/FormEvents.h"
 #include "runtime/MenuModel.h"
+#include "runtime/ObjectKinds.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
 
@@ -30,84 +28,6 @@ class Form;
 class CommandMenu;
 class SystemMenu;
 class DrawingSurface;
-
-enum class ObjectKind : std::int16_t {
-    Form = 0,
-    Button = 3,
-    Option = 4,
-    Check = 5,
-    Frame = 6,
-    Edit = 7,
-    Label = 8,
-    List = 9,
-    HScroll = 10,
-    VScroll = 11,
-    Combo = 12,
-    Picture = 13,
-    Item = 14,
-    BitmapButton = 15,
-    Timer = 16,
-    Media = 17,
-    Printer = 18,
-};
-
-// Every kind a description can create, in the order of their numbers.
-inline constexpr std::array allObjectKinds{
-    ObjectKind::Form,  ObjectKind::Button,  ObjectKind::Option, ObjectKind::Check,        ObjectKind::Frame,
-    ObjectKind::Edit,  ObjectKind::Label,   ObjectKind::List,   ObjectKind::HScroll,      ObjectKind::VScroll,
-    ObjectKind::Combo, ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
-    ObjectKind::Media, ObjectKind::Printer,
-};
-static_assert(std::ranges::is_sorted(allObjectKinds), "the last kind is the highest");
-inline constexpr ObjectKind lastObjectKind = allObjectKinds.back();
-
-// Whether a description's kind number names a kind that can be created.
-constexpr bool isObjectKind(std::int32_t number)
-{
-    for (ObjectKind kind : allObjectKinds) {
-        if (int(kind) == number)
-            return true;
-    }
-    return false;
-}
-
-// Event kinds: a description's event code minus 100.
-enum class EventKind : int {
-    InitMenu = 0,
-    On = 1,
-    Change = 2,
-    Start = 3,
-    End = 4,
-    SetFocus = 5,
-    KillFocus = 6,
-    Resize = 7,
-    Click = 8,
-    DblClick = 9,
-    MouseDown = 10,
-    MouseUp = 11,
-    MouseMove = 12,
-    Updated = 13,
-    Done = 14,
-    Timer = 15,
-    AbortDoc = 16,
-    QueryClose = 17,
-};
-constexpr int eventKindCount = 18;
-
-// The suffix that makes a handler's usual name: the object's name, then this.
-std::string_view eventSuffix(EventKind kind);
-
-using HandlerEntry = void (*)();
-
-struct BoundHandler {
-    EventKind kind;
-    HandlerEntry entry;
-    Text exportName;  // with its FE$ prefix
-};
-using EventTable = std::vector<BoundHandler>;
-
-// Colour values: red in the low byte, then green, then blue.
-using ColorValue = std::uint32_t;
 
 class FormObject {
 public:
@@ -209,11 +129,13 @@ public:
 
     FormsRuntime& runtime() { return runtime_; }
 
-    // A new control inside parent's window (this form's or another control's);
-    // nullptr for a kind that the runtime cannot create.
-    Control* createControl(ObjectKind kind, std::uint16_t flags, std::uint16_t flags2, FormObject& parent);
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-    Control* findControl(std::string_view name);  // case ignored
+    // The form's parts, each with its own job: its controls, the handlers
+    // bound to its objects' events, and how its window is first shown.
+    ControlTable& controls() { return controls_; }
+    const ControlTable& controls() const { return controls_; }
+    FormEvents& events() { return events_; }
+    const FormEvents& events() const { return events_; }
+    WindowStart& start() { return start_; }
 
     void setCaption(const Text& text) override;
     Text caption() const override;
@@ -263,22 +185,11 @@ public:
     void paintPicture(QPainter& painter) const;
     QSize pictureSize() const;
 
-    // How the window is first shown.
-    void setShownAtStart(bool shown) { shownAtStart_ = shown; }
-    void setMinimizedAtStart(bool minimized) { minimizedAtStart_ = minimized; }
-    void setMaximizedAtStart(bool maximized) { maximizedAtStart_ = maximized; }
-
     // In scale mode 0, unless minimised or maximised: a window larger than its
     // text screen's outer size in either dimension is given exactly that size.
     void limitToTextScreen();
-    // Shows the window as the description left it.
+    // Shows the window as start() leaves it.
     void showAsDescribed();
-
-    void setEventTable(int objectId, EventTable table);
-    const EventTable* eventTable(int objectId) const;
-    // The first entry for the kind in the object's table, found at once
-    // however long the table: nullptr when there is none.
-    const BoundHandler* boundHandler(int objectId, EventKind kind) const;
 
     // The frame that the runtime gives every form, whatever the desktop draws.
     static constexpr int borderWidth = 4;
@@ -291,7 +202,6 @@ protected:
     void fontChanged() override;
 
 private:
-    int nextControlId(ObjectKind kind);
     // Sizes the client area as asked, within the largest that the screen
     // allows; the size asked for is kept for the text screen's limit.
     void resizeClient(QSize size);
@@ -301,27 +211,17 @@ private:
     FormsRuntime& runtime_;
     std::unique_ptr<FormWindow> window_;
     std::unique_ptr<DrawingSurface> surface_;
-    std::vector<std::unique_ptr<Control>> controls_;
-    // The identifiers given so far, and for each kind where its search for a
-    // free one goes on: every number from the kind's start up to there is used.
-    std::unordered_set<int> usedIds_;
-    std::array<int, int(lastObjectKind) + 1> nextIdSearch_{};
-    struct IndexedEventTable {
-        EventTable entries;
-        std::array<int, eventKindCount> firstOfKind;  // -1: none
-    };
-    std::map<int, IndexedEventTable> eventTables_;
+    ControlTable controls_{*this};
+    FormEvents events_;
+    WindowStart start_;
     QMenuBar* menuBar_ = nullptr;
     QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
     QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one
-    std::vector<int> menuKeys_;  // the accelerators' keys among the window's
+    std::vector<int> menuKeys_;                  // the accelerators' keys among the window's
     QSize describedClientSize_;
     Text caption_;
     bool fixedFrame_;  // a thin fixed border or a dialog frame: no sizing
     bool copyMenu_ = false;
-    bool shownAtStart_ = true;
-    bool minimizedAtStart_ = false;
-    bool maximizedAtStart_ = false;
 };
 
 }  // namespace minaris

@@ -80,7 +80,7 @@ void FormsRuntime::checkWindowMessages()
 Control& FormsRuntime::control(std::string_view name, std::source_location where)
 {
     Form* form = mainForm();
-    Control* found = form ? form->findControl(name) : nullptr;
+    Control* found = form ? form->controls().find(name) : nullptr;
     if (!found)
         raiseRuntimeError(ErrorNumber::ControlNotFound, where);
     return *found;
@@ -189,7 +189,7 @@ void FormsRuntime::raise(FormObject& object, EventKind kind)
 {
     HandlerEntry handler = nullptr;
     Text exportName;
-    if (const BoundHandler* bound = object.form().boundHandler(object.id(), kind)) {
+    if (const BoundHandler* bound = object.form().events().handler(object.id(), kind)) {
         handler = bound->entry;
         exportName = bound->exportName;
     }

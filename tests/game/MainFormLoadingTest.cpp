@@ -48,9 +48,9 @@ TEST(MainFormLoading, TheWindowHasTheGamesKeysAndSpeech)
         Game game;
         ASSERT_FALSE(game.load(row.loading).has_value());
         Form& form = *game.runtime->mainForm();
-        EXPECT_EQ(form.findControl("BUTTON1")->widget()->accessibleDescription(),
+        EXPECT_EQ(form.controls().find("BUTTON1")->widget()->accessibleDescription(),
                   QString::fromUtf8("1 番目から 4 番目を逆順にする"));
-        EXPECT_EQ(form.findControl("EDIT1")->widget()->accessibleName(), QString::fromUtf8("問題の手数"));
+        EXPECT_EQ(form.controls().find("EDIT1")->widget()->accessibleName(), QString::fromUtf8("問題の手数"));
 
         QWidget* window = form.widget();
         window->activateWindow();

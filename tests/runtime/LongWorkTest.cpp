@@ -24,7 +24,7 @@ protected:
         module.startUp();
     }
 
-    QWidget* widget(const char* name) { return runtime.mainForm()->findControl(name)->widget(); }
+    QWidget* widget(const char* name) { return runtime.mainForm()->controls().find(name)->widget(); }
     void click(const char* name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
     void setCount(const char* count)
     {

@@ -29,10 +29,11 @@ protected:
         RuntimeFixture::SetUp();
         runtime_ = std::make_unique<FormsRuntime>(qtPlatform(), clock, messages, handlers);
         form_ = &runtime_->createForm(formFlag::plainWindow);
-        edit_ = form_->createControl(ObjectKind::Edit, controlFlag::visible, 0, *form_);
+        edit_ = form_->controls().create(ObjectKind::Edit, controlFlag::visible, 0, *form_);
         ASSERT_NE(edit_, nullptr);
         edit_->setBounds(10, 40, 100, 24);
-        const std::vector<MenuItem> items{{"File", 0, false, false, {{"Open", 1, false, false, {}}, {"Undo", 2, false, false, {}}}}};
+        const std::vector<MenuItem> items{
+            {"File", 0, false, false, {{"Open", 1, false, false, {}}, {"Undo", 2, false, false, {}}}}};
         const std::vector<Accelerator> accelerators{
             {"Ctrl+O", 1}, {"Ctrl+Z", 2}, {"Ctrl+K, Ctrl+C", 3}, {"F6", 4}, {"F6, F7", 5}};
         form_->setMenuBar(items, accelerators, [this](int command) { chosen_.push_back(command); });
@@ -98,7 +99,8 @@ TEST_F(MenuBarKeys, ChordsChooseTheirCommandsAsShortcutsWould)
 
 TEST_F(MenuBarKeys, ALaterMenuBarTakesTheKeysOfTheEarlierAway)
 {
-    form_->setMenuBar({{"Open", 7, false, false, {}}}, {{"Ctrl+P", 7}}, [this](int command) { chosen_.push_back(command); });
+    form_->setMenuBar({{"Open", 7, false, false, {}}}, {{"Ctrl+P", 7}},
+                      [this](int command) { chosen_.push_back(command); });
     QTest::keyClick(form_->widget(), Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(form_->widget(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(chosen_, std::vector<int>{7});

@@ -76,7 +76,7 @@ protected:
 
     QWidget* widget(std::string_view controlName)
     {
-        Control* control = form().findControl(controlName);
+        Control* control = form().controls().find(controlName);
         if (!control)
             throw std::runtime_error("no control " + std::string(controlName));
         return control->widget();

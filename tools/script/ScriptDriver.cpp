@@ -172,7 +172,7 @@ void ScriptDriver::fail(const Step& step, const QString& problem)
 
 QWidget* ScriptDriver::widgetFor(const Step& step, const QString& name, FormsRuntime& runtime)
 {
-    Control* control = runtime.mainForm() ? runtime.mainForm()->findControl(toCp932(name)) : nullptr;
+    Control* control = runtime.mainForm() ? runtime.mainForm()->controls().find(toCp932(name)) : nullptr;
     if (!control)
         fail(step, QStringLiteral("no control named %1").arg(name));
     // The widget itself, not a stand-in for it (a list or combo box not

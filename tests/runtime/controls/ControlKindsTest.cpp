@@ -154,7 +154,7 @@ protected:
 
     Control& control(std::string_view name)
     {
-        Control* found = form().findControl(name);
+        Control* found = form().controls().find(name);
         if (!found)
             throw std::runtime_error("no control " + std::string(name));
         return *found;
