@@ -25,11 +25,4 @@ private:
     std::map<int, IndexedEventTable> tables_;
 };
 
-// How a form's window is first shown.
-struct WindowStart {
-    bool shown = true;
-    bool minimized = false;
-    bool maximized = false;
-};
-
 }  // namespace minaris

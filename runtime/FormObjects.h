@@ -13,11 +13,10 @@
 #include "runtime/FormEvents.h"
 #include "runtime/MenuModel.h"
 #include "runtime/ObjectKinds.h"
+#include "runtime/platform/WindowPeer.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
 
-class QMenuBar;
-class QScrollBar;
 class QPainter;
 class QWidget;
 
@@ -118,9 +117,6 @@ public:
     void setLabelFor(Control& named);
 };
 
-class FormWindow;
-class DrawingSurface;
-
 class Form final : public FormObject {
 public:
     // A hidden top-level window with the style that the flags give.
@@ -145,10 +141,13 @@ public:
     QWidget* widget() override;
     DrawingSurface* surface() override { return surface_.get(); }
 
+    // The form's window as the platform shows it.
+    WindowPeer& window() { return *window_; }
+
     // The menus of the form's window: its own system menu and the program's
     // command menu.
-    SystemMenu& systemMenu();
-    CommandMenu& commandMenu();
+    SystemMenu& systemMenu() { return window_->systemMenu(); }
+    CommandMenu& commandMenu() { return window_->commandMenu(); }
     // Tells a screen reader, when one listens, what the program just did.
     void announce(const Text& text);
 
@@ -160,7 +159,7 @@ public:
     // command, from the menu or by its accelerator, calls onCommand with it.
     void setMenuBar(const std::vector<MenuItem>& items, const std::vector<Accelerator>& accelerators,
                     std::function<void(int command)> onCommand);
-    int menuBarHeight() const;
+    int menuBarHeight() const { return window_->menuBarHeight(); }
 
     // A key (one chord in Qt's portable key sequence text) that clicks a push
     // button, as the mouse does, while the window has the keyboard: from any
@@ -168,10 +167,10 @@ public:
     // within it (or, outside, only while it is not). A hidden or disabled
     // button is not clicked. The key is a key press of the window's, not a
     // shortcut (see WindowKeys).
-    enum class KeyFocus { Within, Outside };
+    using KeyFocus = WindowPeer::KeyFocus;
     void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr, KeyFocus where = KeyFocus::Within);
     // Keeps the menu bar and the window's own scroll bars along its edges.
-    void layOutFrameParts();
+    void layOutFrameParts() { window_->layOutFrameParts(); }
 
     void setCopyMenu(bool enabled) { copyMenu_ = enabled; }
     bool copyMenu() const { return copyMenu_; }
@@ -204,21 +203,16 @@ protected:
 private:
     // Sizes the client area as asked, within the largest that the screen
     // allows; the size asked for is kept for the text screen's limit.
-    void resizeClient(QSize size);
-    QSize largestClientSize() const;
-    bool commandEnabled(int command) const;
+    void resizeClient(PixelSize size);
 
     FormsRuntime& runtime_;
-    std::unique_ptr<FormWindow> window_;
+    std::unique_ptr<WindowPeer> window_;
     std::unique_ptr<DrawingSurface> surface_;
     ControlTable controls_{*this};
     FormEvents events_;
     WindowStart start_;
-    QMenuBar* menuBar_ = nullptr;
-    QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
-    QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one
-    std::vector<int> menuKeys_;                  // the accelerators' keys among the window's
-    QSize describedClientSize_;
+    std::vector<int> menuKeys_;  // the accelerators' keys among the window's
+    PixelSize describedClientSize_;
     Text caption_;
     bool fixedFrame_;  // a thin fixed border or a dialog frame: no sizing
     bool copyMenu_ = false;

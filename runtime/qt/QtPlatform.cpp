@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QEventLoop>
 
+#include "runtime/qt/FormWindow.h"
 #include "runtime/text/Cp932.h"
 
 namespace minaris {
@@ -36,6 +37,10 @@ public:
 
 class QtPlatform final : public Platform {
 public:
+    std::unique_ptr<WindowPeer> makeWindow(Form& form, const WindowStyle& style) override
+    {
+        return std::make_unique<FormWindow>(form, style);
+    }
     EventLoop& eventLoop() override { return eventLoop_; }
     Clipboard& clipboard() override { return clipboard_; }
     Sound& sound() override { return sound_; }
