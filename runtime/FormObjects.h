@@ -1,7 +1,6 @@
 #pragma once
 // Forms and their controls as the description reader and the game see them.
 // The Qt widgets behind them stay inside the runtime.
-#include <QFont>
 #include <QSize>
 #include <cstdint>
 #include <functional>
@@ -93,14 +92,19 @@ protected:
     virtual void fontChanged() { }
 
 private:
-    // The font the font tags have made so far, before the widget has it.
-    QFont describedFont();
+    // The font the font tags have made so far, before the widget has it: the
+    // platform's own description of a font.
+    struct DescribedFont;
+    struct DescribedFontDeleter {
+        void operator()(DescribedFont* font) const;
+    };
+    DescribedFont& describedFont();
 
     ObjectKind kind_;
     int id_;
     Form* form_;
     Text name_;
-    std::optional<QFont> describedFont_;
+    std::unique_ptr<DescribedFont, DescribedFontDeleter> describedFont_;
 };
 
 class Control : public FormObject {
