@@ -1,8 +1,8 @@
 #include "runtime/FormsRuntime.h"
 
-#include "runtime/CommandMenu.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
+#include "runtime/qt/CommandMenu.h"
 #include "runtime/text/BasicText.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/Names.h"

@@ -5,10 +5,10 @@
 #include <QWidget>
 #include <vector>
 
-#include "runtime/CommandMenu.h"
-#include "runtime/SystemMenu.h"
 #include "runtime/platform/WindowPeer.h"
 #include "runtime/qt/Announcer.h"
+#include "runtime/qt/CommandMenu.h"
+#include "runtime/qt/SystemMenu.h"
 #include "runtime/qt/WindowKeys.h"
 
 class QMenuBar;

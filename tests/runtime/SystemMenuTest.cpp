@@ -1,7 +1,7 @@
 // Each form's own system menu on real windows: what it holds, how a right
 // click and the keys open it, what its commands do to the window and what the
 // copy commands leave on the clipboard.
-#include "runtime/SystemMenu.h"
+#include "runtime/qt/SystemMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "runtime/CommandMenu.h"
-#include "runtime/SystemMenu.h"
+#include "runtime/qt/CommandMenu.h"
+#include "runtime/qt/SystemMenu.h"
 #include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/ShownText.h"

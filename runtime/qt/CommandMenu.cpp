@@ -1,4 +1,4 @@
-#include "runtime/CommandMenu.h"
+#include "runtime/qt/CommandMenu.h"
 
 #include <QAction>
 #include <QMenu>

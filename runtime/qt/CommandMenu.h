@@ -18,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/SystemMenu.h"
+#include "runtime/qt/SystemMenu.h"
 #include "runtime/text/Text.h"
 
 class QAction;
