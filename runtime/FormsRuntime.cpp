@@ -134,8 +134,7 @@ void FormsRuntime::beep()
 void FormsRuntime::message(const Text& text)
 {
     Form* form = mainForm();
-    messages_.showInformation({form ? shownText(form->caption()) : programCaption(), shownText(text)},
-                              form ? form->widget() : nullptr);
+    messages_.showInformation({form ? shownText(form->caption()) : programCaption(), shownText(text)}, form);
 }
 
 void FormsRuntime::copyText(const Text& text) { platform_.clipboard().setText(text); }

@@ -5,9 +5,9 @@
 #include <QString>
 #include <vector>
 
-class QWidget;
-
 namespace minaris {
+
+class Form;
 
 struct Message {
     QString caption;
@@ -17,20 +17,20 @@ struct Message {
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    // An error message box, over the window it concerns when there is one (a
-    // box is a transient child of its window, so that the window manager or
-    // the compositor shows it over that window and with it); returns when it
-    // has been dismissed.
-    virtual void showError(const Message& message, QWidget* over) = 0;
+    // An error message box, over the window of the form it concerns when
+    // there is one (a box is a transient child of its window, so that the
+    // window manager or the compositor shows it over that window and with
+    // it); returns when it has been dismissed.
+    virtual void showError(const Message& message, Form* over) = 0;
     // A message box that tells the player something, over the window that
     // asked for it; returns when it has been dismissed.
-    virtual void showInformation(const Message& message, QWidget* over) = 0;
+    virtual void showInformation(const Message& message, Form* over) = 0;
 };
 
 class RecordedMessages final : public MessageSink {
 public:
-    void showError(const Message& message, QWidget*) override { messages_.push_back(message); }
-    void showInformation(const Message& message, QWidget*) override { messages_.push_back(message); }
+    void showError(const Message& message, Form*) override { messages_.push_back(message); }
+    void showInformation(const Message& message, Form*) override { messages_.push_back(message); }
     const std::vector<Message>& messages() const { return messages_; }
 
 private:

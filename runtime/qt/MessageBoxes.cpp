@@ -2,16 +2,26 @@
 
 #include <QMessageBox>
 
+#include "runtime/FormObjects.h"
+
 namespace minaris {
 
-void MessageBoxes::showError(const Message& message, QWidget* over)
+namespace {
+
+// An error may come before the form's window is shown (a run-time error of
+// the start-up); its box is then a window of its own.
+QWidget* windowOf(Form* form) { return form && form->widget()->isVisible() ? form->widget() : nullptr; }
+
+}  // namespace
+
+void MessageBoxes::showError(const Message& message, Form* over)
 {
-    QMessageBox::critical(over, message.caption, message.text);
+    QMessageBox::critical(windowOf(over), message.caption, message.text);
 }
 
-void MessageBoxes::showInformation(const Message& message, QWidget* over)
+void MessageBoxes::showInformation(const Message& message, Form* over)
 {
-    QMessageBox::information(over, message.caption, message.text);
+    QMessageBox::information(over ? over->widget() : nullptr, message.caption, message.text);
 }
 
 }  // namespace minaris

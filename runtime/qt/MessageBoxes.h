@@ -6,8 +6,8 @@ namespace minaris {
 
 class MessageBoxes final : public MessageSink {
 public:
-    void showError(const Message& message, QWidget* over) override;
-    void showInformation(const Message& message, QWidget* over) override;
+    void showError(const Message& message, Form* over) override;
+    void showInformation(const Message& message, Form* over) override;
 };
 
 }  // namespace minaris

@@ -76,9 +76,7 @@ int runOnApplication(int argc, char** argv, ProgramSetup& setup, const FormLoade
     } catch (const ProgramEnd& end) {
         return end.exitCode;
     } catch (const RuntimeError& error) {
-        Form* form = runtime.mainForm();
-        messages.showError({programCaption(), runtimeErrorText(error)},
-                           form && form->widget()->isVisible() ? form->widget() : nullptr);
+        messages.showError({programCaption(), runtimeErrorText(error)}, runtime.mainForm());
         return 1;
     }
     return 0;
