@@ -25,13 +25,14 @@
 #include "bench/bare_generation.h"
 #include "bench/generation_floor.h"
 #include "bench/hostile_records.h"
+#include "game/GameSession.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "game/Solver.h"
 #include "runtime/FormsRuntime.h"
-#include "runtime/drawing/Fonts.h"
 #include "runtime/qt/ExportedHandlers.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/drawing/Fonts.h"
 
 namespace minaris::bench {
 namespace {
@@ -79,6 +80,7 @@ struct Game {
     ExportedHandlers handlers;
     FormsRuntime runtime{qtPlatform(), clock, messages, handlers};
     MainModule module{runtime};
+    GameSession session{module, runtime};
 };
 
 struct ChildRun {
@@ -327,6 +329,40 @@ double leastTime(Call call, int calls)
     return least;
 }
 
+// The instructions that callgrind counts in one function of a program (with
+// all it calls), or -1 when valgrind cannot be run.
+double callgrindInstructions(const char* program, const char* function)
+{
+    QTemporaryDir folder;
+    const std::string out = folder.filePath(QStringLiteral("callgrind.out")).toStdString();
+    const std::string outFile = "--callgrind-out-file=" + out;
+    const std::string toggle = std::string("--toggle-collect=") + function;
+    std::vector<const char*> argv{
+        "valgrind", "--tool=callgrind", "--collect-atstart=no", outFile.c_str(), toggle.c_str(), program, nullptr};
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        execvp(argv[0], const_cast<char* const*>(argv.data()));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    double instructions = -1;
+    if (std::FILE* counts = std::fopen(out.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, counts)) {
+            if (std::sscanf(line, "totals: %lf", &instructions) == 1)
+                break;
+        }
+        std::fclose(counts);
+    }
+    return instructions;
+}
+
 void solver()
 {
     std::printf("\nSolver\n");
@@ -356,10 +392,22 @@ void solver()
     report("the table's own size", double(sizeof(solver::DistanceTable)) / 1024.0, "KB", "< 256",
            sizeof(solver::DistanceTable) < 256 * 1024);
 
-    // The first call pays for the table; every later one reads it.
+    // The table is built in: the first call costs what every later one does.
     auto start = Stopwatch::now();
     const int firstHint = solver::hint({4, 3, 2, 1, 5, 6, 7, 8, 9});
-    report("first hint of a run, table included", secondsSince(start) * 1e3, "ms", "", firstHint == 1);
+    report("first hint of a run", secondsSince(start) * 1e3, "ms", "", firstHint == 1);
+    // The same in instructions, which no other work on the machine changes:
+    // the game's hint (the whole shortest solution) of a board 16 moves away,
+    // the first and a later time in a fresh process.
+    const double firstCount = callgrindInstructions(MINARIS_FIRST_HINT, "minaris::bench::firstHint*");
+    const double laterCount = callgrindInstructions(MINARIS_FIRST_HINT, "minaris::bench::laterHint*");
+    if (firstCount < 0 || laterCount < 0) {
+        std::printf("(no callgrind: valgrind could not be run, so the first hint has its time alone)\n");
+    } else {
+        report("first hint of a process, 16 moves away, callgrind", firstCount / 1e6, "M ins", "<= 5",
+               firstCount <= 5e6);
+        report("a later hint of the same process, callgrind", laterCount / 1e6, "M ins", "", true);
+    }
 
     std::vector<solver::Row> boards, farthest;
     solver::Row row = solver::solvedRow;

@@ -1,8 +1,7 @@
-// The first problem from its board, and the problem's board as text.
+// The first problem from its board.
 #include "game/GivenProblem.h"
 
 #include "game/MainModule.h"
-#include "runtime/text/BasicText.h"
 
 namespace minaris {
 
@@ -45,16 +44,6 @@ void MainModule::PLACE_GIVEN_PROBLEM()
     MAKE_BOARD_TEXT();
     rt_.setText("TEXT15", BOARD_TEXT);
     PROBLEM = BOARD;
-    REQUEST = 0;
-}
-
-// The board as generated, not as played: the problem to pass on.
-void MainModule::COPY_PROBLEM()
-{
-    Text digits;
-    for (int i = 1; i <= 9; ++i)
-        digits += lastChars(numberText(float(PROBLEM(i))), 1);
-    rt_.copyText(digits);
     REQUEST = 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A problem given as its board ("218954367", the digits from left to right)
-// in place of the first random one, and the board of the problem in play as
-// the same nine digits.
+// in place of the first random one: the nine digits that the game menu's
+// copy puts on the clipboard.
 #include <optional>
 #include <string>
 #include <string_view>

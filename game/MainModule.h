@@ -3,11 +3,8 @@
 // its event handlers. The subroutines take no arguments and share the globals,
 // as the game was first written; keeping them in one object lets tests build a
 // fresh game over a runtime of their own.
-#include <cstddef>
-#include <deque>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "game/OperationTable.h"
 #include "game/Solver.h"
@@ -15,6 +12,20 @@
 #include "runtime/Services.h"
 
 namespace minaris {
+
+// How what the game keeps beside the module (GameSession) hears of the main
+// program: asked after every wait whether the wait chose a command of its
+// own, which it then carries out in place of the main loop's branches, and
+// told what each step did.
+class MainProgramHook {
+public:
+    enum class Step { FirstProblem, Move, NewProblem, Answer, Retry };
+    virtual bool runChosenCommand() = 0;
+    virtual void stepDone(Step step) = 0;
+
+protected:
+    ~MainProgramHook() = default;
+};
 
 class MainModule {
 public:
@@ -28,6 +39,9 @@ public:
 
     // The first problem, in place of a random one (GivenProblem.cpp); before run().
     void giveFirstProblem(const solver::Row& row);
+
+    // The hook that start-up and the main loop call; none by default.
+    void setHook(MainProgramHook* hook) { hook_ = hook; }
 
     // Start-up, then the main loop; ends only by ProgramEnd or a run-time error.
     [[noreturn]] void run();
@@ -47,23 +61,6 @@ public:
     void MAKE_BOARD_TEXT();
     void RETRY();
     void DRAW_DIAGRAMS();
-
-    // The game menu's subroutines (GameMenu.cpp). The menu's commands leave
-    // request codes above the count's 9, which the main loop looks at first.
-    void SHOW_HINT();
-    void SHOW_SHORTEST();
-    void READ_BOARD();
-    void UNDO_MOVE();
-    void REDO_MOVE();
-    void COPY_PROBLEM();
-    void SHOW_RULES();
-    static constexpr float hintRequest = 10;
-    static constexpr float shortestRequest = 11;
-    static constexpr float undoRequest = 12;
-    static constexpr float redoRequest = 13;
-    static constexpr float readBoardRequest = 14;
-    static constexpr float copyProblemRequest = 15;
-    static constexpr float rulesRequest = 16;
 
     // The first problem given as its board: what GENERATE_PROBLEM leaves, with
     // that board and a shortest solution as the answer.
@@ -109,49 +106,17 @@ public:
     // would end the program with an overflow.
     static constexpr float largestCount = 16777215.0f;
 
-private:
-    // A move as undo takes it back: what the move changed that the labels
-    // after it no longer hold.
-    struct RememberedMove {
-        int operation;
-        Text droppedRow;  // TEXT11 before the move, pushed out of the history by it
-        Text countText;   // TEXT17 before it: the count, or the count and the solved message
-        float moves;
-    };
-
-    // What a screen reader is told (Announcements.cpp); lead, when given,
-    // says which command it was.
-    Text spokenBoard() const;
-    Text spokenCount() const;
-    Text moveNews(const char* lead = nullptr) const;
-    Text problemNews(const char* lead) const;
-    Text answerNews() const;
-
-    void addGameMenu();
-    void runGameMenuRequest();
-    void rememberMove();
-    void forgetMoves();
-    void showUndoState();
-
-    void scramble(float passes);
-    Text blankAnswer(std::size_t size);
+    // Whether the board reads 1 to 9.
     bool boardIsSolved() const;
 
+private:
+    void scramble(float passes);
+    Text blankAnswer(std::size_t size);
+
     Services& rt_;
-    // The moves that can be taken back, the newest last: the last
-    // mostMovesKept of them, the oldest forgotten first, so that a game
-    // that is never restarted keeps a bounded history.
-    static constexpr std::size_t mostMovesKept = 10000;
-    std::deque<RememberedMove> undoMoves_;
-    std::vector<RememberedMove> redoMoves_;  // the last taken back last
-    int undoCommand_ = -1;
-    int redoCommand_ = -1;
+    MainProgramHook* hook_ = nullptr;
     std::optional<solver::Row> firstProblem_;
 };
-
-// Digits one by one, as they are pressed or placed, not read as one number:
-// "142513" as "1 4 2 5 1 3".
-Text spacedDigits(std::string_view digits);
 
 // Inline: the generation applies an operation on every pass.
 inline void applyOperation(GameArray& board, int operation)

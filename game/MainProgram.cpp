@@ -30,7 +30,6 @@ void MainModule::run()
 
 void MainModule::startUp()
 {
-    addGameMenu();
     rt_.setTextArea(19, 5);
     DRAW_DIAGRAMS();
     for (int i = 1; i <= 9; ++i)
@@ -43,44 +42,38 @@ void MainModule::startUp()
         PLACE_GIVEN_PROBLEM();
     else
         GENERATE_PROBLEM();
+    if (hook_)
+        hook_->stepDone(MainProgramHook::Step::FirstProblem);
 }
 
 void MainModule::mainLoopStep()
 {
+    using Step = MainProgramHook::Step;
     rt_.wait();
-    if (REQUEST >= hintRequest) {
-        runGameMenuRequest();
+    if (hook_ && hook_->runChosenCommand())
         return;
-    }
     if (REQUEST >= 9) {
         EDIT_TEXT = rt_.text("EDIT1");
         double count = std::clamp(textToNumber(EDIT_TEXT), -double(largestCount), double(largestCount));
         SHUFFLES = toSingle(count);
         return;
     }
-    Text news;
-    bool moved = false;
+    Step step = Step::Move;
     if (REQUEST == 6) {
         GENERATE_PROBLEM();
-        forgetMoves();
-        news = problemNews("新しい問題");
+        step = Step::NewProblem;
     } else if (REQUEST == 7) {
         SHOW_ANSWER();
-        news = answerNews();
+        step = Step::Answer;
     } else if (REQUEST == 8) {
         RETRY();
-        forgetMoves();
-        news = problemNews("やり直し");
+        step = Step::Retry;
     } else {
-        // A new move: what was taken back can no longer be made again.
-        redoMoves_.clear();
-        rememberMove();
         RECORD_MOVE();
-        showUndoState();
-        moved = true;
     }
     CHECK_SOLVED();
-    rt_.announce(moved ? moveNews() : news);
+    if (hook_)
+        hook_->stepDone(step);
 }
 
 bool MainModule::boardIsSolved() const

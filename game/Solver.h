@@ -1,10 +1,12 @@
 #pragma once
 // Shortest solutions of Minaris boards. The five operations reach exactly the
 // even arrangements of the nine digits, 181,440 boards; a table holds each
-// one's distance from the solved board, one byte per board, built by a
-// breadth-first search the first time it is asked for. From it a shortest
-// solution is a walk downhill: at every step the lowest-numbered operation
-// that brings the board one move nearer.
+// one's distance from the solved board, one byte per board, found by a
+// breadth-first search when the program is built and carried inside every
+// program that links the solver, so no answer waits for a search. From it a
+// shortest solution is a walk downhill: at every step the lowest-numbered
+// operation that brings the board one move nearer. The search and the indices
+// are in Solver.cpp; the answers walked on the table in SolverAnswers.cpp.
 //
 // Plain C++ with no runtime or Qt underneath, so the command-line solver can
 // stand on it alone.
@@ -69,8 +71,9 @@ public:
     using Distances = std::array<std::uint8_t, reachableBoards>;
 
     DistanceTable();
-    // A table from the distances that a search once found (distances()).
-    explicit DistanceTable(const Distances& distances) : distances_(distances) { }
+    // A table from the distances that a search once found (distances()); at
+    // compile time too, so that a table written into a source is constant data.
+    constexpr explicit DistanceTable(const Distances& distances) : distances_(distances) { }
     // The distance of an even arrangement of the nine digits; -1 should the
     // search not have reached it.
     int at(const Row& evenRow) const;
@@ -81,11 +84,9 @@ private:
     Distances distances_;
 };
 
-// The one table that the functions above use: the one provided, or else one
-// built by the first call.
+// The one table that the functions above use: the distances found when the
+// program was built (written by tools/make_distance_table.cpp), constant data
+// that nothing computes at run time.
 const DistanceTable& table();
-// A table for table() to give from now on instead of building one, for a
-// program that carries the distances built in; it must outlive every call.
-void provideTable(const DistanceTable& provided);
 
 }  // namespace minaris::solver

@@ -2,6 +2,7 @@
 // in the program, then runs the main program of the module MAIN.
 #include <optional>
 
+#include "game/GameSession.h"
 #include "game/GivenProblem.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     setup.identity = &identity;
     return minaris::runProgram(argc, argv, setup, minaris::loadMainForm, [&firstProblem](minaris::Services& services) {
         minaris::MainModule module(services);
+        minaris::GameSession session(module, services);
         if (firstProblem)
             module.giveFirstProblem(*firstProblem);
         module.run();

@@ -43,7 +43,7 @@ int Form::scaleMode() const { return surface_->scaleMode(); }
 void Form::setCaption(const Text& text)
 {
     // Read back as the title holds it, whatever the language shows.
-    caption_ = toCp932(fromCp932(text));
+    caption_ = cp932FromUtf8(utf8FromCp932(text));
     window_->setTitle(caption_);
 }
 
@@ -104,8 +104,8 @@ void Form::limitToTextScreen()
         return;
     // The window's height holds its menu bar, as the outer size does. The size
     // that the description gave is compared, not the one the screen allowed.
-    const auto pixels = surface_->textScreenPixels();
-    const PixelSize screen{pixels.width(), pixels.height() + menuBarHeight()};
+    const PixelSize pixels = surface_->textScreenPixels();
+    const PixelSize screen{pixels.width, pixels.height + menuBarHeight()};
     if (outerWidthFor(describedClientSize_.width) > outerWidthFor(screen.width) ||
         outerHeightFor(describedClientSize_.height) > outerHeightFor(screen.height))
         resizeClient(screen);
@@ -122,9 +122,5 @@ void Form::showAsDescribed()
 }
 
 std::vector<Text> Form::textScreenText() const { return surface_->text(); }
-
-void Form::paintPicture(QPainter& painter) const { surface_->paintPicture(painter); }
-
-QSize Form::pictureSize() const { return surface_->pictureSize(); }
 
 }  // namespace minaris

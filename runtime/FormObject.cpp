@@ -2,7 +2,7 @@
 
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
-#include "runtime/drawing/Fonts.h"
+#include "runtime/drawing/FontDescription.h"
 
 namespace minaris {
 

@@ -1,7 +1,6 @@
 #pragma once
 // Forms and their controls as the description reader and the game see them.
 // The Qt widgets behind them stay inside the runtime.
-#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,11 +11,11 @@
 #include "runtime/FormEvents.h"
 #include "runtime/MenuModel.h"
 #include "runtime/ObjectKinds.h"
+#include "runtime/drawing/Colors.h"
 #include "runtime/platform/WindowPeer.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
 
-class QPainter;
 class QWidget;
 
 namespace minaris {
@@ -144,6 +143,7 @@ public:
     void setEnabled(bool enabled) override;
     QWidget* widget() override;
     DrawingSurface* surface() override { return surface_.get(); }
+    const DrawingSurface* surface() const { return surface_.get(); }
 
     // The form's window as the platform shows it.
     WindowPeer& window() { return *window_; }
@@ -181,12 +181,9 @@ public:
     // 0: a text screen in pixels; 1: pixels; 2 to 6: physical units.
     int scaleMode() const;
 
-    // What the copy commands copy: the characters of the text screen, one text
-    // per row, and the form's own picture (text and drawings, no controls)
-    // painted onto any device, a bitmap or a recorded picture.
+    // What the copy commands copy as text: the characters of the text screen,
+    // one text per row. The picture is the surface's.
     std::vector<Text> textScreenText() const;
-    void paintPicture(QPainter& painter) const;
-    QSize pictureSize() const;
 
     // In scale mode 0, unless minimised or maximised: a window larger than its
     // text screen's outer size in either dimension is given exactly that size.

@@ -86,7 +86,4 @@ struct BoundHandler {
 };
 using EventTable = std::vector<BoundHandler>;
 
-// Colour values: red in the low byte, then green, then blue.
-using ColorValue = std::uint32_t;
-
 }  // namespace minaris

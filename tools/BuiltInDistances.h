@@ -1,10 +1,11 @@
 #pragma once
-// The solver's distance table as the build found it, carried inside
-// minaris-solve (written by tools/make_distance_table.cpp).
+// The solver's distance table as the build found it, carried inside every
+// program that links the solver (written by tools/make_distance_table.cpp);
+// table() gives it.
 #include "game/Solver.h"
 
 namespace minaris::solver {
 
-extern const DistanceTable::Distances builtInDistances;
+extern const DistanceTable builtInTable;
 
 }  // namespace minaris::solver

@@ -1,6 +1,6 @@
 // minaris-make-distance-table: writes a C++ source that holds the solver's
-// distance table, so that the command-line solver carries it built in instead
-// of searching on every run.
+// distance table, so that every program linking the solver carries it built
+// in instead of searching when it is first asked.
 #include <cstdio>
 #include <memory>
 
@@ -24,7 +24,9 @@ int main(int argc, char** argv)
                "\n"
                "namespace minaris::solver {\n"
                "\n"
-               "const DistanceTable::Distances builtInDistances = {\n",
+               "namespace {\n"
+               "\n"
+               "constexpr DistanceTable::Distances distances = {\n",
                out);
     std::size_t column = 0;
     for (const std::uint8_t distance : table->distances()) {
@@ -32,6 +34,15 @@ int main(int argc, char** argv)
         if (++column % 32 == 0)
             std::fputc('\n', out);
     }
-    std::fputs("\n};\n\n}  // namespace minaris::solver\n", out);
+    std::fputs("\n};\n"
+               "\n"
+               "}  // namespace\n"
+               "\n"
+               "constinit const DistanceTable builtInTable(distances);\n"
+               "\n"
+               "const DistanceTable& table() { return builtInTable; }\n"
+               "\n"
+               "}  // namespace minaris::solver\n",
+               out);
     return std::fclose(out) == 0 ? 0 : 1;
 }

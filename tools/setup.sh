@@ -34,6 +34,8 @@
         weston qt6-wayland
         # The Debian package's check.
         lintian
+        # The bench's instruction counts (callgrind).
+        valgrind
         # The game played with the Orca screen reader: Orca, speech-dispatcher
         # and its espeak-ng module, a small window manager, and xdotool to
         # press keys through XTest (tests/desktop/with_orca.sh).

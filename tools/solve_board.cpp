@@ -4,9 +4,10 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "game/Solver.h"
-#include "tools/BuiltInDistances.h"
 
 namespace {
 
@@ -53,14 +54,56 @@ int printTable()
     return 0;
 }
 
-// Why a board cannot be solved, or nothing for one that can.
-std::string faultText(std::string_view board, Fault fault)
+// Boards longer than this are not echoed whole in their error.
+constexpr std::size_t longestEchoed = 1024;
+// What is shown of a board longer than that.
+constexpr std::size_t longBoardStart = 16;
+
+// A board as its error shows it: control characters (C0, DEL and, written in
+// UTF-8, C1) as \xHH escapes, so that a NUL cannot end the message early nor
+// a carriage return or an escape sequence hide or rewrite what comes before.
+// Everything else stays as it was written.
+std::string shown(std::string_view board)
 {
-    const std::string quoted(board);
+    std::string text;
+    text.reserve(board.size());
+    const auto escape = [&text](char c) {
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(static_cast<unsigned char>(c)));
+        text += escaped;
+    };
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(board[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < board.size() && static_cast<unsigned char>(board[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(board[i + 1]) <= 0x9F;
+        if (byte >= 0x20 && byte != 0x7F && !c1) {
+            text += board[i];
+            continue;
+        }
+        escape(board[i]);
+        if (c1)
+            escape(board[++i]);
+    }
+    return text;
+}
+
+// A board's text in its error: the whole of it, or the start of a long one
+// and its length. `length` is the board's whole length, of which `board`
+// may hold only the start.
+std::string quoted(std::string_view board, std::size_t length)
+{
+    if (length <= longestEchoed)
+        return shown(board);
+    return shown(board.substr(0, longBoardStart)) + "... (" + std::to_string(length) + " bytes)";
+}
+
+// Why a board cannot be solved, or nothing for one that can.
+std::string faultText(const std::string& quotedBoard, Fault fault)
+{
     switch (fault) {
-    case Fault::Malformed: return quoted + " is not a board: it must be the nine digits 1 to 9, each once";
+    case Fault::Malformed: return quotedBoard + " is not a board: it must be the nine digits 1 to 9, each once";
     case Fault::Unreachable:
-        return quoted +
+        return quotedBoard +
             " cannot be solved: the operations make only even arrangements of the digits, and this one is odd";
     case Fault::None: break;
     }
@@ -69,12 +112,13 @@ std::string faultText(std::string_view board, Fault fault)
 
 // Answers one board on its own line; false for a bad board. With more than
 // one board the line of a bad board holds its error as well, so that line n
-// always answers board n.
-bool solve(std::string_view board, bool severalBoards)
+// always answers board n. `length` is the board's whole length when `board`
+// holds only its start.
+bool solve(std::string_view board, bool severalBoards, std::size_t length)
 {
-    const ParsedRow parsed = parseRow(board);
+    const ParsedRow parsed = length == board.size() ? parseRow(board) : ParsedRow{Fault::Malformed, {}};
     if (parsed.fault != Fault::None) {
-        const std::string fault = faultText(board, parsed.fault);
+        const std::string fault = faultText(quoted(board, length), parsed.fault);
         std::fprintf(stderr, "minaris-solve: %s\n", fault.c_str());
         if (severalBoards)
             std::printf("%s\n", fault.c_str());
@@ -89,21 +133,53 @@ bool solve(std::string_view board, bool severalBoards)
     return true;
 }
 
-// Every line of standard input as a board.
+bool solve(std::string_view board, bool severalBoards) { return solve(board, severalBoards, board.size()); }
+
+// Whether each answer is written out as soon as it is made: not into a file,
+// where holding them costs nothing, but into a pipe, a terminal or a socket,
+// where whatever sends the boards may wait for the answer before it sends the
+// next.
+bool flushEachAnswer()
+{
+    struct stat status { };
+    return fstat(STDOUT_FILENO, &status) != 0 || !S_ISREG(status.st_mode);
+}
+
+// Every line of standard input as a board, answered as it comes. A line ends
+// at a line feed, or a carriage return and a line feed; of a line past the
+// longest echoed only the start is kept, with its length.
 bool solveStandardInput()
 {
+    const bool flush = flushEachAnswer();
     bool allSolved = true;
     std::string line;
+    std::size_t length = 0;
+    bool lastWasReturn = false;
+    const auto answer = [&] {
+        if (lastWasReturn) {
+            --length;
+            if (line.size() > length)
+                line.pop_back();
+        }
+        allSolved = solve(line, true, length) && allSolved;
+        if (flush)
+            std::fflush(stdout);
+        line.clear();
+        length = 0;
+        lastWasReturn = false;
+    };
     for (int c = std::getchar(); c != EOF; c = std::getchar()) {
-        if (c != '\n') {
-            line += char(c);
+        if (c == '\n') {
+            answer();
             continue;
         }
-        allSolved = solve(line, true) && allSolved;
-        line.clear();
+        if (line.size() < longestEchoed)
+            line += char(c);
+        ++length;
+        lastWasReturn = c == '\r';
     }
-    if (!line.empty())
-        allSolved = solve(line, true) && allSolved;
+    if (length > 0)
+        answer();
     return allSolved;
 }
 
@@ -115,9 +191,6 @@ int main(int argc, char** argv)
         printUsage(stdout);
         return 0;
     }
-    // The table was made when the program was built; nothing is searched.
-    static const DistanceTable builtIn(builtInDistances);
-    provideTable(builtIn);
     if (argc == 2 && std::strcmp(argv[1], "--table") == 0)
         return printTable();
     for (int i = 1; i < argc; ++i) {

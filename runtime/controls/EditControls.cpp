@@ -5,10 +5,10 @@
 
 #include "runtime/controls/TypingRules.h"
 #include "runtime/controls/WidgetControl.h"
-#include "runtime/drawing/Edges.h"
 #include "runtime/qt/controls/EditBox.h"
 #include "runtime/qt/controls/MultiLineEditBox.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/drawing/Edges.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 

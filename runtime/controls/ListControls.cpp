@@ -7,11 +7,11 @@
 
 #include "runtime/controls/TypingRules.h"
 #include "runtime/controls/WidgetControl.h"
-#include "runtime/drawing/Edges.h"
 #include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/controls/ListBox.h"
 #include "runtime/qt/controls/SimpleComboBox.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/drawing/Edges.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 

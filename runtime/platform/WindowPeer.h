@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/MenuModel.h"
+#include "runtime/platform/DrawingTarget.h"
 #include "runtime/text/Text.h"
 
 namespace minaris {
@@ -19,11 +20,7 @@ class DrawingSurface;
 class SystemMenu;
 struct Resource;
 
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
+using platform::PixelSize;
 
 // How a form's window is first shown.
 struct WindowStart {

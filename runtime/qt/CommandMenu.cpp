@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "runtime/qt/WindowKeys.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 

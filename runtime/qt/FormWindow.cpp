@@ -20,8 +20,9 @@
 #include "runtime/FormsRuntime.h"
 #include "runtime/Resources.h"
 #include "runtime/drawing/DrawingSurface.h"
-#include "runtime/drawing/Fonts.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/drawing/Fonts.h"
+#include "runtime/qt/drawing/SurfacePainting.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {
@@ -125,7 +126,10 @@ FormWindow::FormWindow(Form& form, const WindowStyle& style) : QWidget(nullptr, 
     setMaximumSize(largestClientSize());
 }
 
-std::unique_ptr<DrawingSurface> FormWindow::makeSurface() { return std::make_unique<DrawingSurface>(*this); }
+std::unique_ptr<DrawingSurface> FormWindow::makeSurface()
+{
+    return std::make_unique<DrawingSurface>(surfaceWindowOf(*this));
+}
 
 void FormWindow::setTitle(const Text& title) { setWindowTitle(shownText(fromCp932(title))); }
 
@@ -192,7 +196,7 @@ void FormWindow::setMenuBar(const std::vector<MenuItem>& items, std::function<vo
         addMenuItems(*menu, item.items, onCommand);
     }
     // The bar sits within the window's outer size, above the client area.
-    form_.surface()->setOrigin(QPoint(0, menuBarHeight()));
+    form_.surface()->setOrigin(0, menuBarHeight());
     layOutFrameParts();
     menuBar_->show();
 }
@@ -265,7 +269,7 @@ void FormWindow::paintEvent(QPaintEvent* event)
     const int top = form_.menuBarHeight();
     QPainter painter(this);
     painter.translate(0, top);
-    form_.surface()->paint(painter, event->rect().translated(0, -top));
+    paintSurface(*form_.surface(), painter, event->rect().translated(0, -top));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

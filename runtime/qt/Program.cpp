@@ -13,11 +13,11 @@
 
 #include "runtime/HandlerDirectory.h"
 #include "runtime/RuntimeError.h"
-#include "runtime/drawing/Fonts.h"
 #include "runtime/qt/DisplayCheck.h"
 #include "runtime/qt/ExportedHandlers.h"
 #include "runtime/qt/MessageBoxes.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/drawing/Fonts.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {

@@ -5,7 +5,7 @@
 #include <QEventLoop>
 
 #include "runtime/qt/FormWindow.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 

@@ -11,8 +11,8 @@
 #include <chrono>
 
 #include "runtime/FormObjects.h"
-#include "runtime/drawing/FormCopy.h"
 #include "runtime/qt/WindowKeys.h"
+#include "runtime/qt/drawing/FormCopy.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {

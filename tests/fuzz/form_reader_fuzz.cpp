@@ -24,8 +24,8 @@
 #include "runtime/FormsRuntime.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
-#include "runtime/drawing/Fonts.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/drawing/Fonts.h"
 
 namespace {
 

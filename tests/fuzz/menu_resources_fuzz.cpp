@@ -10,9 +10,9 @@
 // its menu bar exactly when the menu resource reads.
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdint>
@@ -33,9 +33,9 @@
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
 #include "runtime/Resources.h"
-#include "runtime/drawing/Fonts.h"
-#include "runtime/text/Cp932.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/drawing/Fonts.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace {
 

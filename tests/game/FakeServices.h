@@ -54,8 +54,13 @@ public:
 
     void beep() override { ++beeps; }
 
-    using Services::message;
     void message(const Text& text) override { messages.push_back(text); }
+    // A composed text is kept as it was made, and as its Japanese.
+    void message(const ComposedText& text) override
+    {
+        composedMessages.push_back(text);
+        Services::message(text);
+    }
     void copyText(const Text& text) override { clipboard = text; }
 
     int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override
@@ -71,8 +76,12 @@ public:
             menu[std::size_t(command)].enabled = enabled;
     }
 
-    using Services::announce;
     void announce(const Text& text) override { announcements.push_back(text); }
+    void announce(const ComposedText& text) override
+    {
+        composedAnnouncements.push_back(text);
+        Services::announce(text);
+    }
 
     // Removes a control, so that addressing it is an error.
     void forget(const std::string& name) { texts.erase(name); }
@@ -86,8 +95,10 @@ public:
 
     std::map<std::string, Text> texts;
     std::vector<Text> messages;
+    std::vector<ComposedText> composedMessages;
     Text clipboard;
     std::vector<Text> announcements;
+    std::vector<ComposedText> composedAnnouncements;
     std::vector<MenuCommand> menu;
     std::deque<std::function<void()>> queued;
     std::function<void()> onEditChange;

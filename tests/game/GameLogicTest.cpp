@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "game/GameSession.h"
 #include "game/MainModule.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/game/FakeServices.h"
@@ -85,6 +86,7 @@ protected:
 
     FakeServices rt;
     MainModule game{rt};
+    GameSession session{game, rt};
 };
 
 TEST_F(GameTest, EachOperationReversesItsRunOfFour)
@@ -415,7 +417,7 @@ TEST_F(GameTest, AGivenFirstProblemIsLeftAsAGenerationLeavesOne)
 
     // The problem passed on is the board as given, not as played.
     press(1);
-    game.COPY_PROBLEM();
+    session.carryOut(GameCommand::CopyProblem);
     EXPECT_EQ(rt.clipboard, "218954367");
     EXPECT_EQ(game.REQUEST, 0);
 }

@@ -13,7 +13,7 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/qt/QtPlatform.h"
 #include "runtime/qt/controls/LabelWidget.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
 

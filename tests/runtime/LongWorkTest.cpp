@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "game/GameSession.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/FormsRuntime.h"
@@ -37,6 +38,7 @@ protected:
     ExportedHandlers handlers;
     FormsRuntime runtime{qtPlatform(), clock, messages, handlers};
     MainModule module{runtime};
+    GameSession session{module, runtime};
 };
 
 TEST_F(LongWorkTest, ClicksDuringAGenerationAreHandledAfterItInOrder)

@@ -15,7 +15,7 @@
 #include "runtime/qt/CommandMenu.h"
 #include "runtime/qt/SystemMenu.h"
 #include "runtime/qt/controls/DeferredWidget.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 #include "tools/script/JsonStream.h"
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "game/GameSession.h"
 #include "game/GivenProblem.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     const int exitCode =
         minaris::runProgram(programArgc, argv, setup, loadForm, [&firstProblem](minaris::Services& services) {
             minaris::MainModule module(services);
+            minaris::GameSession session(module, services);
             if (firstProblem)
                 module.giveFirstProblem(*firstProblem);
             module.run();

@@ -30,7 +30,7 @@
 #include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/qt/controls/SimpleComboBox.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Names.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"

@@ -1,0 +1,274 @@
+#include "game/GameSession.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/Solver.h"
+#include "runtime/text/BasicText.h"
+
+namespace minaris {
+
+namespace {
+
+struct MenuItem {
+    GameCommand command;
+    GameText text;
+    // Qt's portable key texts, the first shown beside the item.
+    std::array<const char*, 2> keys;
+    bool separatorBefore;
+};
+
+constexpr MenuItem gameMenu[] = {
+    {GameCommand::Hint, GameText::HintCommand, {}, false},
+    {GameCommand::Shortest, GameText::ShortestCommand, {}, false},
+    {GameCommand::ReadBoard, GameText::ReadBoardCommand, {}, false},
+    {GameCommand::Undo, GameText::UndoCommand, {"Ctrl+Z"}, true},
+    {GameCommand::Redo, GameText::RedoCommand, {"Ctrl+Y", "Ctrl+Shift+Z"}, false},
+    {GameCommand::CopyProblem, GameText::CopyProblemCommand, {}, true},
+    {GameCommand::Rules, GameText::RulesCommand, {}, true},
+};
+
+constexpr const char* historyLabels[] = {"TEXT11", "TEXT12", "TEXT13", "TEXT14", "TEXT15"};
+
+solver::Solution solutionOf(const GameArray& board)
+{
+    solver::Row row{};
+    for (int i = 1; i <= 9; ++i)
+        row[std::size_t(i - 1)] = board(i);
+    return solver::shortestSolution(row);
+}
+
+// A number as the game writes it (" 6", " 1E+06"), without the sign's blank.
+ComposedText spokenNumber(float value)
+{
+    Text text = numberText(value);
+    while (!text.empty() && text.front() == ' ')
+        text.erase(text.begin());
+    return ComposedText::shownAsIs(std::move(text));
+}
+
+// Digits one by one, as they are pressed or placed, not read as one number:
+// "142513" as "1 4 2 5 1 3".
+Text spacedDigits(std::string_view digits)
+{
+    Text spaced;
+    for (char digit : digits) {
+        if (!spaced.empty())
+            spaced += ' ';
+        spaced += digit;
+    }
+    return spaced;
+}
+
+}  // namespace
+
+GameSession::GameSession(MainModule& module, Services& runtime) : game_(module), rt_(runtime)
+{
+    for (const MenuItem& item : gameMenu) {
+        if (item.separatorBefore)
+            rt_.addMenuSeparator();
+        std::vector<Text> keys;
+        for (const char* key : item.keys) {
+            if (key)
+                keys.emplace_back(key);
+        }
+        const int number =
+            rt_.addMenuCommand(japaneseText(item.text), keys, [this, command = item.command] { choose(command); });
+        if (item.command == GameCommand::Undo)
+            undoItem_ = number;
+        else if (item.command == GameCommand::Redo)
+            redoItem_ = number;
+    }
+    showUndoState();
+    game_.setHook(this);
+}
+
+GameSession::~GameSession() { game_.setHook(nullptr); }
+
+void GameSession::carryOut(GameCommand command)
+{
+    switch (command) {
+    case GameCommand::Hint: showHint(); break;
+    case GameCommand::Shortest: showShortest(); break;
+    case GameCommand::ReadBoard: readBoard(); break;
+    case GameCommand::Undo: undoMove(); break;
+    case GameCommand::Redo: redoMove(); break;
+    case GameCommand::CopyProblem: copyProblem(); break;
+    case GameCommand::Rules: showRules(); break;
+    }
+}
+
+bool GameSession::runChosenCommand()
+{
+    if (!chosen_)
+        return false;
+    carryOut(*std::exchange(chosen_, std::nullopt));
+    return true;
+}
+
+void GameSession::stepDone(Step step)
+{
+    switch (step) {
+    case Step::FirstProblem:
+        history_.start(currentState());
+        showUndoState();
+        break;
+    case Step::Move:
+        history_.moved(currentState());
+        showUndoState();
+        rt_.announce(moveNews());
+        break;
+    case Step::NewProblem:
+        history_.start(currentState());
+        showUndoState();
+        rt_.announce(problemNews(GameText::NewProblem));
+        break;
+    case Step::Answer: rt_.announce(answerNews()); break;
+    case Step::Retry:
+        history_.start(currentState());
+        showUndoState();
+        rt_.announce(problemNews(GameText::Retried));
+        break;
+    }
+}
+
+void GameSession::showHint()
+{
+    static constexpr GameText buttons[] = {GameText::ButtonF1, GameText::ButtonF2, GameText::ButtonF3,
+                                           GameText::ButtonF4, GameText::ButtonF5};
+    const solver::Solution solution = solutionOf(game_.BOARD);
+    if (solution.moves.empty())
+        rt_.message(composed(GameText::AlreadySolved));
+    else
+        rt_.message(composed(GameText::Hint, {composed(buttons[solution.moves[0] - '1'])}, int(solution.moves.size())));
+}
+
+void GameSession::showShortest()
+{
+    const solver::Solution solution = solutionOf(game_.BOARD);
+    if (solution.moves.empty())
+        rt_.message(composed(GameText::AlreadySolved));
+    else
+        rt_.message(
+            composed(GameText::Shortest, {ComposedText::shownAsIs(solution.moves)}, int(solution.moves.size())));
+}
+
+// What a player who cannot see the window needs of it at once, in one box,
+// which a screen reader reads as it opens: the board, the count, the order of
+// the operations pressed, and whether the board is solved.
+void GameSession::readBoard()
+{
+    const Text& order = game_.MOVE_ORDER;
+    rt_.message(composed(GameText::BoardRead,
+                         {spokenBoard(), spokenCount(),
+                          order.empty() ? composed(GameText::NoMoveOrder)
+                                        : composed(GameText::MoveOrder, {ComposedText::shownAsIs(spacedDigits(order))}),
+                          composed(game_.boardIsSolved() ? GameText::AlreadySolved : GameText::NotSolvedYet)}));
+}
+
+// A command queued twice finds nothing left to take back or make again the
+// second time, and does nothing.
+void GameSession::undoMove()
+{
+    const std::optional<GameState> before = history_.undo();
+    if (!before)
+        return;
+    restore(*before);
+    showUndoState();
+    rt_.announce(composed(GameText::Undone, {moveNews()}));
+}
+
+// The state after the move, and the solved check as the move had it: the
+// message and the beep again when the move solves the board.
+void GameSession::redoMove()
+{
+    const std::optional<GameState> after = history_.redo();
+    if (!after)
+        return;
+    restore(*after);
+    showUndoState();
+    game_.CHECK_SOLVED();
+    rt_.announce(composed(GameText::Redone, {moveNews()}));
+}
+
+// The board as generated, not as played: the problem to pass on.
+void GameSession::copyProblem()
+{
+    Text digits;
+    for (int i = 1; i <= 9; ++i)
+        digits += lastChars(numberText(float(game_.PROBLEM(i))), 1);
+    rt_.copyText(digits);
+}
+
+void GameSession::showRules() { rt_.message(composed(GameText::Rules)); }
+
+GameState GameSession::currentState()
+{
+    GameState state{game_.BOARD, game_.MOVES, game_.MOVE_ORDER, game_.BOARD_TEXT, {}, rt_.text("TEXT17")};
+    for (std::size_t i = 0; i < state.historyRows.size(); ++i)
+        state.historyRows[i] = rt_.text(historyLabels[i]);
+    return state;
+}
+
+void GameSession::restore(const GameState& state)
+{
+    game_.BOARD = state.BOARD;
+    game_.MOVES = state.MOVES;
+    game_.MOVE_ORDER = state.MOVE_ORDER;
+    game_.BOARD_TEXT = state.BOARD_TEXT;
+    for (std::size_t i = 0; i < state.historyRows.size(); ++i)
+        rt_.setText(historyLabels[i], state.historyRows[i]);
+    rt_.setText("TEXT17", state.countText);
+    rt_.setText("TEXT4", game_.MOVE_ORDER);
+}
+
+void GameSession::showUndoState()
+{
+    rt_.enableMenuCommand(undoItem_, history_.canUndo());
+    rt_.enableMenuCommand(redoItem_, history_.canRedo());
+}
+
+// Short, as a player's ear wants it; these texts show nowhere.
+ComposedText GameSession::spokenBoard() const
+{
+    std::string digits;
+    for (int i = 1; i <= 9; ++i)
+        digits += char('0' + game_.BOARD(i));
+    return ComposedText::shownAsIs(spacedDigits(digits));
+}
+
+ComposedText GameSession::spokenCount() const
+{
+    return composed(GameText::Count, {spokenNumber(game_.MOVES)}, int(game_.MOVES));
+}
+
+// The new board and the count after a move; the count and the solved message
+// when the move solves the board.
+ComposedText GameSession::moveNews() const
+{
+    if (game_.boardIsSolved())
+        return composed(GameText::CountSolved, {spokenCount()});
+    return composed(GameText::TwoParts, {spokenBoard(), spokenCount()});
+}
+
+ComposedText GameSession::problemNews(GameText lead) const { return composed(lead, {spokenBoard()}); }
+
+ComposedText GameSession::answerNews() const
+{
+    // However long the problem's scramble, the ear gets its start.
+    constexpr std::size_t spokenMoves = 40;
+    const Text& answer = game_.ANSWER_ORDER;
+    const std::size_t moves = answer.size();
+    ComposedText length = composed(GameText::AnswerLength, {spokenNumber(float(moves))}, int(moves));
+    if (moves == 0)
+        return length;
+    ComposedText start = ComposedText::shownAsIs(spacedDigits(std::string_view(answer).substr(0, spokenMoves)));
+    if (moves > spokenMoves)
+        start = composed(GameText::FirstMoves, {std::move(start)}, int(spokenMoves));
+    return composed(GameText::TwoParts, {std::move(length), std::move(start)});
+}
+
+}  // namespace minaris

@@ -1,0 +1,114 @@
+#include "game/GameText.h"
+
+#include <array>
+#include <cstddef>
+
+namespace minaris {
+
+namespace {
+
+struct Row {
+    GameText id;
+    TranslatableText text;
+};
+
+// In the order of the ids, so that an id is its row's index. Numbers that
+// the game writes as it writes its labels (" 6", "1E+06") come in as %1 with
+// the count beside them for the plural form; the small ones as %n.
+constexpr Row rows[] = {
+    {GameText::HintCommand, MINARIS_TR("Minaris", "ヒント(&H)")},
+    {GameText::ShortestCommand, MINARIS_TR("Minaris", "最短解答(&S)")},
+    {GameText::ReadBoardCommand, MINARIS_TR("Minaris", "盤面を読む(&B)")},
+    {GameText::UndoCommand, MINARIS_TR("Minaris", "元に戻す(&U)")},
+    {GameText::RedoCommand, MINARIS_TR("Minaris", "再実行(&R)")},
+    {GameText::CopyProblemCommand, MINARIS_TR("Minaris", "問題をコピー(&C)")},
+    {GameText::RulesCommand, MINARIS_TR("Minaris", "遊び方(&P)")},
+
+    {GameText::ButtonF1, MINARIS_TR("Minaris", "Ｆ１")},
+    {GameText::ButtonF2, MINARIS_TR("Minaris", "Ｆ２")},
+    {GameText::ButtonF3, MINARIS_TR("Minaris", "Ｆ３")},
+    {GameText::ButtonF4, MINARIS_TR("Minaris", "Ｆ４")},
+    {GameText::ButtonF5, MINARIS_TR("Minaris", "Ｆ５")},
+
+    {GameText::AlreadySolved, MINARIS_TR("Minaris", "揃っています")},
+    // %1: the button of the first move.
+    {GameText::Hint, MINARIS_TR_N("Minaris", "あと %n 手で揃います。次は %1")},
+    // %1: the moves, as the buttons' digits.
+    {GameText::Shortest, MINARIS_TR_N("Minaris", "最短 %n 手: %1")},
+    // One line: a screen reader reads a message box of several lines not at
+    // all. %1 the board, %2 the count, %3 the order pressed, %4 solved or not.
+    {GameText::BoardRead, MINARIS_TR("Minaris", "盤面 %1、%2、%3、%4")},
+    {GameText::MoveOrder, MINARIS_TR("Minaris", "操作順序 %1")},
+    {GameText::NoMoveOrder, MINARIS_TR("Minaris", "操作順序 なし")},
+    {GameText::NotSolvedYet, MINARIS_TR("Minaris", "まだ揃っていません")},
+    {GameText::Rules,
+     MINARIS_TR("Minaris",
+                "目的: 1 から 9 の数字の並びを 1 2 3 4 5 6 7 8 9 の順に戻します。\n"
+                "\n"
+                "操作: ボタンはそれぞれ四つの位置の並びを逆にします。\n"
+                "Ｆ１: 位置 1 から 4\n"
+                "Ｆ２: 位置 2 から 5\n"
+                "Ｆ３: 位置 5 から 8\n"
+                "Ｆ４: 位置 6 から 9\n"
+                "Ｆ５: 位置 8、9、1、2 (列の端から先頭へ回ります)\n"
+                "\n"
+                "ボタン:\n"
+                "問題作成: 右の欄の回数だけ操作して新しい問題を作ります。\n"
+                "解答: 問題を解く操作を押す順に表示します。\n"
+                "やり直し: 問題を作ったときの並びに戻し、手を消します。\n"
+                "\n"
+                "キー:\n"
+                "F1 から F5、数字キー 1 から 5 (回数の欄の外で): Ｆ１ から Ｆ５\n"
+                "Ctrl+N: 問題作成 (回数の欄では Return も)\n"
+                "Ctrl+Z、Ctrl+Y: 元に戻す、再実行\n"
+                "F10 または Ctrl+右クリック: ゲームメニュー\n"
+                "Shift+F10 または右クリック: ウィンドウのメニュー (コピー)\n"
+                "\n"
+                "ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、元に戻す、再実行、"
+                "問題をコピー (問題の盤面を九つの数字でクリップボードへ)、遊び方。")},
+
+    // %1: the count as the count label writes it, without its blank.
+    {GameText::Count, MINARIS_TR_N("Minaris", "変換回数 %1")},
+    // Two pieces of news, one after the other.
+    {GameText::TwoParts, MINARIS_TR("Minaris", "%1、%2")},
+    // %1: the count.
+    {GameText::CountSolved, MINARIS_TR("Minaris", "%1、正解です")},
+    // %1: the news of the move taken back or made again.
+    {GameText::Undone, MINARIS_TR("Minaris", "元に戻す、%1")},
+    {GameText::Redone, MINARIS_TR("Minaris", "再実行、%1")},
+    // %1: the new board.
+    {GameText::NewProblem, MINARIS_TR("Minaris", "新しい問題、%1")},
+    {GameText::Retried, MINARIS_TR("Minaris", "やり直し、%1")},
+    // %1: the answer's length as the game writes a number, without its blank.
+    {GameText::AnswerLength, MINARIS_TR_N("Minaris", "解答 %1 手")},
+    // %1: the first moves of a long answer.
+    {GameText::FirstMoves, MINARIS_TR_N("Minaris", "最初の %n 手 %1")},
+};
+
+constexpr bool rowsInOrder()
+{
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        if (rows[i].id != GameText(i))
+            return false;
+    }
+    return true;
+}
+static_assert(rowsInOrder(), "a game text's row is at its id's index");
+static_assert(std::size(rows) == std::size_t(GameText::FirstMoves) + 1, "every game text has its row");
+
+}  // namespace
+
+TranslatableText pattern(GameText id) { return rows[std::size_t(id)].text; }
+
+ComposedText composed(GameText id, std::vector<ComposedText> arguments, std::optional<int> count)
+{
+    ComposedText text;
+    text.pattern = pattern(id);
+    text.arguments = std::move(arguments);
+    text.count = count;
+    return text;
+}
+
+Text japaneseText(GameText id) { return japaneseText(composed(id)); }
+
+}  // namespace minaris

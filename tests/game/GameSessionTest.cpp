@@ -1,0 +1,332 @@
+// The session beside the module on a runtime of the tests' own: undo and redo
+// putting whole states back, the game menu's commands, and the news and
+// messages as the texts they are made of.
+#include "game/GameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "runtime/text/Utf8Text.h"
+#include "tests/game/FakeServices.h"
+
+namespace minaris::test {
+namespace {
+
+using Row9 = std::array<int, 9>;
+constexpr Row9 givenBoard = {2, 1, 8, 9, 5, 4, 3, 6, 7};  // solved by 124513
+
+// All that the player could see or the game could hold after a step.
+struct Seen {
+    std::map<std::string, Text> texts;
+    GameArray BOARD;
+    float MOVES;
+    Text MOVE_ORDER;
+    Text BOARD_TEXT;
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+// A game over the tests' runtime, started on the given board.
+struct SessionGame {
+    SessionGame()
+    {
+        rt.onEditChange = [this] { game.EDIT1_CHANGE(); };
+        game.giveFirstProblem(givenBoard);
+        game.startUp();
+    }
+
+    void press(int button)
+    {
+        using Handler = void (MainModule::*)();
+        static constexpr Handler handlers[] = {
+            &MainModule::BUTTON1_ON, &MainModule::BUTTON2_ON, &MainModule::BUTTON3_ON, &MainModule::BUTTON4_ON,
+            &MainModule::BUTTON5_ON, &MainModule::BUTTON6_ON, &MainModule::BUTTON7_ON, &MainModule::BUTTON8_ON,
+        };
+        rt.queued.push_back([this, button] { (game.*handlers[button - 1])(); });
+        game.mainLoopStep();
+    }
+    void pressAll(const std::string& buttons)
+    {
+        for (char button : buttons)
+            press(button - '0');
+    }
+
+    // The game menu's items in the commands' order, separators left out.
+    const FakeServices::MenuCommand& item(GameCommand command)
+    {
+        std::vector<const FakeServices::MenuCommand*> items;
+        for (const FakeServices::MenuCommand& entry : rt.menu) {
+            if (entry.text != "-")
+                items.push_back(&entry);
+        }
+        return *items.at(std::size_t(command));
+    }
+    // The command chosen from the menu and handled by the main loop.
+    void command(GameCommand chosen)
+    {
+        rt.queued.push_back(item(chosen).handler);
+        game.mainLoopStep();
+    }
+
+    Seen seen() const { return {rt.texts, game.BOARD, game.MOVES, game.MOVE_ORDER, game.BOARD_TEXT}; }
+
+    FakeServices rt;
+    MainModule game{rt};
+    GameSession session{game, rt};
+};
+
+// Over a game that solves the board and goes on: every undo gives what the
+// game was before the move, every redo what it was after it, labels and
+// globals alike, and a redo of the solving move beeps as the move did.
+TEST(GameSession, UndoAndRedoPutWholeStatesBackAcrossASolve)
+{
+    SessionGame g;
+    const std::string moves = "124513"
+                              "44";
+    std::vector<Seen> states{g.seen()};
+    std::vector<int> beeps{g.rt.beeps};
+    for (char move : moves) {
+        g.press(move - '0');
+        states.push_back(g.seen());
+        beeps.push_back(g.rt.beeps);
+    }
+    ASSERT_EQ(beeps.back(), 2) << "solved after the sixth move and the eighth";
+
+    for (std::size_t i = states.size() - 1; i-- > 0;) {
+        SCOPED_TRACE("undo to " + std::to_string(i));
+        const int beepsBefore = g.rt.beeps;
+        g.command(GameCommand::Undo);
+        EXPECT_EQ(g.seen(), states[i]);
+        EXPECT_EQ(g.rt.beeps, beepsBefore) << "taking back is silent";
+    }
+    g.command(GameCommand::Undo);
+    EXPECT_EQ(g.seen(), states.front()) << "nothing left to take back";
+
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        SCOPED_TRACE("redo to " + std::to_string(i));
+        const int beepsBefore = g.rt.beeps;
+        g.command(GameCommand::Redo);
+        EXPECT_EQ(g.seen(), states[i]);
+        EXPECT_EQ(g.rt.beeps - beepsBefore, beeps[i] - beeps[i - 1]);
+    }
+    g.command(GameCommand::Redo);
+    EXPECT_EQ(g.seen(), states.back()) << "nothing left to make again";
+}
+
+// What a new move, a new problem and a restart leave to take back and to
+// make again, as the menu shows it and as the commands find it.
+TEST(GameSession, NewMovesAndProblemsForgetWhatTheyShould)
+{
+    auto undo = [](SessionGame& g) { g.command(GameCommand::Undo); };
+    auto typeCount = [](SessionGame& g) {
+        g.rt.texts["EDIT1"] = "3";
+        g.rt.queued.push_back([&g] { g.game.EDIT1_CHANGE(); });
+        g.game.mainLoopStep();
+    };
+    struct Row {
+        const char* label;
+        std::function<void(SessionGame&)> play;
+        bool canUndo;
+        bool canRedo;
+    };
+    const Row rows[] = {
+        {"at the start", [](SessionGame&) {}, false, false},
+        {"a move", [](SessionGame& g) { g.press(1); }, true, false},
+        {"a move taken back", [&](SessionGame& g) { g.press(1), undo(g); }, false, true},
+        {"a new move after it", [&](SessionGame& g) { g.press(1), undo(g), g.press(2); }, true, false},
+        {"a count typed after it", [&](SessionGame& g) { g.press(1), undo(g), typeCount(g); }, false, true},
+        {"the answer after it", [&](SessionGame& g) { g.press(1), undo(g), g.press(7); }, false, true},
+        {"a hint after it", [&](SessionGame& g) { g.press(1), undo(g), g.command(GameCommand::Hint); }, false, true},
+        {"a new problem", [&](SessionGame& g) { g.press(1), g.press(2), undo(g), g.press(6); }, false, false},
+        {"a restart", [&](SessionGame& g) { g.press(1), g.press(2), undo(g), g.press(8); }, false, false},
+        {"a move after a restart", [&](SessionGame& g) { g.press(1), g.press(8), g.press(3); }, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        SessionGame g;
+        row.play(g);
+        EXPECT_EQ(g.item(GameCommand::Undo).enabled, row.canUndo);
+        EXPECT_EQ(g.item(GameCommand::Redo).enabled, row.canRedo);
+    }
+}
+
+// A composed text as what it is made of: a pattern's source with its
+// arguments in brackets and its count, a literal in quotes.
+std::string described(const ComposedText& text)
+{
+    if (text.isLiteral())
+        return "'" + text.literal + "'";
+    std::string out = text.pattern.source;
+    for (std::size_t i = 0; i < text.arguments.size(); ++i)
+        out += (i ? ", " : " [") + described(text.arguments[i]) + (i + 1 == text.arguments.size() ? "]" : "");
+    if (text.count)
+        out += " n=" + std::to_string(*text.count);
+    return out;
+}
+
+std::string spaced(char digit, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += std::string(i ? " " : "") + digit;
+    return text;
+}
+
+// Each command chosen from its item does its own work and no more: one
+// message, one piece of news or the clipboard, and no move of the main loop.
+TEST(GameSession, EachCommandDoesItsOwnWork)
+{
+    enum class Channel { Message, News, Clipboard };
+    struct Row {
+        GameCommand command;
+        const char* label;
+        std::string before;  // buttons pressed first, u for an undo
+        Channel channel;
+        std::string expected;
+        bool changesTheGame;
+    };
+    const Row rows[] = {
+        {GameCommand::Hint, "hint", "", Channel::Message, "あと %n 手で揃います。次は %1 [Ｆ１] n=6", false},
+        {GameCommand::Hint, "hint, solved", "124513", Channel::Message, "揃っています", false},
+        {GameCommand::Shortest, "shortest", "", Channel::Message, "最短 %n 手: %1 ['124513'] n=6", false},
+        {GameCommand::Shortest, "shortest, solved", "124513", Channel::Message, "揃っています", false},
+        {GameCommand::ReadBoard, "read the board", "", Channel::Message,
+         "盤面 %1、%2、%3、%4 ['2 1 8 9 5 4 3 6 7', 変換回数 %1 ['0'] n=0, 操作順序 なし, まだ揃っていません]", false},
+        {GameCommand::ReadBoard, "read the board, solved", "124513", Channel::Message,
+         "盤面 %1、%2、%3、%4 ['1 2 3 4 5 6 7 8 9', 変換回数 %1 ['6'] n=6, 操作順序 %1 ['1 2 4 5 1 3'], 揃っています]",
+         false},
+        {GameCommand::Undo, "undo", "1", Channel::News,
+         "元に戻す、%1 [%1、%2 ['2 1 8 9 5 4 3 6 7', 変換回数 %1 ['0'] n=0]]", true},
+        {GameCommand::Redo, "redo", "1u", Channel::News,
+         "再実行、%1 [%1、%2 ['9 8 1 2 5 4 3 6 7', 変換回数 %1 ['1'] n=1]]", true},
+        {GameCommand::Redo, "redo of the solving move", "124513u", Channel::News,
+         "再実行、%1 [%1、正解です [変換回数 %1 ['6'] n=6]]", true},
+        {GameCommand::CopyProblem, "copy the problem", "1", Channel::Clipboard, "218954367", false},
+        {GameCommand::Rules, "rules", "", Channel::Message, pattern(GameText::Rules).source, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        SessionGame g;
+        for (char step : row.before) {
+            if (step == 'u')
+                g.command(GameCommand::Undo);
+            else
+                g.press(step - '0');
+        }
+        const Seen before = g.seen();
+        const std::size_t messages = g.rt.composedMessages.size();
+        const std::size_t news = g.rt.composedAnnouncements.size();
+        g.rt.clipboard.clear();
+        g.command(row.command);
+
+        EXPECT_EQ(g.rt.composedMessages.size(), messages + (row.channel == Channel::Message));
+        EXPECT_EQ(g.rt.composedAnnouncements.size(), news + (row.channel == Channel::News));
+        EXPECT_EQ(g.rt.messages.size(), g.rt.composedMessages.size()) << "every message is a composed one";
+        EXPECT_EQ(g.rt.announcements.size(), g.rt.composedAnnouncements.size());
+        switch (row.channel) {
+        case Channel::Message:
+            ASSERT_FALSE(g.rt.composedMessages.empty());
+            EXPECT_EQ(described(g.rt.composedMessages.back()), row.expected);
+            break;
+        case Channel::News:
+            ASSERT_FALSE(g.rt.composedAnnouncements.empty());
+            EXPECT_EQ(described(g.rt.composedAnnouncements.back()), row.expected);
+            break;
+        case Channel::Clipboard: EXPECT_EQ(g.rt.clipboard, row.expected); break;
+        }
+        if (row.channel != Channel::Clipboard) {
+            EXPECT_TRUE(g.rt.clipboard.empty());
+        }
+        EXPECT_EQ(g.seen() != before, row.changesTheGame);
+    }
+}
+
+// What a screen reader is told after each step of the main loop, as the
+// text it is made of: the numbers as the labels write them, with the count
+// for a translation's plural form, and no news of a new count.
+TEST(GameSession, TheNewsOfEachStep)
+{
+    struct Row {
+        const char* label;
+        std::function<void(SessionGame&)> act;
+        std::string expected;  // {board}: the board after the step, spaced
+    };
+    const Row rows[] = {
+        {"a move", [](SessionGame& g) { g.press(1); }, "%1、%2 ['9 8 1 2 5 4 3 6 7', 変換回数 %1 ['1'] n=1]"},
+        {"the solving move", [](SessionGame& g) { g.pressAll("124513"); }, "%1、正解です [変換回数 %1 ['6'] n=6]"},
+        {"a new problem", [](SessionGame& g) { g.press(1), g.press(6); }, "新しい問題、%1 ['{board}']"},
+        {"a restart", [](SessionGame& g) { g.press(1), g.press(8); }, "やり直し、%1 ['2 1 8 9 5 4 3 6 7']"},
+        {"the answer", [](SessionGame& g) { g.press(7); }, "%1、%2 [解答 %1 手 ['6'] n=6, '1 2 4 5 1 3']"},
+        {"no answer",
+         [](SessionGame& g) {
+             g.game.ANSWER_ORDER = Text();
+             g.press(7);
+         },
+         "解答 %1 手 ['0'] n=0"},
+        {"an answer of forty",
+         [](SessionGame& g) {
+             g.game.ANSWER_ORDER = Text(40, '2');
+             g.press(7);
+         },
+         "%1、%2 [解答 %1 手 ['40'] n=40, '" + spaced('2', 40) + "']"},
+        {"an answer longer than forty",
+         [](SessionGame& g) {
+             g.game.ANSWER_ORDER = Text(41, '3');
+             g.press(7);
+         },
+         "%1、%2 [解答 %1 手 ['41'] n=41, 最初の %n 手 %1 ['" + spaced('3', 40) + "'] n=40]"},
+        // The count as its label writes it, however far it has gone.
+        {"the millionth move",
+         [](SessionGame& g) {
+             g.game.MOVES = 999999;
+             g.press(1);
+         },
+         "%1、%2 ['9 8 1 2 5 4 3 6 7', 変換回数 %1 ['1E+06'] n=1000000]"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        SessionGame g;
+        row.act(g);
+        ASSERT_FALSE(g.rt.composedAnnouncements.empty());
+        std::string expected = row.expected;
+        if (const std::size_t at = expected.find("{board}"); at != std::string::npos) {
+            std::string board;
+            for (int i = 1; i <= 9; ++i)
+                board += std::string(i > 1 ? " " : "") + char('0' + g.game.BOARD(i));
+            expected.replace(at, 7, board);
+        }
+        EXPECT_EQ(described(g.rt.composedAnnouncements.back()), expected);
+        EXPECT_EQ(g.rt.announcements.back(), japaneseText(g.rt.composedAnnouncements.back()));
+    }
+
+    SessionGame g;
+    g.rt.texts["EDIT1"] = "3";
+    g.rt.queued.push_back([&g] { g.game.EDIT1_CHANGE(); });
+    g.game.mainLoopStep();
+    EXPECT_TRUE(g.rt.composedAnnouncements.empty()) << "a new count is no news";
+}
+
+// Commands wait in the queue with the clicks and are handled in their turn:
+// a click, an undo, a click and a hint give the second click alone, and the
+// hint for the board it left.
+TEST(GameSession, ChosenCommandsTakeTheirTurnAmongTheClicks)
+{
+    SessionGame queued;
+    queued.rt.queued.push_back([&queued] { queued.game.BUTTON1_ON(); });
+    queued.rt.queued.push_back(queued.item(GameCommand::Undo).handler);
+    queued.rt.queued.push_back([&queued] { queued.game.BUTTON2_ON(); });
+    queued.rt.queued.push_back(queued.item(GameCommand::Hint).handler);
+    for (int step = 0; step < 4; ++step)
+        queued.game.mainLoopStep();
+
+    SessionGame oneByOne;
+    oneByOne.press(2);
+    oneByOne.command(GameCommand::Hint);
+    EXPECT_EQ(queued.seen(), oneByOne.seen());
+    EXPECT_EQ(queued.game.MOVE_ORDER, "2");
+    ASSERT_EQ(queued.rt.messages.size(), 1u);
+    EXPECT_EQ(queued.rt.messages, oneByOne.rt.messages);
+}
+
+}  // namespace
+}  // namespace minaris::test
