@@ -134,7 +134,8 @@ void FormsRuntime::beep()
 void FormsRuntime::message(const Text& text)
 {
     Form* form = mainForm();
-    messages_.showInformation({form ? shownText(form->caption()) : programCaption(), shownText(text)}, form);
+    messages_.showInformation(
+        {form ? shownText(form->caption()).toStdString() : programCaption(), shownText(text).toStdString()}, form);
 }
 
 void FormsRuntime::copyText(const Text& text) { platform_.clipboard().setText(text); }

@@ -2,16 +2,17 @@
 // Where the runtime's message boxes go: to the screen (the platform's boxes,
 // runtime/qt/MessageBoxes.h on Qt), or, under the script driver, into a record
 // that is dismissed at once.
-#include <QString>
+#include <string>
 #include <vector>
 
 namespace minaris {
 
 class Form;
 
+// As the player reads it, in UTF-8: translated already.
 struct Message {
-    QString caption;
-    QString text;
+    std::string caption;
+    std::string text;
 };
 
 class MessageSink {
@@ -38,6 +39,6 @@ private:
 };
 
 // "MINARIS.EXE": the program's name as message boxes are captioned.
-inline QString programCaption() { return QStringLiteral("MINARIS.EXE"); }
+inline std::string programCaption() { return "MINARIS.EXE"; }
 
 }  // namespace minaris

@@ -16,12 +16,14 @@ QWidget* windowOf(Form* form) { return form && form->widget()->isVisible() ? for
 
 void MessageBoxes::showError(const Message& message, Form* over)
 {
-    QMessageBox::critical(windowOf(over), message.caption, message.text);
+    QMessageBox::critical(windowOf(over), QString::fromStdString(message.caption),
+                          QString::fromStdString(message.text));
 }
 
 void MessageBoxes::showInformation(const Message& message, Form* over)
 {
-    QMessageBox::information(over ? over->widget() : nullptr, message.caption, message.text);
+    QMessageBox::information(over ? over->widget() : nullptr, QString::fromStdString(message.caption),
+                             QString::fromStdString(message.text));
 }
 
 }  // namespace minaris

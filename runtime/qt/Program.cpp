@@ -66,7 +66,7 @@ int runOnApplication(int argc, char** argv, ProgramSetup& setup, const FormLoade
 
     if (std::optional<Text> failure = loadForm(runtime)) {
         // The window was never shown: the box stands alone.
-        messages.showError({programCaption(), shownText(*failure)}, nullptr);
+        messages.showError({programCaption(), shownText(*failure).toStdString()}, nullptr);
         return 1;
     }
     if (setup.beforeMainProgram)
@@ -76,7 +76,7 @@ int runOnApplication(int argc, char** argv, ProgramSetup& setup, const FormLoade
     } catch (const ProgramEnd& end) {
         return end.exitCode;
     } catch (const RuntimeError& error) {
-        messages.showError({programCaption(), runtimeErrorText(error)}, runtime.mainForm());
+        messages.showError({programCaption(), runtimeErrorText(error).toStdString()}, runtime.mainForm());
         return 1;
     }
     return 0;

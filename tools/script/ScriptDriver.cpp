@@ -72,7 +72,8 @@ QJsonArray messagesAsJson(const std::vector<Message>& messages)
 {
     QJsonArray array;
     for (const Message& m : messages)
-        array.append(QJsonObject{{QStringLiteral("caption"), m.caption}, {QStringLiteral("text"), m.text}});
+        array.append(QJsonObject{{QStringLiteral("caption"), QString::fromStdString(m.caption)},
+                                 {QStringLiteral("text"), QString::fromStdString(m.text)}});
     return array;
 }
 
