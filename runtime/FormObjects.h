@@ -1,6 +1,8 @@
 #pragma once
 // Forms and their controls as the description reader and the game see them.
-// The Qt widgets behind them stay inside the runtime.
+// A form's window is a peer that the platform makes (WindowPeer.h); the
+// widget behind an object is named here only as an opaque pointer, for the
+// platform's side (the control kinds) and its tests.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -2,11 +2,8 @@
 
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
-#include "runtime/qt/CommandMenu.h"
-#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/BasicText.h"
 #include "runtime/text/Names.h"
-#include "runtime/text/ShownText.h"
 
 namespace minaris {
 
@@ -134,8 +131,9 @@ void FormsRuntime::beep()
 void FormsRuntime::message(const Text& text)
 {
     Form* form = mainForm();
-    messages_.showInformation(
-        {form ? shownText(form->caption()).toStdString() : programCaption(), shownText(text).toStdString()}, form);
+    messages_.showInformation({form ? platform_.translations().shown(form->caption()) : programCaption(),
+                               platform_.translations().shown(text)},
+                              form);
 }
 
 void FormsRuntime::copyText(const Text& text) { platform_.clipboard().setText(text); }
@@ -145,19 +143,19 @@ int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys
     Form* form = mainForm();
     if (!form)
         return -1;
-    return form->commandMenu().addCommand(shownText(text), keys, std::move(handler));
+    return form->window().addCommand(text, keys, std::move(handler));
 }
 
 void FormsRuntime::addMenuSeparator()
 {
     if (Form* form = mainForm())
-        form->commandMenu().addSeparator();
+        form->window().addCommandSeparator();
 }
 
 void FormsRuntime::enableMenuCommand(int command, bool enabled)
 {
     if (Form* form = mainForm())
-        form->commandMenu().setEnabled(command, enabled);
+        form->window().enableCommand(command, enabled);
 }
 
 void FormsRuntime::announce(const Text& text)

@@ -8,6 +8,7 @@
 #include "runtime/platform/Clipboard.h"
 #include "runtime/platform/EventLoop.h"
 #include "runtime/platform/Sound.h"
+#include "runtime/platform/Translations.h"
 #include "runtime/platform/WindowPeer.h"
 
 namespace minaris {
@@ -22,6 +23,7 @@ public:
     virtual EventLoop& eventLoop() = 0;
     virtual Clipboard& clipboard() = 0;
     virtual Sound& sound() = 0;
+    virtual const Translations& translations() const = 0;
 };
 
 }  // namespace minaris

@@ -80,6 +80,14 @@ public:
     enum class KeyFocus { Within, Outside };
     virtual void clickOnKey(const Text& key, Control& button, Control* focus, KeyFocus where) = 0;
 
+    // The program's own commands in the window's command menu, each with its
+    // keys (chords in Qt's portable text, "Ctrl+Z"), numbered from 0 in the
+    // order of their adding; a chosen command's handler is queued as an event.
+    virtual int addCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) = 0;
+    virtual void addCommandSeparator() = 0;
+    // Commands of other numbers are ignored.
+    virtual void enableCommand(int command, bool enabled) = 0;
+
     // The window's menus, and what it tells a screen reader.
     virtual SystemMenu& systemMenu() = 0;
     virtual CommandMenu& commandMenu() = 0;

@@ -258,6 +258,11 @@ void FormWindow::clickOnKey(const Text& key, Control& button, Control* focus, Ke
         place, focus ? focus->widget() : nullptr);
 }
 
+int FormWindow::addCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
+{
+    return commandMenu_.addCommand(shownText(text), keys, std::move(handler));
+}
+
 void FormWindow::announce(const Text& text) { announcer_.announce(shownText(text)); }
 
 // The form's window is this widget on Qt.

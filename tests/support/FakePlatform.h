@@ -10,7 +10,7 @@
 
 namespace minaris::test {
 
-class FakePlatform final : public Platform, EventLoop, Clipboard, Sound {
+class FakePlatform final : public Platform, EventLoop, Clipboard, Sound, Translations {
 public:
     // What a round of waiting or processing delivers: its number from 1 on.
     std::function<void(int round)> onMessages;
@@ -27,6 +27,7 @@ public:
     EventLoop& eventLoop() override { return *this; }
     Clipboard& clipboard() override { return *this; }
     Sound& sound() override { return *this; }
+    const Translations& translations() const override { return *this; }
 
 private:
     void processPending() override { deliver(++pendingRounds + waits); }
@@ -34,6 +35,8 @@ private:
     void deliverQueued() override { }
     void setText(const Text& text) override { copied.push_back(text); }
     void beep() override { ++beeps; }
+    // Every text is shown as it is written.
+    std::string shown(const Text& text) const override { return text; }
 
     void deliver(int round)
     {
