@@ -26,7 +26,7 @@ int ControlTable::nextId(ObjectKind kind)
 Control* ControlTable::create(ObjectKind kind, std::uint16_t flags, std::uint16_t flags2, FormObject& parent)
 {
     const int id = nextId(kind);
-    std::unique_ptr<Control> control = makeControl(form_, id, kind, flags, flags2, parent.widget());
+    std::unique_ptr<Control> control = makeControl(form_, id, kind, flags, flags2, parent);
     if (!control)
         return nullptr;
     usedIds_.insert(id);

@@ -1,8 +1,7 @@
 #pragma once
 // Forms and their controls as the description reader and the game see them.
-// A form's window is a peer that the platform makes (WindowPeer.h); the
-// widget behind an object is named here only as an opaque pointer, for the
-// platform's side (the control kinds) and its tests.
+// A form's window is a peer that the platform makes (WindowPeer.h), and so is
+// each control's (ControlPeer.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,8 +16,6 @@
 #include "runtime/platform/WindowPeer.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
-
-class QWidget;
 
 namespace minaris {
 
@@ -74,9 +71,6 @@ public:
     virtual void setKeptValues(int /*tag*/, int /*first*/, int /*second*/) { }
     virtual void setTip(const Text& /*text*/) { }
 
-    // The widget behind the object: a form's top-level window, a control's
-    // own widget. Children are created inside it.
-    virtual QWidget* widget() = 0;
     // What a form or a picture box draws on; nullptr for other kinds.
     virtual DrawingSurface* surface() { return nullptr; }
 
@@ -143,7 +137,6 @@ public:
     // Outer size and position in pixels, title bar and frame included.
     void setBounds(int left, int top, int width, int height) override;
     void setEnabled(bool enabled) override;
-    QWidget* widget() override;
     DrawingSurface* surface() override { return surface_.get(); }
     const DrawingSurface* surface() const { return surface_.get(); }
 

@@ -7,8 +7,9 @@
 
 namespace minaris {
 
-// nullptr for a kind that has no control.
+// nullptr for a kind that has no control. The control is made inside its
+// parent: the form or a frame.
 std::unique_ptr<Control> makeControl(Form& form, int id, ObjectKind kind, std::uint16_t flags, std::uint16_t flags2,
-                                     QWidget* parent);
+                                     FormObject& parent);
 
 }  // namespace minaris

@@ -7,6 +7,7 @@
 
 #include "runtime/controls/ControlFactory.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/drawing/QtColors.h"
 
@@ -106,9 +107,9 @@ void setPaletteColors(QWidget* widget, std::initializer_list<RoleColor> colors)
 }
 
 std::unique_ptr<Control> makeControl(Form& form, int id, ObjectKind kind, std::uint16_t flags, std::uint16_t flags2,
-                                     QWidget* parent)
+                                     FormObject& parent)
 {
-    const ControlRequest request{form, id, kind, flags, flags2, parent};
+    const ControlRequest request{form, id, kind, flags, flags2, widgetOf(parent)};
     switch (kind) {
     case ObjectKind::Button: return makeButtonControl(request);
     case ObjectKind::Option: return makeOptionControl(request);

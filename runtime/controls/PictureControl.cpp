@@ -39,7 +39,7 @@ protected:
     }
 };
 
-class PictureControl final : public Control {
+class PictureControl final : public Control, public WidgetHolder {
 public:
     PictureControl(Form& form, int id, std::uint16_t flags, QWidget* parent)
         : Control(ObjectKind::Picture, id, &form), widget_(new PictureWidget(parent, flags & controlFlag::thinBorder))

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "runtime/FormObjects.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/text/ShownText.h"
 
@@ -9,7 +10,7 @@ namespace minaris {
 
 void Control::setSpokenName(const Text& name)
 {
-    QWidget* shown = widget();
+    QWidget* shown = widgetOf(*this);
     if (!shown)
         return;
     if (auto* label = dynamic_cast<LabelWidget*>(shown))
@@ -20,14 +21,14 @@ void Control::setSpokenName(const Text& name)
 
 void Control::setSpokenDescription(const Text& description)
 {
-    if (QWidget* shown = widget())
+    if (QWidget* shown = widgetOf(*this))
         shown->setAccessibleDescription(shownText(description));
 }
 
 void Control::setLabelFor(Control& named)
 {
-    if (auto* label = dynamic_cast<LabelWidget*>(widget()))
-        label->setLabelFor(named.widget());
+    if (auto* label = dynamic_cast<LabelWidget*>(widgetOf(*this)))
+        label->setLabelFor(widgetOf(named));
 }
 
 }  // namespace minaris

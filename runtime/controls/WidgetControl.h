@@ -11,6 +11,7 @@
 
 #include "runtime/CreateFlags.h"
 #include "runtime/FormObjects.h"
+#include "runtime/qt/Widgets.h"
 
 class QButtonGroup;
 
@@ -30,7 +31,7 @@ struct ControlRequest {
 // The widget belongs to its parent window and outlives the control, so every
 // connection and event filter that reaches back into the control is made with
 // the control's context() and ends with the control.
-class WidgetControl : public Control {
+class WidgetControl : public Control, public WidgetHolder {
 public:
     WidgetControl(const ControlRequest& request, QWidget* widget);
     ~WidgetControl() override;

@@ -8,6 +8,7 @@
 
 #include "runtime/FormObjects.h"
 #include "runtime/Resources.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/text/Cp932.h"
 
@@ -22,7 +23,7 @@ void FormObject::DescribedFontDeleter::operator()(DescribedFont* font) const { d
 FormObject::DescribedFont& FormObject::describedFont()
 {
     if (!describedFont_)
-        describedFont_.reset(new DescribedFont{widget()->font()});
+        describedFont_.reset(new DescribedFont{widgetOf(*this)->font()});
     return *describedFont_;
 }
 
@@ -53,7 +54,7 @@ void FormObject::applyDescribedFont()
 {
     if (!describedFont_)
         return;
-    widget()->setFont(describedFont_->font);
+    widgetOf(*this)->setFont(describedFont_->font);
     describedFont_.reset();
     fontChanged();
 }
@@ -73,7 +74,7 @@ void FormObject::setCursorNumber(std::int32_t number)
         if (value == number)
             shape = s;
     }
-    widget()->setCursor(shape);
+    widgetOf(*this)->setCursor(shape);
 }
 
 bool FormObject::setCursorResource(const Text& name)
@@ -82,7 +83,7 @@ bool FormObject::setCursorResource(const Text& name)
     QPixmap pixmap;
     if (!resource || !pixmap.loadFromData(resource->data, uint(resource->size)))
         return false;
-    widget()->setCursor(QCursor(pixmap));
+    widgetOf(*this)->setCursor(QCursor(pixmap));
     return true;
 }
 
