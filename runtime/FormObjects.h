@@ -13,6 +13,7 @@
 #include "runtime/MenuModel.h"
 #include "runtime/ObjectKinds.h"
 #include "runtime/drawing/Colors.h"
+#include "runtime/platform/ControlPeer.h"
 #include "runtime/platform/WindowPeer.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
@@ -106,6 +107,10 @@ class Control : public FormObject {
 public:
     using FormObject::FormObject;
 
+    // The system's control that shows this one.
+    ControlPeer& peer() { return *peer_; }
+    const ControlPeer& peer() const { return *peer_; }
+
     // For assistive technology alone, beside what the control shows: a name
     // in place of the one that its text gives (a label puts it before its
     // text instead, as what that text is), a description of what it does,
@@ -114,6 +119,10 @@ public:
     void setSpokenName(const Text& name);
     void setSpokenDescription(const Text& description);
     void setLabelFor(Control& named);
+
+protected:
+    // Made by the kind, once it knows what its control is to be.
+    std::unique_ptr<ControlPeer> peer_;
 };
 
 class Form final : public FormObject {

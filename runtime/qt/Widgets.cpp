@@ -2,6 +2,7 @@
 
 #include "runtime/FormObjects.h"
 #include "runtime/qt/FormWindow.h"
+#include "runtime/qt/controls/QtControlPeer.h"
 
 namespace minaris {
 
@@ -9,7 +10,7 @@ QWidget* widgetOf(FormObject& object)
 {
     if (auto* form = dynamic_cast<Form*>(&object))
         return &dynamic_cast<FormWindow&>(form->window());
-    return dynamic_cast<WidgetHolder&>(object).widget();
+    return static_cast<QtControlPeer&>(static_cast<Control&>(object).peer()).widget();
 }
 
 }  // namespace minaris

@@ -8,13 +8,6 @@ namespace minaris {
 
 class FormObject;
 
-// What stands behind an object on Qt: the form's window or a control's widget.
-class WidgetHolder {
-public:
-    virtual ~WidgetHolder() = default;
-    virtual QWidget* widget() = 0;
-};
-
 // The form's top-level window, or the control's own widget; children of a form
 // or a frame are made inside it.
 QWidget* widgetOf(FormObject& object);
