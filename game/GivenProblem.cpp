@@ -7,7 +7,14 @@ namespace minaris {
 
 GivenProblem readProblemBoard(std::string_view board)
 {
-    const solver::ParsedRow parsed = solver::parseRow(board);
+    // Blanks may stand between the digits, as the window shows a board
+    // ("2 1 8 9 5 4 3 6 7 "); the solver reads the digits alone.
+    std::string digits;
+    for (char c : board) {
+        if (c != ' ' && c != '\t')
+            digits += c;
+    }
+    const solver::ParsedRow parsed = solver::parseRow(digits);
     GivenProblem given{parsed.row, {}};
     const std::string quoted = "'" + std::string(board) + "'";
     switch (parsed.fault) {
@@ -19,7 +26,11 @@ GivenProblem readProblemBoard(std::string_view board)
             " cannot be a problem: the operations make only even arrangements of the "
             "digits, and this one is odd";
         break;
-    case solver::Fault::None: break;
+    case solver::Fault::None:
+        // Nothing to solve: a generation never leaves the solved board either.
+        if (parsed.row == solver::solvedRow)
+            given.complaint = quoted + " cannot be a problem: it is the solved board";
+        break;
     }
     return given;
 }
