@@ -113,6 +113,7 @@ void GameSession::stepDone(Step step)
 {
     switch (step) {
     case Step::FirstProblem:
+        answerShown_ = false;
         history_.start(currentState());
         showUndoState();
         break;
@@ -122,13 +123,19 @@ void GameSession::stepDone(Step step)
         rt_.announce(moveNews());
         break;
     case Step::NewProblem:
-        history_.start(currentState());
+        answerShown_ = false;
+        history_.newProblem(currentState());
         showUndoState();
         rt_.announce(problemNews(GameText::NewProblem));
         break;
-    case Step::Answer: rt_.announce(answerNews()); break;
+    case Step::Answer:
+        answerShown_ = true;
+        history_.problemChanged(currentProblem());
+        rt_.announce(answerNews());
+        break;
     case Step::Retry:
-        history_.start(currentState());
+        answerShown_ = false;
+        history_.newProblem(currentState());
         showUndoState();
         rt_.announce(problemNews(GameText::Retried));
         break;
@@ -207,14 +214,32 @@ void GameSession::showRules() { rt_.message(composed(GameText::Rules)); }
 
 GameState GameSession::currentState()
 {
-    GameState state{game_.BOARD, game_.MOVES, game_.MOVE_ORDER, game_.BOARD_TEXT, {}, rt_.text("TEXT17")};
+    GameState state{game_.BOARD, game_.MOVES, game_.MOVE_ORDER, game_.BOARD_TEXT, {}, rt_.text("TEXT17"),
+                    currentProblem()};
     for (std::size_t i = 0; i < state.historyRows.size(); ++i)
         state.historyRows[i] = rt_.text(historyLabels[i]);
     return state;
 }
 
+ProblemState GameSession::currentProblem() const
+{
+    return {game_.PROBLEM, game_.ANSWER_ORDER, answerShown_, game_.OP, game_.LAST_OP, game_.PREV_OP};
+}
+
+// The answer label is written only when another problem or a restart comes
+// back: within one, taking a move back leaves the answer shown or not as it
+// is, and a long answer is not laid out again on every undo.
 void GameSession::restore(const GameState& state)
 {
+    if (state.problem != currentProblem()) {
+        game_.PROBLEM = state.problem.PROBLEM;
+        game_.ANSWER_ORDER = state.problem.ANSWER_ORDER;
+        game_.OP = state.problem.OP;
+        game_.LAST_OP = state.problem.LAST_OP;
+        game_.PREV_OP = state.problem.PREV_OP;
+        answerShown_ = state.problem.answerShown;
+        rt_.setText("TEXT5", answerShown_ ? game_.ANSWER_ORDER : SharedText());
+    }
     game_.BOARD = state.BOARD;
     game_.MOVES = state.MOVES;
     game_.MOVE_ORDER = state.MOVE_ORDER;

@@ -45,6 +45,7 @@ private:
     void showRules();
 
     GameState currentState();
+    ProblemState currentProblem() const;
     void restore(const GameState& state);
     void showUndoState();
 
@@ -59,6 +60,10 @@ private:
     Services& rt_;
     MoveHistory history_;
     std::optional<GameCommand> chosen_;
+    // Whether the answer label shows the current problem's answer, as the
+    // steps left it; read from the label, a long answer would be copied on
+    // every move.
+    bool answerShown_ = false;
     int undoItem_ = -1;
     int redoItem_ = -1;
 };

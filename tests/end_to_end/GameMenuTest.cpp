@@ -176,7 +176,24 @@ TEST(GameMenu, UndoAndRedoGiveTheGameWithoutTheMove)
         // A new move clears what could be made again.
         {"a move after undo", "press BUTTON1|key Ctrl+Z|press BUTTON2|key Ctrl+Y", "press BUTTON2", 0},
         {"redo after a new problem", "press BUTTON1|key Ctrl+Z|press BUTTON6|key Ctrl+Y", "press BUTTON6", 0},
-        {"undo after a new problem", "press BUTTON1|press BUTTON6|key Ctrl+Z", "press BUTTON1|press BUTTON6", 0},
+        // A new problem and a retry are taken back as a move is: the problem
+        // before comes back with its moves, and its answer as it was shown.
+        {"undo after a new problem", "press BUTTON1|press BUTTON6|key Ctrl+Z", "press BUTTON1", 0},
+        {"a new problem by Ctrl+N", "press BUTTON1|key Ctrl+N|key Ctrl+Z", "press BUTTON1", 0},
+        {"a new problem by Return in the count box", "press BUTTON2|type EDIT1 3|key Return|command 元に戻す(&U)",
+         "press BUTTON2|type EDIT1 3", 0},
+        {"a new problem with the answer shown", "press BUTTON1|press BUTTON7|press BUTTON6|key F10|key U",
+         "press BUTTON1|press BUTTON7", 0},
+        {"two new problems", "press BUTTON1|press BUTTON6|press BUTTON2|press BUTTON6|key Ctrl+Z, Ctrl+Z, Ctrl+Z",
+         "press BUTTON1", 0},
+        {"a new problem made again", "press BUTTON3|press BUTTON6|press BUTTON4|key Ctrl+Z, Ctrl+Z|key Ctrl+Y, Ctrl+Y",
+         "press BUTTON3|press BUTTON6|press BUTTON4", 0},
+        {"undo after a retry", "press BUTTON1|press BUTTON3|press BUTTON7|press BUTTON8|key Ctrl+Z",
+         "press BUTTON1|press BUTTON3|press BUTTON7", 0},
+        {"a retry made again", "press BUTTON1|press BUTTON8|key Ctrl+Z|key Ctrl+Y", "press BUTTON1|press BUTTON8", 0},
+        {"the solving move after a new problem taken back",
+         "press BUTTON5|press BUTTON1|press BUTTON2|press BUTTON4|press BUTTON5|press BUTTON6|key Ctrl+Z|press BUTTON2",
+         "press BUTTON5|press BUTTON1|press BUTTON2|press BUTTON4|press BUTTON5|press BUTTON2", 0},
         {"redo after a retry", "press BUTTON1|key Ctrl+Z|press BUTTON8|key Ctrl+Y", "press BUTTON8", 0},
     };
     for (const Row& row : rows) {
@@ -270,8 +287,12 @@ TEST(GameMenu, UndoAndRedoAreGreyedWithNothingToTakeBackOrRedo)
         {"press BUTTON1|press BUTTON2|key Ctrl+Z", true, true},
         {"press BUTTON1|key Ctrl+Z|press BUTTON3", true, false},
         {"press BUTTON1|key Ctrl+Z|key Ctrl+Y", true, false},
-        {"press BUTTON1|press BUTTON2|key Ctrl+Z|press BUTTON6", false, false},
-        {"press BUTTON1|press BUTTON2|key Ctrl+Z|press BUTTON8", false, false},
+        {"press BUTTON1|press BUTTON2|key Ctrl+Z|press BUTTON6", true, false},
+        {"press BUTTON1|press BUTTON2|key Ctrl+Z|press BUTTON8", true, false},
+        {"press BUTTON6", true, false},
+        {"press BUTTON6|key Ctrl+Z", false, true},
+        {"press BUTTON1|press BUTTON6|key Ctrl+Z", true, true},
+        {"press BUTTON8|key Ctrl+Z|key Ctrl+Y", true, false},
         // Nothing else touches them.
         {"press BUTTON1|press BUTTON2|key Ctrl+Z|press BUTTON7|type EDIT1 4|command ヒント(&H)", true, true},
     };
@@ -294,7 +315,7 @@ TEST(GameMenu, BadCommandStepsStopTheDriver)
     const Row rows[] = {
         {"command 元に戻す(&U)", "line 2: game menu command 元に戻す(&U) is disabled"},
         {"command 再実行(&R)", "line 2: game menu command 再実行(&R) is disabled"},
-        {"press BUTTON1|press BUTTON8|command 元に戻す(&U)", "line 4: game menu command 元に戻す(&U) is disabled"},
+        {"press BUTTON1|press BUTTON8|command 再実行(&R)", "line 4: game menu command 再実行(&R) is disabled"},
         {"command ヘルプ(&H)", "line 2: no game menu command ヘルプ(&H)"},
         // The system menu's commands are not the game menu's, nor the other way.
         {"command 閉じる(&C)", "line 2: no game menu command 閉じる(&C)"},
@@ -334,7 +355,7 @@ TEST(GameMenu, EditKeysInTheCountBoxAreTheBoxsOwn)
 // Keys pressed before the game handles any are queued with the clicks, in
 // order, and each command runs in a wait of its own after the work before it:
 // an undo pressed behind a move takes that move back, though it was greyed
-// when pressed, and an undo behind 問題作成 finds nothing to take back.
+// when pressed, and an undo behind 問題作成 takes that problem back.
 TEST(GameMenu, CommandsQueueWithTheClicks)
 {
     struct Row {
@@ -346,8 +367,7 @@ TEST(GameMenu, CommandsQueueWithTheClicks)
         {"key F1, F2, Ctrl+Z, F3|dump", "press BUTTON1|press BUTTON3|dump"},
         {"key F1, F2, Ctrl+Z, Ctrl+Z|key Ctrl+Y|dump", "press BUTTON1|dump"},
         {"key F1, F2, Ctrl+Z, Ctrl+Y|dump", "press BUTTON1|press BUTTON2|dump"},
-        {"press BUTTON6|key F1, Space, Ctrl+Z, F3|dump",
-         "press BUTTON6|press BUTTON1|press BUTTON6|press BUTTON3|dump"},
+        {"press BUTTON6|key F1, Space, Ctrl+Z, F3|dump", "press BUTTON6|press BUTTON1|press BUTTON3|dump"},
         {"key F2, Ctrl+Z, Ctrl+Y, F10|key H|dump", "press BUTTON2|command ヒント(&H)|dump"},
     };
     for (const Row& row : rows) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "runtime/text/Utf8Text.h"
 #include "tests/game/FakeServices.h"
@@ -137,9 +139,13 @@ TEST(GameSession, NewMovesAndProblemsForgetWhatTheyShould)
         {"a count typed after it", [&](SessionGame& g) { g.press(1), undo(g), typeCount(g); }, false, true},
         {"the answer after it", [&](SessionGame& g) { g.press(1), undo(g), g.press(7); }, false, true},
         {"a hint after it", [&](SessionGame& g) { g.press(1), undo(g), g.command(GameCommand::Hint); }, false, true},
-        {"a new problem", [&](SessionGame& g) { g.press(1), g.press(2), undo(g), g.press(6); }, false, false},
-        {"a restart", [&](SessionGame& g) { g.press(1), g.press(2), undo(g), g.press(8); }, false, false},
+        // A new problem and a restart are taken back as a move is, and like
+        // a move forget what was taken back.
+        {"a new problem", [&](SessionGame& g) { g.press(1), g.press(2), undo(g), g.press(6); }, true, false},
+        {"a restart", [&](SessionGame& g) { g.press(1), g.press(2), undo(g), g.press(8); }, true, false},
         {"a move after a restart", [&](SessionGame& g) { g.press(1), g.press(8), g.press(3); }, true, false},
+        {"a new problem taken back", [&](SessionGame& g) { g.press(6), undo(g); }, false, true},
+        {"a restart at the start taken back", [&](SessionGame& g) { g.press(8), undo(g); }, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -148,6 +154,83 @@ TEST(GameSession, NewMovesAndProblemsForgetWhatTheyShould)
         EXPECT_EQ(g.item(GameCommand::Undo).enabled, row.canUndo);
         EXPECT_EQ(g.item(GameCommand::Redo).enabled, row.canRedo);
     }
+}
+
+// A new problem and a restart taken back bring the problem before with its
+// moves, its board and its answer label as they were left, and made again
+// the problem after with its own; the globals that the next generation
+// starts from come back with them. Steps: a digit presses that button, u is
+// an undo, r a redo.
+TEST(GameSession, UndoAndRedoCrossProblemsAndRestarts)
+{
+    auto play = [](SessionGame& g, const std::string& steps) {
+        for (char step : steps) {
+            if (step == 'u')
+                g.command(GameCommand::Undo);
+            else if (step == 'r')
+                g.command(GameCommand::Redo);
+            else
+                g.press(step - '0');
+        }
+    };
+    auto problemOf = [](const SessionGame& g) {
+        return std::tuple(g.game.PROBLEM, g.game.ANSWER_ORDER.text(), g.game.OP, g.game.LAST_OP, g.game.PREV_OP);
+    };
+    struct Row {
+        const char* label;
+        const char* before;  // played, then the state kept
+        const char* after;   // played after it; undoing them all gives it back
+    };
+    const Row rows[] = {
+        {"a new problem", "12", "6"},
+        {"a new problem with the answer shown before it", "127", "6"},
+        {"a new problem with its answer shown", "12", "67"},
+        {"a new problem and moves on it", "12", "634"},
+        {"two new problems", "1", "626"},
+        {"a restart", "12", "8"},
+        {"a restart with the answer shown", "712", "83"},
+        {"a new problem after a restart", "2", "836"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        SessionGame g;
+        play(g, row.before);
+        const Seen before = g.seen();
+        const auto problemBefore = problemOf(g);
+        play(g, row.after);
+        const Seen after = g.seen();
+        const auto problemAfter = problemOf(g);
+        const int beeps = g.rt.beeps;
+
+        // Every step but 解答 is one to take back.
+        const std::string played = row.after;
+        const auto steps = std::size_t(std::count_if(played.begin(), played.end(), [](char c) { return c != '7'; }));
+        play(g, std::string(steps, 'u'));
+        EXPECT_EQ(g.seen(), before);
+        EXPECT_EQ(problemOf(g), problemBefore);
+        play(g, std::string(steps, 'r'));
+        EXPECT_EQ(g.seen(), after);
+        EXPECT_EQ(problemOf(g), problemAfter);
+        EXPECT_EQ(g.rt.beeps, beeps) << "nothing was solved";
+        EXPECT_FALSE(g.item(GameCommand::Redo).enabled);
+    }
+}
+
+// Taken back to the solved board of the problem before, the game says it is
+// solved as it was; a retry of the new problem is then what was retried.
+TEST(GameSession, TheProblemBeforeComesBackPlayable)
+{
+    SessionGame g;
+    g.pressAll("12451");
+    g.press(6);
+    g.command(GameCommand::Undo);
+    g.press(3);
+    EXPECT_TRUE(g.game.boardIsSolved());
+    EXPECT_EQ(g.rt.texts["TEXT17"], textFromUtf8(" 6   正解です"));
+    EXPECT_EQ(g.game.MOVE_ORDER, "124513");
+    EXPECT_FALSE(g.item(GameCommand::Redo).enabled) << "the move forgot the new problem";
+    g.press(8);
+    EXPECT_EQ(g.rt.texts["TEXT15"], "2 1 8 9 5 4 3 6 7 \r");
 }
 
 // A composed text as what it is made of: a pattern's source with its
