@@ -35,7 +35,13 @@ GivenProblem readProblemBoard(std::string_view board)
     return given;
 }
 
-void MainModule::giveFirstProblem(const solver::Row& row) { firstProblem_ = row; }
+void MainModule::giveFirstProblem(const solver::Row& row) { givenProblem_ = row; }
+
+void MainModule::placeProblem(const solver::Row& row)
+{
+    givenProblem_ = row;
+    PLACE_GIVEN_PROBLEM();
+}
 
 // What GENERATE_PROBLEM leaves, for the board given: the history cleared but
 // for the board, no moves, no answer shown. The answer is a shortest solution
@@ -50,8 +56,8 @@ void MainModule::PLACE_GIVEN_PROBLEM()
     LAST_OP = 0;
     PREV_OP = 6;
     for (int i = 1; i <= 9; ++i)
-        BOARD(i) = static_cast<std::int16_t>((*firstProblem_)[std::size_t(i - 1)]);
-    ANSWER_ORDER = solver::shortestSolution(*firstProblem_).moves;
+        BOARD(i) = static_cast<std::int16_t>((*givenProblem_)[std::size_t(i - 1)]);
+    ANSWER_ORDER = solver::shortestSolution(*givenProblem_).moves;
     MAKE_BOARD_TEXT();
     rt_.setText("TEXT15", BOARD_TEXT);
     PROBLEM = BOARD;

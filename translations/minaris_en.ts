@@ -267,15 +267,17 @@
 問題作成: 右の欄の回数だけ操作して新しい問題を作ります。
 解答: 問題を解く操作を押す順に表示します。
 やり直し: 問題を作ったときの並びに戻し、手を消します。
+新しい問題もやり直しも、元に戻すで前の問題と手に戻せます。
 
 キー:
 F1 から F5、数字キー 1 から 5 (回数の欄の外で): Ｆ１ から Ｆ５
 Ctrl+N: 問題作成 (回数の欄では Return も)
+F7、F8: 解答、やり直し
 Ctrl+Z、Ctrl+Y: 元に戻す、再実行
 F10 または Ctrl+右クリック: ゲームメニュー
 Shift+F10 または右クリック: ウィンドウのメニュー (コピー)
 
-ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、元に戻す、再実行、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、遊び方。</source>
+ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、解答、やり直し、元に戻す、再実行、最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、遊び方。</source>
         <translation>Goal: put the row of the digits 1 to 9 back in the order 1 2 3 4 5 6 7 8 9.
 
 Operations: each button reverses a run of four positions.
@@ -289,15 +291,17 @@ Buttons:
 New puzzle: makes a new problem from as many random operations as the box beside it says.
 Answer: shows the operations that solve the problem, in the order to press them.
 Retry: puts the problem back as it was made and clears your moves.
+Undo takes a new puzzle or a retry back too, to the puzzle before and its moves.
 
 Keys:
 F1 to F5, the digit keys 1 to 5 (outside the count box): F1 to F5
 Ctrl+N: New puzzle (Return too, in the count box)
+F7, F8: Answer, Retry
 Ctrl+Z, Ctrl+Y: Undo, Redo
 F10 or a right click with Ctrl: the game menu
 Shift+F10 or a right click: the window&#x27;s menu (copy)
 
-Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Undo, Redo, Copy problem (the problem&#x27;s board as nine digits on the clipboard), How to Play.</translation>
+Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves), Copy problem (the problem&#x27;s board as nine digits on the clipboard), How to Play.</translation>
     </message>
     <message>
         <source>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
@@ -311,11 +315,14 @@ Keys:
   1 ... 5                the same, unless the focus is in the count box
   Return                 in the count box: a new problem (問題作成)
   Ctrl+N                 a new problem, wherever the focus is
-  Ctrl+Z                 take back the last move
+  F7, F8                 解答 (the answer) and やり直し (start the problem again)
+  Ctrl+Z                 take back the last move, new problem or やり直し
   Ctrl+Y, Ctrl+Shift+Z   make it again
   F10                    the game menu (also on a right click with Ctrl):
                          hint, shortest solution, the board read out,
-                         undo, redo, copy the problem, how to play (遊び方)
+                         解答, やり直し, undo, redo, problems 4, 8, 12 or 16
+                         moves from solved, copy the problem, how to play
+                         (遊び方)
   Shift+F10, Menu key    the window&#x27;s menu (also on a right click): copy
 
 Options:
@@ -325,7 +332,8 @@ Options:
                          English
   --problem BOARD        start with this problem instead of a random one:
                          its nine digits from left to right (218954367), as
-                         the game menu&#x27;s 問題をコピー puts it on the clipboard
+                         the game menu&#x27;s 問題をコピー puts it on the clipboard,
+                         or with blanks between them as the window shows them
 Qt&#x27;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
 
 More in the README: README.md in the source, share/doc/minaris/README.md
@@ -342,11 +350,13 @@ Keys:
   1 ... 5                the same, unless the focus is in the count box
   Return                 in the count box: a new puzzle (New puzzle)
   Ctrl+N                 a new puzzle, wherever the focus is
-  Ctrl+Z                 take back the last move
+  F7, F8                 Answer and Retry
+  Ctrl+Z                 take back the last move, new puzzle or retry
   Ctrl+Y, Ctrl+Shift+Z   make it again
   F10                    the game menu (also on a right click with Ctrl):
                          hint, shortest solution, the board read out,
-                         undo, redo, copy the problem, how to play
+                         answer, retry, undo, redo, puzzles of 4, 8, 12 or
+                         16 moves, copy the puzzle, how to play
   Shift+F10, Menu key    the window&#x27;s menu (also on a right click): copy
 
 Options:
@@ -356,7 +366,8 @@ Options:
                          English
   --problem BOARD        start with this problem instead of a random one:
                          its nine digits from left to right (218954367), as
-                         the game menu&#x27;s &quot;Copy problem&quot; puts it on the clipboard
+                         the game menu&#x27;s &quot;Copy problem&quot; puts it on the clipboard,
+                         or with blanks between them as the window shows them
 Qt&#x27;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
 
 More in the README: README.md in the source, share/doc/minaris/README.md
@@ -386,6 +397,35 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
     <message>
         <source>まだ揃っていません</source>
         <translation>not solved yet</translation>
+    </message>
+    <message>
+        <source>解答(&amp;A)</source>
+        <translation>&amp;Answer</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;T)</source>
+        <translation>Re&amp;try</translation>
+    </message>
+    <message numerus="yes">
+        <source>最短 %1 手の問題</source>
+        <translation>
+            <numerusform>Puzzle of %1 move</numerusform>
+            <numerusform>Puzzle of %1 moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最短の %1 手で正解</source>
+        <translation>
+            <numerusform>solved in %1 move, the shortest</numerusform>
+            <numerusform>solved in %1 moves, the shortest</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最短 %1 手のところ %2 手で正解</source>
+        <translation>
+            <numerusform>solved in %2 moves, the shortest being %1</numerusform>
+            <numerusform>solved in %2 moves, the shortest being %1</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
