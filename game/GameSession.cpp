@@ -78,10 +78,10 @@ GameSession::GameSession(MainModule& module, Services& runtime) : game_(module),
         if (item.command == GameCommand::CopyProblem) {
             rt_.addMenuSeparator();
             for (int distance : problemDistances)
-                rt_.addMenuCommand(japaneseText(composed(GameText::ProblemOfDistanceCommand,
-                                                         {ComposedText::shownAsIs(std::to_string(distance))}, distance)),
-                                   {},
-                                   [this, distance] { chooseProblemAt(distance); });
+                rt_.addMenuCommand(
+                    japaneseText(composed(GameText::ProblemOfDistanceCommand,
+                                          {ComposedText::shownAsIs(std::to_string(distance))}, distance)),
+                    {}, [this, distance] { chooseProblemAt(distance); });
         }
         if (item.separatorBefore)
             rt_.addMenuSeparator();
@@ -273,8 +273,8 @@ void GameSession::showRules() { rt_.message(composed(GameText::Rules)); }
 
 GameState GameSession::currentState()
 {
-    GameState state{game_.BOARD, game_.MOVES, game_.MOVE_ORDER, game_.BOARD_TEXT, {}, rt_.text("TEXT17"),
-                    currentProblem()};
+    GameState state{game_.BOARD, game_.MOVES,        game_.MOVE_ORDER, game_.BOARD_TEXT,
+                    {},          rt_.text("TEXT17"), currentProblem()};
     for (std::size_t i = 0; i < state.historyRows.size(); ++i)
         state.historyRows[i] = rt_.text(historyLabels[i]);
     return state;

@@ -366,9 +366,10 @@ TEST(GameMenu, ProblemsOfAChosenDistance)
     for (int distance : {4, 8, 12, 16}) {
         SCOPED_TRACE(distance);
         const QString item = utf8("command 最短 ") + QString::number(distance) + utf8(" 手の問題");
-        const DriverRun run = runDriverSteps(lines("press BUTTON1") << item
-                                                                    << lines("dump|command 最短解答(&S)|press BUTTON7|dump|"
-                                                                             "key Ctrl+Z|dump"));
+        const DriverRun run =
+            runDriverSteps(lines("press BUTTON1") << item
+                                                  << lines("dump|command 最短解答(&S)|press BUTTON7|dump|"
+                                                           "key Ctrl+Z|dump"));
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         const QList<QJsonObject> found = dumps(run);
         ASSERT_EQ(found.size(), 3);

@@ -107,9 +107,12 @@ TEST(GivenProblem, ABoardThatIsNoProblemStopsTheDriver)
         const char* error;
     };
     const Row rows[] = {
-        {"213456789", "'213456789' cannot be a problem"}, {"12345678", "'12345678' is not a board"},
-        {"1234567890", "'1234567890' is not a board"},    {"112345678", "'112345678' is not a board"},
-        {"abcdefghi", "'abcdefghi' is not a board"},      {"", "'' is not a board"},
+        {"213456789", "'213456789' cannot be a problem"},
+        {"12345678", "'12345678' is not a board"},
+        {"1234567890", "'1234567890' is not a board"},
+        {"112345678", "'112345678' is not a board"},
+        {"abcdefghi", "'abcdefghi' is not a board"},
+        {"", "'' is not a board"},
         // Nothing to solve, written either way.
         {"123456789", "'123456789' cannot be a problem: it is the solved board"},
         {"1 2 3 4 5 6 7 8 9", "'1 2 3 4 5 6 7 8 9' cannot be a problem: it is the solved board"},

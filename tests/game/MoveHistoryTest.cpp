@@ -115,8 +115,8 @@ TEST(MoveHistory, NewProblemsKeepTheProblemsBefore)
     for (const GameState& expected : back)
         EXPECT_EQ(history.undo(), expected);
     EXPECT_FALSE(history.canUndo());
-    const GameState forth[] = {onProblem("1", 1, true), onProblem("12", 1, true), onProblem("", 2),
-                               onProblem("3", 2), onProblem("", 3)};
+    const GameState forth[] = {onProblem("1", 1, true), onProblem("12", 1, true), onProblem("", 2), onProblem("3", 2),
+                               onProblem("", 3)};
     for (const GameState& expected : forth)
         EXPECT_EQ(history.redo(), expected);
     EXPECT_FALSE(history.canRedo());
