@@ -30,7 +30,7 @@
 #include "game/MainModule.h"
 #include "game/Solver.h"
 #include "runtime/FormsRuntime.h"
-#include "runtime/drawing/Fonts.h"
+#include "runtime/qt/drawing/Fonts.h"
 
 namespace minaris::bench {
 namespace {

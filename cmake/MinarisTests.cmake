@@ -1,12 +1,19 @@
 # How the tests are added: each with a label that names its kind, so that one
-# kind runs alone (ctest -L end_to_end) and ./check needs no name filters:
+# kind runs alone (ctest -L end_to_end) and ./check needs no name filters. The
+# GoogleTest cases take the kind of the program that holds them, one program
+# for each kind, whose sources are the folders of that kind (tests/CMakeLists.txt);
+# the tests of one command name their kind themselves:
 #
-#   unit        in-process GoogleTest cases
+#   unit        in-process GoogleTest cases (tests/game, tests/forms,
+#               tests/runtime/..., tests/tools)
 #   end_to_end  through the script driver or the game's processes, offscreen
-#   x_display   starts an X server of its own (Xvfb)
+#               (tests/end_to_end)
+#   x_display   starts an X server of its own, Xvfb (tests/x_display)
 #   desktop     a D-Bus session, the accessibility bus, a screen reader, a
-#               window manager or a Wayland compositor
-#   scaled      on a scaled display
+#               window manager (tests/desktop) or a Wayland compositor
+#               (tests/wayland)
+#   scaled      on a scaled display (tests/scaled, and the unit cases of the
+#               kept image run again at scale 2)
 #   fuzz        the fuzz targets' runs (fuzzing build only)
 #   install     the install rules and the Debian package (plain build only)
 #
@@ -57,26 +64,17 @@ function(minaris_add_test)
     endif()
 endfunction()
 
-# minaris_discover_tests(target LABEL kind [SUITES suite...] [OTHER_SUITES suite...])
+# minaris_discover_tests(target LABEL kind)
 # The GoogleTest cases of a test program, found when it is built, each a test
-# of its own with that label: those of the SUITES named, or those of every
-# suite but the OTHER_SUITES.
+# of its own with that label. A program holds the tests of one kind, so its
+# label is the kind of every case in it.
 function(minaris_discover_tests target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "SUITES;OTHER_SUITES")
-    set(filter)
-    foreach(suite IN LISTS arg_SUITES arg_OTHER_SUITES)
-        list(APPEND filter "${suite}.*")
-    endforeach()
-    list(JOIN filter ":" filter)
-    if(arg_OTHER_SUITES)
-        set(filter "-${filter}")
-    endif()
-    if(NOT filter)
-        set(filter "*")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "LABEL" "")
+    if(NOT arg_LABEL)
+        message(FATAL_ERROR "minaris_discover_tests needs a LABEL")
     endif()
     set(list ${target}_${arg_LABEL}_TESTS)
     gtest_discover_tests(${target}
-        TEST_FILTER "${filter}"
         TEST_LIST ${list}
         PROPERTIES LABELS ${arg_LABEL}
         DISCOVERY_TIMEOUT 60)

@@ -7,7 +7,7 @@
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/WindowKeys.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 

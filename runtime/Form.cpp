@@ -21,8 +21,9 @@
 #include "runtime/Resources.h"
 #include "runtime/controls/ControlFactory.h"
 #include "runtime/drawing/DrawingSurface.h"
-#include "runtime/drawing/Fonts.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/drawing/SurfacePainting.h"
+#include "runtime/qt/drawing/Fonts.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Names.h"
 #include "runtime/text/ShownText.h"
 
@@ -55,7 +56,7 @@ Form::Form(FormsRuntime& runtime, std::uint16_t flags)
       fixedFrame_(flags & formFlag::borderStyle)
 {
     window_->setFont(systemFixedFont());
-    surface_ = std::make_unique<DrawingSurface>(*window_);
+    surface_ = std::make_unique<DrawingSurface>(surfaceWindowOf(*window_));
     if (flags & formFlag::verticalScrollBar)
         verticalScrollBar_ = new QScrollBar(Qt::Vertical, window_.get());
     if (flags & formFlag::horizontalScrollBar)
@@ -248,7 +249,7 @@ void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Acce
         menuShortcuts_.push_back(shortcut);
     }
     // The bar sits within the window's outer size, above the client area.
-    surface_->setOrigin(QPoint(0, menuBarHeight()));
+    surface_->setOrigin(0, menuBarHeight());
     layOutFrameParts();
     menuBar_->show();
 }
@@ -317,7 +318,7 @@ void Form::limitToTextScreen()
         return;
     // The window's height holds its menu bar, as the outer size does. The size
     // that the description gave is compared, not the one the screen allowed.
-    const QSize screen = surface_->textScreenPixels() + QSize(0, menuBarHeight());
+    const QSize screen = toQSize(surface_->textScreenPixels()) + QSize(0, menuBarHeight());
     if (outerWidthFor(describedClientSize_.width()) > outerWidthFor(screen.width()) ||
         outerHeightFor(describedClientSize_.height()) > outerHeightFor(screen.height()))
         resizeClient(screen);
@@ -340,8 +341,8 @@ void Form::showAsDescribed()
 
 std::vector<Text> Form::textScreenText() const { return surface_->text(); }
 
-void Form::paintPicture(QPainter& painter) const { surface_->paintPicture(painter); }
+void Form::paintPicture(QPainter& painter) const { paintSurfacePicture(*surface_, painter); }
 
-QSize Form::pictureSize() const { return surface_->pictureSize(); }
+QSize Form::pictureSize() const { return toQSize(surface_->pictureSize()); }
 
 }  // namespace minaris

@@ -8,8 +8,8 @@
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/Resources.h"
-#include "runtime/drawing/Fonts.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/drawing/Fonts.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/MenuModel.h"
+#include "runtime/drawing/Colors.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
 
@@ -106,9 +107,6 @@ struct BoundHandler {
     Text exportName;  // with its FE$ prefix
 };
 using EventTable = std::vector<BoundHandler>;
-
-// Colour values: red in the low byte, then green, then blue.
-using ColorValue = std::uint32_t;
 
 class FormObject {
 public:

@@ -9,6 +9,7 @@
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/drawing/DrawingSurface.h"
+#include "runtime/qt/drawing/SurfacePainting.h"
 
 namespace minaris {
 
@@ -76,7 +77,7 @@ void FormWindow::paintEvent(QPaintEvent* event)
     const int top = form_.menuBarHeight();
     QPainter painter(this);
     painter.translate(0, top);
-    form_.surface()->paint(painter, event->rect().translated(0, -top));
+    paintSurface(*form_.surface(), painter, event->rect().translated(0, -top));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

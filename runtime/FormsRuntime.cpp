@@ -9,7 +9,7 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/BasicText.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Names.h"
 #include "runtime/text/ShownText.h"
 

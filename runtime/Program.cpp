@@ -14,7 +14,7 @@
 #include "runtime/DisplayCheck.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/RuntimeError.h"
-#include "runtime/drawing/Fonts.h"
+#include "runtime/qt/drawing/Fonts.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {

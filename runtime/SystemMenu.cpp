@@ -12,7 +12,7 @@
 
 #include "runtime/FormObjects.h"
 #include "runtime/WindowKeys.h"
-#include "runtime/drawing/FormCopy.h"
+#include "runtime/qt/drawing/FormCopy.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "runtime/drawing/Fonts.h"
+#include "runtime/qt/drawing/Fonts.h"
 
 int main(int argc, char** argv)
 {

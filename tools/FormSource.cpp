@@ -18,7 +18,7 @@
 #include "forms/MenuResource.h"
 #include "forms/RecordFormat.h"
 #include "forms/RecordWriter.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris::forms {
 

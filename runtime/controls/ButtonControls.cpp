@@ -11,7 +11,7 @@
 #include "runtime/Resources.h"
 #include "runtime/controls/BitmapButton.h"
 #include "runtime/controls/WidgetControl.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {

@@ -7,8 +7,8 @@
 
 #include "runtime/controls/ControlFactory.h"
 #include "runtime/controls/WidgetControl.h"
-#include "runtime/drawing/Fonts.h"
-#include "runtime/drawing/QtColors.h"
+#include "runtime/qt/drawing/Fonts.h"
+#include "runtime/qt/drawing/QtColors.h"
 
 namespace minaris {
 

@@ -7,8 +7,8 @@
 #include "runtime/controls/MultiLineEditBox.h"
 #include "runtime/controls/TypingRules.h"
 #include "runtime/controls/WidgetControl.h"
-#include "runtime/drawing/Edges.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/drawing/Edges.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 

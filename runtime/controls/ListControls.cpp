@@ -10,8 +10,8 @@
 #include "runtime/controls/SimpleComboBox.h"
 #include "runtime/controls/TypingRules.h"
 #include "runtime/controls/WidgetControl.h"
-#include "runtime/drawing/Edges.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/drawing/Edges.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 

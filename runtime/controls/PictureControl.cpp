@@ -7,8 +7,9 @@
 #include "runtime/CreateFlags.h"
 #include "runtime/controls/WidgetControl.h"
 #include "runtime/drawing/DrawingSurface.h"
-#include "runtime/drawing/Fonts.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/drawing/SurfacePainting.h"
+#include "runtime/qt/drawing/Fonts.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 
@@ -22,7 +23,7 @@ public:
         if (border)
             setFrameStyle(QFrame::Box | QFrame::Plain);
         setFont(systemFixedFont());
-        surface = std::make_unique<DrawingSurface>(*this);
+        surface = std::make_unique<DrawingSurface>(surfaceWindowOf(*this));
     }
 
     std::unique_ptr<DrawingSurface> surface;
@@ -32,7 +33,7 @@ protected:
     {
         {
             QPainter painter(this);
-            surface->paint(painter, event->rect());
+            paintSurface(*surface, painter, event->rect());
         }
         QFrame::paintEvent(event);
     }

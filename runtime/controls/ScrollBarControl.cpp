@@ -4,7 +4,7 @@
 #include <QScrollBar>
 
 #include "runtime/controls/WidgetControl.h"
-#include "runtime/drawing/QtColors.h"
+#include "runtime/qt/drawing/QtColors.h"
 
 namespace minaris {
 

@@ -4,7 +4,7 @@
 
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/controls/WidgetControl.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {

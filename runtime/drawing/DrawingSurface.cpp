@@ -1,32 +1,17 @@
 #include "runtime/drawing/DrawingSurface.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QScreen>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "runtime/drawing/Palettes.h"
-#include "runtime/drawing/QtColors.h"
 
 namespace minaris {
 
-QColor shownColor(QColor color)
+DrawingSurface::DrawingSurface(std::unique_ptr<platform::SurfaceWindow> window)
+    : window_(std::move(window)), kept_(window_->makeKeptImage())
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int depth = screen ? screen->depth() : 24;
-    if (depth >= 24)
-        return color;
-    // Fewer bits per component: the nearest of the levels the display has.
-    const int bits = std::max(1, depth / 3);
-    const int levels = (1 << bits) - 1;
-    auto nearest = [levels](int component) { return (component * levels + 127) / 255 * 255 / levels; };
-    return QColor(nearest(color.red()), nearest(color.green()), nearest(color.blue()));
+    startAfresh();
 }
-
-DrawingSurface::DrawingSurface(QWidget& widget) : widget_(widget) { startAfresh(); }
 
 DrawingSurface::~DrawingSurface() { releaseKeptBitmap(); }
 
@@ -64,11 +49,13 @@ void DrawingSurface::setBackColorIndex(int index)
 
 void DrawingSurface::setTextAttribute(int attribute) { textAttribute_ = attribute & 0x7FFF; }
 
-QColor DrawingSurface::textColor() const { return shownColor(toQColor(textPalette[std::size_t(textColorIndex_)])); }
+Rgb DrawingSurface::shown(ColorValue color) const { return shownColor(rgbOf(color), window_->screenDepth()); }
 
-QColor DrawingSurface::drawColor() const { return shownColor(toQColor(colorPalette[std::size_t(drawColorIndex_)])); }
+Rgb DrawingSurface::textColor() const { return shown(textPalette[std::size_t(textColorIndex_)]); }
 
-QColor DrawingSurface::backColor() const { return shownColor(toQColor(colorPalette[std::size_t(backColorIndex_)])); }
+Rgb DrawingSurface::drawColor() const { return shown(colorPalette[std::size_t(drawColorIndex_)]); }
+
+Rgb DrawingSurface::backColor() const { return shown(colorPalette[std::size_t(backColorIndex_)]); }
 
 int DrawingSurface::fontPixels(int size) const
 {
@@ -85,8 +72,8 @@ void DrawingSurface::fontChanged()
 
 DrawingSurface::CellSize DrawingSurface::cellSize() const
 {
-    const QFontMetrics metrics(widget_.font());
-    return {std::max(1, metrics.horizontalAdvance(QLatin1Char('.'))), std::max(1, metrics.height())};
+    const platform::FontMeasure& font = window_->font();
+    return {std::max(1, font.advance(".")), std::max(1, font.lineHeight())};
 }
 
 void DrawingSurface::setTextScreen(int columns, int rows)
@@ -97,7 +84,7 @@ void DrawingSurface::setTextScreen(int columns, int rows)
         startAfresh();
 }
 
-QSize DrawingSurface::textScreenPixels() const
+platform::PixelSize DrawingSurface::textScreenPixels() const
 {
     const CellSize cell = cellSize();
     return {columns_ * cell.width, rows_ * cell.height};
@@ -120,23 +107,22 @@ void DrawingSurface::setKeepBitmap(bool keep)
 void DrawingSurface::startAfresh()
 {
     stale_ = true;
-    widget_.update();
+    window_->repaint();
 }
 
-QSize DrawingSurface::keptSize() const
+platform::PixelSize DrawingSurface::keptSize() const
 {
     if (scaleMode_ == 0)
         return textScreenPixels();
     if (!keepBitmap_)
-        return QSize(1, 1);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+        return {1, 1};
+    return window_->screenSize();
 }
 
 long long DrawingSurface::keptPixels() const
 {
-    const QSize size = keptSize();
-    return (long long)std::max(1, size.width()) * std::max(1, size.height());
+    const platform::PixelSize size = keptSize();
+    return (long long)std::max(1, size.width) * std::max(1, size.height);
 }
 
 bool DrawingSurface::keptBitmapTooLarge() const { return keptPixels() > largestKeptPixels; }
@@ -153,7 +139,7 @@ void DrawingSurface::clearIfStale() const
 
 void DrawingSurface::releaseKeptBitmap() const
 {
-    kept_.release();
+    kept_->release();
     pixelsInUse() -= pixels_;
     extraPixelsInUse() -= extraPixels_;
     pixels_ = 0;
@@ -164,13 +150,13 @@ bool DrawingSurface::makeKeptBitmap()
 {
     if (keptBitmapTooLarge() || pixelsInUse() + keptPixels() > largestKeptPixelsTogether)
         return false;
-    const QSize size = keptSize();
+    const platform::PixelSize size = keptSize();
     pixels_ = keptPixels();
     pixelsInUse() += pixels_;
     // The display's own pixels where the ones they add to the window's stay
     // within what all kept images together may add, else the window's: the
     // bounds on kept bitmaps count the window's pixels.
-    qreal ratio = widget_.devicePixelRatioF();
+    double ratio = window_->devicePixelRatio();
     const double extra = double(pixels_) * (ratio * ratio - 1);
     if (ratio > 1 && extraPixelsInUse() + extra <= double(largestExtraKeptPixels)) {
         extraPixels_ = (long long)std::ceil(extra);
@@ -178,7 +164,7 @@ bool DrawingSurface::makeKeptBitmap()
     } else {
         ratio = 1;
     }
-    kept_.reset(std::max(1, size.width()), std::max(1, size.height()), backColor(), ratio);
+    kept_->reset(std::max(1, size.width), std::max(1, size.height), backColor(), ratio);
     return true;
 }
 
@@ -200,59 +186,40 @@ const std::vector<Text>& DrawingSurface::text() const
     return text_;
 }
 
-const QImage* DrawingSurface::keptBitmap() const
+const platform::DrawingTarget* DrawingSurface::keptImage() const
 {
     clearIfStale();
-    return keepsBitmap() && kept_.exists() ? &kept_.image() : nullptr;
+    return keepsBitmap() && kept_->exists() ? kept_.get() : nullptr;
+}
+
+const std::vector<DrawingSurface::DrawnLine>& DrawingSurface::drawnLines() const
+{
+    clearIfStale();
+    return drawnLines_;
 }
 
 bool DrawingSurface::drawLine(double x1, double y1, double x2, double y2)
 {
     clearIfStale();
-    const QLine line(toPixels(x1, Axis::Horizontal), toPixels(y1, Axis::Vertical), toPixels(x2, Axis::Horizontal),
-                     toPixels(y2, Axis::Vertical));
-    QRect changed;
+    const DrawnLine line{toPixels(x1, Axis::Horizontal), toPixels(y1, Axis::Vertical), toPixels(x2, Axis::Horizontal),
+                         toPixels(y2, Axis::Vertical), drawColor()};
     if (keepsBitmap()) {
-        if (!kept_.exists() && !makeKeptBitmap())
+        if (!kept_->exists() && !makeKeptBitmap())
             return false;
-        changed = kept_.drawLine(line.x1(), line.y1(), line.x2(), line.y2(), drawColor());
+        kept_->drawLine(line.x1, line.y1, line.x2, line.y2, line.color);
     } else {
-        drawnLines_.push_back({line, drawColor()});
-        changed = QRect(line.p1(), line.p2()).normalized();
+        drawnLines_.push_back(line);
     }
-    widget_.update(changed.translated(origin_));
+    window_->repaint({std::min(line.x1, line.x2) + originX_, std::min(line.y1, line.y2) + originY_,
+                      std::max(line.x1, line.x2) + originX_, std::max(line.y1, line.y2) + originY_});
     return true;
 }
 
-void DrawingSurface::paint(QPainter& painter, const QRect& area) const
-{
-    clearIfStale();
-    painter.fillRect(area, backColor());
-    if (keepsBitmap()) {
-        if (!kept_.exists())
-            return;  // nothing drawn
-        // In scale mode 0 drawing stops at the text screen's edge. The kept
-        // image is in the display's pixels, the area in the window's.
-        const qreal ratio = kept_.image().devicePixelRatio();
-        painter.drawImage(QRectF(area), kept_.image(),
-                          QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
-        return;
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const DrawnLine& drawn : drawnLines_) {
-        painter.setPen(QPen(drawn.color, 0));
-        painter.drawLine(drawn.line);
-        painter.drawPoint(drawn.line.p2());  // the end point belongs to the segment
-    }
-}
-
-QSize DrawingSurface::pictureSize() const
+platform::PixelSize DrawingSurface::pictureSize() const
 {
     if (scaleMode_ == 0)
         return textScreenPixels();
-    return widget_.size();
+    return window_->size();
 }
-
-void DrawingSurface::paintPicture(QPainter& painter) const { paint(painter, QRect(QPoint(0, 0), pictureSize())); }
 
 }  // namespace minaris

@@ -3,27 +3,25 @@
 // read in, the two palettes and the colours chosen from them, the font's
 // character cell, the text screen of scale mode 0, and what has been drawn,
 // kept so that the window can be repainted from it.
-#include <QColor>
-#include <QFont>
-#include <QLine>
-#include <QSize>
+//
+// The platform puts the pixels down and shows them (runtime/platform/
+// DrawingTarget.h); what is drawn where, in which colour, kept how and for
+// how long is decided here.
 #include <memory>
 #include <vector>
 
-#include "runtime/drawing/KeptImage.h"
+#include "runtime/drawing/Colors.h"
 #include "runtime/drawing/ScaleModes.h"
+#include "runtime/platform/DrawingTarget.h"
 #include "runtime/text/Text.h"
-
-class QPainter;
-class QWidget;
 
 namespace minaris {
 
 class DrawingSurface {
 public:
-    // The widget whose font gives the cell size and which is repainted when
+    // The window whose font gives the cell size and which is repainted when
     // something is drawn.
-    explicit DrawingSurface(QWidget& widget);
+    explicit DrawingSurface(std::unique_ptr<platform::SurfaceWindow> window);
     ~DrawingSurface();
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
@@ -44,9 +42,9 @@ public:
     void setTextAttribute(int attribute);
     int textColorIndex() const { return textColorIndex_; }
     int textAttribute() const { return textAttribute_; }
-    QColor textColor() const;
-    QColor drawColor() const;
-    QColor backColor() const;
+    Rgb textColor() const;
+    Rgb drawColor() const;
+    Rgb backColor() const;
     bool reverseText() const { return textAttribute_ & 0x1; }
 
     // The pixel height of the glyphs for a font size: pixels in modes 0 and 1,
@@ -58,14 +56,14 @@ public:
     struct CellSize {
         int width, height;
     };
-    // As wide and as high as one full stop in the widget's font.
+    // As wide and as high as one full stop in the window's font.
     CellSize cellSize() const;
 
     // The text screen: used in scale mode 0 only.
     void setTextScreen(int columns, int rows);
     int columns() const { return columns_; }
     int rows() const { return rows_; }
-    QSize textScreenPixels() const;
+    platform::PixelSize textScreenPixels() const;
     const std::vector<Text>& text() const;
     void setTextArea(int firstRow, int rowCount);
 
@@ -100,35 +98,43 @@ public:
     // The window's pixels of all the bitmaps that exist.
     static long long keptPixelsInUse() { return pixelsInUse(); }
 
-    // Where the surface's origin lies in its widget: below a form's menu bar.
-    void setOrigin(QPoint origin) { origin_ = origin; }
+    // Where the surface's origin lies in its window: below a form's menu bar.
+    void setOrigin(int x, int y)
+    {
+        originX_ = x;
+        originY_ = y;
+    }
 
-    // Repaints part of the widget: the background, then what has been drawn.
-    void paint(QPainter& painter, const QRect& area) const;
-    // The surface's own picture, text and drawings, for the copy commands.
-    QSize pictureSize() const;
-    void paintPicture(QPainter& painter) const;
+    // What a repaint shows over the background (backColor()): the kept image
+    // when the surface keeps a bitmap (keepsBitmap()), else the segments
+    // drawn, each in its pixels and colour, both end points included.
+    struct DrawnLine {
+        int x1, y1, x2, y2;
+        Rgb color;
+        friend bool operator==(const DrawnLine&, const DrawnLine&) = default;
+    };
     // nullptr until something has been drawn since the surface started afresh.
-    const QImage* keptBitmap() const;
+    const platform::DrawingTarget* keptImage() const;
+    const std::vector<DrawnLine>& drawnLines() const;
+    // The size of the surface's own picture, text and drawings, for the copy
+    // commands.
+    platform::PixelSize pictureSize() const;
 
 private:
-    struct DrawnLine {
-        QLine line;
-        QColor color;
-    };
-
     // Clears the text and what has been drawn. Reading a description changes
     // fonts, grids and colours many times over before anything is drawn, so
     // the clearing waits until the surface is next used.
     void startAfresh();
     void clearIfStale() const;
-    QSize keptSize() const;
+    platform::PixelSize keptSize() const;
+    Rgb shown(ColorValue color) const;
     // Makes the bitmap for a first drawing; false when it cannot be had.
     bool makeKeptBitmap();
     void releaseKeptBitmap() const;
 
-    QWidget& widget_;
-    QPoint origin_;
+    std::unique_ptr<platform::SurfaceWindow> window_;
+    int originX_ = 0;
+    int originY_ = 0;
     int scaleMode_ = 0;
     int textColorIndex_ = 7;
     int drawColorIndex_ = 15;
@@ -143,7 +149,7 @@ private:
     bool keepBitmap_ = true;
     mutable bool stale_ = true;
     mutable std::vector<Text> text_;
-    mutable KeptImage kept_;
+    std::unique_ptr<platform::DrawingTarget> kept_;
     // The window's pixels of this surface's kept image and those that it
     // holds beyond them, and the same for all surfaces.
     mutable long long pixels_ = 0;
@@ -152,9 +158,5 @@ private:
     static long long& extraPixelsInUse();
     mutable std::vector<DrawnLine> drawnLines_;
 };
-
-// A palette colour as the display shows it: the nearest colour that its depth
-// can hold.
-QColor shownColor(QColor color);
 
 }  // namespace minaris

@@ -2,7 +2,7 @@
 // A form's two palettes of sixteen colours: the same colours in two orders.
 #include <array>
 
-#include "runtime/FormObjects.h"
+#include "runtime/drawing/Colors.h"
 
 namespace minaris {
 

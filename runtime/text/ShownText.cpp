@@ -3,7 +3,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
 

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "tests/end_to_end/ScriptRunner.h"
+#include "tests/support/ScriptRunner.h"
 
 namespace minaris::test {
 namespace {

@@ -16,7 +16,7 @@
 #include <ostream>
 #include <utility>
 
-#include "tests/end_to_end/ScriptRunner.h"
+#include "tests/support/ScriptRunner.h"
 
 // Failures show texts and dumps as they read, not as bytes.
 static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

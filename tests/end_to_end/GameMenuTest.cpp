@@ -10,7 +10,7 @@
 #include <array>
 #include <ostream>
 
-#include "tests/end_to_end/ScriptRunner.h"
+#include "tests/support/ScriptRunner.h"
 
 static void PrintTo(const QJsonObject& object, std::ostream* out)
 {

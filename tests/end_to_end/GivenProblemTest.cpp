@@ -9,7 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "tests/end_to_end/ScriptRunner.h"
+#include "tests/support/ScriptRunner.h"
 
 namespace minaris::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/Resources.h"
-#include "tests/end_to_end/ScriptRunner.h"
+#include "tests/support/ScriptRunner.h"
 
 namespace minaris::test {
 namespace {

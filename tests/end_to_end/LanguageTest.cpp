@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "tests/end_to_end/ScriptRunner.h"
+#include "tests/support/ScriptRunner.h"
 
 namespace minaris::test {
 namespace {

@@ -23,7 +23,7 @@
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/controls/BitmapButton.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/MenuItems.h"
 #include "tests/support/RuntimeFixture.h"

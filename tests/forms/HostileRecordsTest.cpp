@@ -23,6 +23,7 @@
 #include "runtime/EventQueue.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
+#include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RecordItems.h"
 #include "tests/support/RuntimeFixture.h"
@@ -160,25 +161,25 @@ TEST_F(HostileRecordsTest, KeptImagesAreMadeByDrawingWithinTheirBoundTogether)
         ASSERT_FALSE(load(formRecord({}, formFlags, most + 5, box)).failure.has_value());
         QCoreApplication::processEvents();  // shown and painted
         EXPECT_EQ(DrawingSurface::keptPixelsInUse(), 0);
-        EXPECT_EQ(form().surface()->keptBitmap(), nullptr);
+        EXPECT_EQ(keptBitmap(*form().surface()), nullptr);
 
         runtime().line(0, 0, 10, 10);
-        ASSERT_NE(form().surface()->keptBitmap(), nullptr);
+        ASSERT_NE(keptBitmap(*form().surface()), nullptr);
         const auto& boxes = form().controls();
         for (int i = 0; i < most; ++i)
             ASSERT_TRUE(boxes[std::size_t(i)]->surface()->drawLine(0, 0, 5, 5)) << "box " << i;
         DrawingSurface& over = *boxes[std::size_t(most)]->surface();
         EXPECT_FALSE(over.drawLine(0, 0, 5, 5));
-        EXPECT_EQ(over.keptBitmap(), nullptr);
+        EXPECT_EQ(keptBitmap(over), nullptr);
         EXPECT_LE(DrawingSurface::keptPixelsInUse(), DrawingSurface::largestKeptPixelsTogether);
 
         // A box whose scale mode is set starts afresh: its bitmap goes when
         // it is next used, and another box may have one.
         DrawingSurface& first = *boxes.front()->surface();
         first.setScaleMode(first.scaleMode());
-        EXPECT_EQ(first.keptBitmap(), nullptr);
+        EXPECT_EQ(keptBitmap(first), nullptr);
         EXPECT_TRUE(over.drawLine(0, 0, 5, 5));
-        EXPECT_NE(over.keptBitmap(), nullptr);
+        EXPECT_NE(keptBitmap(over), nullptr);
     }
     ASSERT_FALSE(load(formRecord({})).failure.has_value());
     EXPECT_EQ(DrawingSurface::keptPixelsInUse(), 0) << "the surfaces that went took their bitmaps";
@@ -207,7 +208,7 @@ TEST_F(HostileRecordsTest, ALineWithoutRoomForItsBitmapIsARunTimeError)
         EXPECT_EQ(int(error.number), 7);
         EXPECT_EQ(error.line, line);
     }
-    EXPECT_EQ(form().surface()->keptBitmap(), nullptr);
+    EXPECT_EQ(keptBitmap(*form().surface()), nullptr);
     QCoreApplication::processEvents();  // and the window still paints
     EXPECT_FALSE(form().widget()->grab().isNull());
 }
@@ -231,7 +232,7 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     double extra = 0;
     int atTheDisplaysPixels = 0;
     auto count = [&](const DrawingSurface& surface) {
-        const QImage* kept = surface.keptBitmap();
+        const QImage* kept = keptBitmap(surface);
         ASSERT_NE(kept, nullptr);
         extra += double(kept->width()) * kept->height() - double(surface.keptPixels());
         atTheDisplaysPixels += kept->devicePixelRatio() == ratio;
@@ -242,7 +243,7 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     SCOPED_TRACE(::testing::Message() << "device pixel ratio " << ratio << ", " << boxes << " boxes");
     EXPECT_LE(extra, double(DrawingSurface::largestExtraKeptPixels));
     // The form's own image comes first and is small.
-    EXPECT_EQ(form().surface()->keptBitmap()->devicePixelRatio(), ratio);
+    EXPECT_EQ(keptBitmap(*form().surface())->devicePixelRatio(), ratio);
     if (ratio > 1) {
         EXPECT_LT(atTheDisplaysPixels, boxes + 1);
     }

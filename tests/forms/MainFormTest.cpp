@@ -18,8 +18,8 @@
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/controls/LabelWidget.h"
-#include "runtime/drawing/Fonts.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/drawing/Fonts.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
 

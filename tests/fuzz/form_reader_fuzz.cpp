@@ -24,7 +24,7 @@
 #include "runtime/FormsRuntime.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
-#include "runtime/drawing/Fonts.h"
+#include "runtime/qt/drawing/Fonts.h"
 
 namespace {
 

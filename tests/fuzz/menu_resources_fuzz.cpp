@@ -32,7 +32,7 @@
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
 #include "runtime/Resources.h"
-#include "runtime/drawing/Fonts.h"
+#include "runtime/qt/drawing/Fonts.h"
 
 namespace {
 

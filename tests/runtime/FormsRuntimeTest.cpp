@@ -12,7 +12,7 @@
 #include "runtime/CreateFlags.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/controls/LabelWidget.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -20,7 +20,7 @@
 
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
-#include "runtime/drawing/FormCopy.h"
+#include "runtime/qt/drawing/FormCopy.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {

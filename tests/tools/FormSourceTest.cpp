@@ -14,7 +14,7 @@
 #include "forms/RecordCursor.h"
 #include "forms/RecordFormat.h"
 #include "runtime/Resources.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "tests/support/MenuItems.h"
 
 namespace minaris::forms {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <random>
 
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris::script {
 namespace {

@@ -3,7 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace minaris::script {
 

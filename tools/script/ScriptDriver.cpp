@@ -15,7 +15,7 @@
 #include "runtime/CommandMenu.h"
 #include "runtime/SystemMenu.h"
 #include "runtime/controls/DeferredWidget.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 #include "tools/script/JsonStream.h"
 

@@ -30,7 +30,7 @@
 #include "runtime/controls/DeferredWidget.h"
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/controls/SimpleComboBox.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Names.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <functional>
 #include <string>
 
 #include "forms/RecordWriter.h"
 #include "runtime/drawing/DrawingSurface.h"
-#include "runtime/drawing/Fonts.h"
+#include "runtime/qt/drawing/Fonts.h"
 #include "runtime/drawing/Palettes.h"
-#include "runtime/drawing/QtColors.h"
+#include "runtime/qt/drawing/QtColors.h"
 #include "runtime/drawing/ScaleModes.h"
+#include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RecordItems.h"
 #include "tests/support/RuntimeFixture.h"
@@ -131,9 +134,9 @@ private:
     Record record_;
 };
 
-QColor paletteColor(const std::array<ColorValue, 16>& palette, int index)
+Rgb paletteColor(const std::array<ColorValue, 16>& palette, int index)
 {
-    return shownColor(toQColor(palette[std::size_t(index)]));
+    return shownColor(rgbOf(palette[std::size_t(index)]), QGuiApplication::primaryScreen()->depth());
 }
 
 TEST_F(DrawingModelTest, DrawAndBackIndexesPickFromTheColourPalette)
@@ -194,7 +197,7 @@ TEST_F(DrawingModelTest, TheBackIndexFillsTheWindow)
     ASSERT_EQ(shot.size(), QSize(200, 120));
     for (QPoint point : {QPoint(0, 0), QPoint(100, 60), QPoint(199, 119)}) {
         SCOPED_TRACE(::testing::Message() << "at " << point.x() << "," << point.y());
-        EXPECT_EQ(shot.pixelColor(point), paletteColor(colorPalette, 9));
+        EXPECT_EQ(shot.pixelColor(point), toQColor(paletteColor(colorPalette, 9)));
     }
 }
 
@@ -288,7 +291,7 @@ TEST_F(DrawingModelTest, AFormOfModeZeroIsNoLargerThanItsTextScreen)
 {
     const Items screen = [](RecordWriter& w) { w.tag(Tag::TextScreen).int16(30).int16(10); };
     ASSERT_NO_FATAL_FAILURE(read(recordOf(screen)));
-    const QSize client = surface().textScreenPixels();
+    const QSize client = toQSize(surface().textScreenPixels());
     ASSERT_GT(client.width(), 0);
     ASSERT_GT(client.height(), 0);
     const QSize outer(Form::outerWidthFor(client.width()), Form::outerHeightFor(client.height()));

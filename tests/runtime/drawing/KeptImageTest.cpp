@@ -1,7 +1,7 @@
 // What is drawn on a form is kept and painted back: the segments themselves,
 // pixel by pixel, and the operation diagrams of the main form as the player
 // sees them through hiding, showing and resizing.
-#include "runtime/drawing/KeptImage.h"
+#include "runtime/qt/drawing/KeptImage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "game/OperationDiagrams.h"
 #include "runtime/drawing/DrawingSurface.h"
+#include "runtime/qt/drawing/SurfacePainting.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -234,7 +235,7 @@ protected:
 
 TEST_F(KeptImageDiagrams, TheSegmentsAreKeptInBlackOnWhite)
 {
-    const QImage& kept = *form().surface()->keptBitmap();
+    const QImage& kept = *keptBitmap(*form().surface());
     ASSERT_TRUE(QRect(QPoint(0, 0), windowSize(kept)).contains(diagramArea()));
     EXPECT_TRUE(showsTheDiagrams(kept));
 }
@@ -289,7 +290,7 @@ TEST_F(KeptImageDiagrams, PlacesBetweenTheBracketsStayWhite)
         {"just below the deepest bracket", {positionX(5), bandTop(5) + 36}},
     };
     const QImage window = grabbed();
-    const QImage& kept = *form().surface()->keptBitmap();
+    const QImage& kept = *keptBitmap(*form().surface());
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         EXPECT_EQ(windowPixel(kept, row.point), white);

@@ -1,4 +1,4 @@
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 #include <vector>
+
+#include "runtime/text/Cp932.h"
 
 namespace minaris {
 namespace {
@@ -34,6 +36,9 @@ TEST(Cp932, JapaneseTextRoundTrips)
         SCOPED_TRACE(row.text.toStdString());
         EXPECT_EQ(toCp932(row.text), row.bytes);
         EXPECT_EQ(fromCp932(row.bytes), row.text);
+        // The core's UTF-8 side goes through the same conversion.
+        EXPECT_EQ(cp932FromUtf8(row.text.toStdString()), row.bytes);
+        EXPECT_EQ(utf8FromCp932(row.bytes), row.text.toStdString());
     }
 }
 
@@ -62,6 +67,7 @@ TEST(Cp932, BytesThatDoNotDecodeBecomeReplacementCharacters)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(fromCp932(row.bytes), row.expected);
+        EXPECT_EQ(utf8FromCp932(row.bytes), row.expected.toStdString());
     }
 }
 
@@ -96,6 +102,7 @@ TEST(Cp932, CharactersOutsideTheCodePageBecomeQuestionMarks)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(toCp932(row.text), row.expected);
+        EXPECT_EQ(cp932FromUtf8(row.text.toStdString()), row.expected);
     }
 }
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "game/OperationDiagrams.h"
-#include "tests/end_to_end/ScriptRunner.h"
-#include "tests/end_to_end/XServer.h"
+#include "tests/support/ScriptRunner.h"
+#include "tests/support/XServer.h"
 
 namespace minaris::test {
 namespace {
@@ -63,7 +63,7 @@ protected:
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                                display.scale == 1 ? QStringLiteral("offscreen")
                                                   : QStringLiteral("offscreen:configfile=" MINARIS_SOURCE_DIR
-                                                                   "/tests/end_to_end/large-offscreen-screen.json"));
+                                                                   "/tests/support/large-offscreen-screen.json"));
         }
         QTemporaryDir dir;
         if (!dir.isValid()) {

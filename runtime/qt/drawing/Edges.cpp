@@ -1,4 +1,4 @@
-#include "runtime/drawing/Edges.h"
+#include "runtime/qt/drawing/Edges.h"
 
 #include <QApplication>
 #include <QPainter>

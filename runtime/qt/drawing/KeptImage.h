@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QRect>
 
+#include "runtime/platform/DrawingTarget.h"
+
 namespace minaris {
 
-class KeptImage {
+class KeptImage : public platform::DrawingTarget {
 public:
     // No image yet: one is made by reset.
     KeptImage() = default;
@@ -18,12 +20,16 @@ public:
     // display's pixels to each of the window's.
     void reset(int width, int height, QColor background, qreal devicePixelRatio = 1);
     // Lets the image go: nothing is kept until the next reset.
-    void release() { image_ = QImage(); }
-    bool exists() const { return !image_.isNull(); }
+    void release() override { image_ = QImage(); }
+    bool exists() const override { return !image_.isNull(); }
 
     // A one-pixel straight segment, both end points included, clipped to the
     // image. Returns the rectangle that changed.
     QRect drawLine(int x1, int y1, int x2, int y2, QColor color);
+
+    // The same for a drawing surface.
+    void reset(int width, int height, Rgb background, double devicePixelRatio) override;
+    void drawLine(int x1, int y1, int x2, int y2, Rgb color) override;
 
     // The image, its device pixel ratio set.
     const QImage& image() const { return image_; }

@@ -4,6 +4,8 @@
 // as the fallback.
 #include <QFont>
 
+#include "runtime/drawing/FontDescription.h"
+
 namespace minaris {
 
 // Registers the face mapping with Qt; once, before any control is made.
@@ -22,11 +24,11 @@ QString installedFace(const QString& face);
 // stretch does not depend on them.
 int standInStretch(const QString& face, const QFont& controlFont);
 
-// A control's font size in points as pixels: size × R × 254 / (S × 720), R the
-// display's height in pixels and S its height in millimetres, both at the
-// logical resolution (see displayResolution()): 96 to the inch, so 12 points
-// are 16 pixels of positions and sizes.
-int controlFontPixels(int points);
+// The Qt font for a description: the installed face that stands for the
+// described one, drawn at its stand-in stretch, a fixed pitch when the
+// description asks for one, and only the attributes that the description
+// sets, so that a widget's font still resolves the rest against its parent's.
+QFont toQFont(const FontDescription& description);
 
 // The font a control starts with, and the one a form starts with.
 QFont systemFont();

@@ -1,4 +1,4 @@
-#include "tests/end_to_end/ScriptRunner.h"
+#include "tests/support/ScriptRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/drawing/FormCopy.h"
+#include "runtime/qt/drawing/FormCopy.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -9,7 +9,7 @@
 #include <QSvgGenerator>
 
 #include "runtime/FormObjects.h"
-#include "runtime/text/Cp932.h"
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {

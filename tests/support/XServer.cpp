@@ -1,4 +1,4 @@
-#include "tests/end_to_end/XServer.h"
+#include "tests/support/XServer.h"
 
 #include <QElapsedTimer>
 

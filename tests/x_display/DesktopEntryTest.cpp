@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
-#include "tests/end_to_end/XServer.h"
+#include "tests/support/XServer.h"
 
 namespace minaris::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/end_to_end/WaylandCompositor.h"
+#include "tests/wayland/WaylandCompositor.h"
 
 #include <QDir>
 #include <QElapsedTimer>

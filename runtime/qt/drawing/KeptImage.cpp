@@ -1,9 +1,11 @@
-#include "runtime/drawing/KeptImage.h"
+#include "runtime/qt/drawing/KeptImage.h"
 
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "runtime/qt/drawing/QtColors.h"
 
 namespace minaris {
 
@@ -16,6 +18,13 @@ void KeptImage::reset(int width, int height, QColor background, qreal devicePixe
     image_.setDevicePixelRatio(devicePixelRatio);
     image_.fill(background);
 }
+
+void KeptImage::reset(int width, int height, Rgb background, double devicePixelRatio)
+{
+    reset(width, height, toQColor(background), devicePixelRatio);
+}
+
+void KeptImage::drawLine(int x1, int y1, int x2, int y2, Rgb color) { drawLine(x1, y1, x2, y2, toQColor(color)); }
 
 QColor KeptImage::pixelColor(QPoint point) const
 {

@@ -1,4 +1,4 @@
-#include "runtime/drawing/Fonts.h"
+#include "runtime/qt/drawing/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -25,8 +25,8 @@ bool familyInstalled(const QString& family)
     return *it;
 }
 
-const QString proportionalFace = QStringLiteral("IPAPGothic");
-const QString fixedFace = QStringLiteral("IPAGothic");
+const QString proportionalFace = QString::fromStdString(systemFontDescription().face);
+const QString fixedFace = QString::fromStdString(systemFixedFontDescription().face);
 
 QStringList withJapaneseFallbacks(const QString& first, const QStringList& japanese)
 {
@@ -178,24 +178,41 @@ int standInStretch(const QString& face, const QFont& controlFont)
     return QFont::Unstretched;
 }
 
-int controlFontPixels(int points)
+QFont toQFont(const FontDescription& description)
 {
-    // R / S is the display's resolution in pixels per millimetre.
-    return int(std::lround(points * displayResolution().pixelsPerMillimetreY * 254.0 / 720.0));
+    const QString described = QString::fromStdString(description.face);
+    QFont font(installedFace(described));
+    font.setPixelSize(std::max(1, description.pixelSize));
+    if (description.bold)
+        font.setWeight(QFont::Bold);
+    if (description.italic)
+        font.setItalic(true);
+    if (description.underline)
+        font.setUnderline(true);
+    if (description.strikeout)
+        font.setStrikeOut(true);
+    if (description.pitch() == FontDescription::FixedPitch)
+        font.setFixedPitch(true);
+    const int stretch = standInStretch(described, font);
+    if (stretch != QFont::Unstretched)
+        font.setStretch(stretch);
+    return font;
 }
 
 QFont systemFont()
 {
-    QFont font(proportionalFace);
-    font.setPixelSize(controlFontPixels(9));
+    const FontDescription described = systemFontDescription();
+    QFont font(QString::fromStdString(described.face));
+    font.setPixelSize(described.pixelSize);
     return font;
 }
 
 QFont systemFixedFont()
 {
-    QFont font(fixedFace);
+    const FontDescription described = systemFixedFontDescription();
+    QFont font(QString::fromStdString(described.face));
     font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(16);
+    font.setPixelSize(described.pixelSize);
     return font;
 }
 
