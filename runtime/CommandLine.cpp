@@ -80,7 +80,7 @@ std::optional<int> answerInformationOption(int argc, char** argv, const ProgramI
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help") {
-            std::fputs(shownText(QString::fromStdString(identity.usage)).toUtf8().constData(), out);
+            std::fputs(shownText(TranslatableText{usageContext, identity.usage.c_str()}).toUtf8().constData(), out);
             return 0;
         }
         if (argument == "--version") {

@@ -24,7 +24,7 @@ struct ValueOption {
 struct ProgramIdentity {
     std::string name;             // the command, as messages name it: "minaris"
     std::string version;          // what --version prints after the name
-    std::string usage;            // what --help prints, before its translation
+    std::string usage;            // what --help prints, marked in the context "CommandLine"
     std::string desktopFileName;  // the desktop entry's id, without ".desktop"
     std::vector<ValueOption> options;
 };

@@ -74,7 +74,8 @@ SystemMenu& Form::systemMenu() { return window_->systemMenu(); }
 
 CommandMenu& Form::commandMenu() { return window_->commandMenu(); }
 
-void Form::announce(const Text& text) { window_->announcer().announce(shownText(text)); }
+void Form::announce(const Text& text) { announceShown(shownText(text)); }
+void Form::announceShown(const QString& text) { window_->announcer().announce(text); }
 
 int Form::scaleMode() const { return surface_->scaleMode(); }
 

@@ -228,6 +228,8 @@ public:
     CommandMenu& commandMenu();
     // Tells a screen reader, when one listens, what the program just did.
     void announce(const Text& text);
+    // The same for a text already in the player's language.
+    void announceShown(const QString& text);
 
     // The window's icon: the program's icon resource of that name, or the
     // system's default application icon when there is none.

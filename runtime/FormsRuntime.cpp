@@ -141,6 +141,13 @@ void FormsRuntime::message(const Text& text)
                               form ? form->widget() : nullptr);
 }
 
+void FormsRuntime::message(const ComposedText& text)
+{
+    Form* form = mainForm();
+    messages_.showInformation({form ? shownText(form->caption()) : programCaption(), shownText(text)},
+                              form ? form->widget() : nullptr);
+}
+
 void FormsRuntime::copyText(const Text& text) { QGuiApplication::clipboard()->setText(fromCp932(text)); }
 
 int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
@@ -170,6 +177,12 @@ void FormsRuntime::announce(const Text& text)
 {
     if (Form* form = mainForm())
         form->announce(text);
+}
+
+void FormsRuntime::announce(const ComposedText& text)
+{
+    if (Form* form = mainForm())
+        form->announceShown(shownText(text));
 }
 
 Form& FormsRuntime::createForm(std::uint16_t flags)

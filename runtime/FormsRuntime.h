@@ -39,14 +39,15 @@ public:
     void setTextArea(float firstRow, float rowCount,
                      std::source_location where = std::source_location::current()) override;
     void beep() override;
-    using Services::message;
     void message(const Text& text) override;
+    // Translated as it was composed (ShownText.h).
+    void message(const ComposedText& text) override;
     void copyText(const Text& text) override;
     int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override;
     void addMenuSeparator() override;
     void enableMenuCommand(int command, bool enabled) override;
-    using Services::announce;
     void announce(const Text& text) override;
+    void announce(const ComposedText& text) override;
 
     // Forms. The first one created is the main window.
     Form& createForm(std::uint16_t flags);

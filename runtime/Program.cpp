@@ -63,7 +63,7 @@ int runOnApplication(int argc, char** argv, ProgramSetup& setup, const FormLoade
 
     if (std::optional<Text> failure = loadForm(runtime)) {
         // The window was never shown: the box stands alone.
-        messages.showError({programCaption(), shownText(*failure)}, nullptr);
+        messages.showError({programCaption(), shownText(formRecordContext, *failure)}, nullptr);
         return 1;
     }
     if (setup.beforeMainProgram)
@@ -85,7 +85,7 @@ int runOnApplication(int argc, char** argv, ProgramSetup& setup, const FormLoade
 
 QString runtimeErrorText(const RuntimeError& error)
 {
-    return shownText(QStringLiteral("\n%1 [%2行]:エラー[%3]"))
+    return shownText(MINARIS_TR("RuntimeError", "\n%1 [%2行]:エラー[%3]"))
         .arg(QLatin1String(moduleName))
         .arg(error.line)
         .arg(int(error.number));

@@ -88,18 +88,18 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
     const bool normal = !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     const bool maximized = state.testFlag(Qt::WindowMaximized);
     std::vector<SystemMenuItem> items{
-        command(shownText(QStringLiteral("元のサイズに戻す(&R)")), SystemCommand::Restore, !normal),
-        command(shownText(QStringLiteral("移動(&M)")), SystemCommand::Move),
-        command(shownText(QStringLiteral("サイズ変更(&S)")), SystemCommand::Size),
-        command(shownText(QStringLiteral("最小化(&N)")), SystemCommand::Minimize),
-        command(shownText(QStringLiteral("最大化(&X)")), SystemCommand::Maximize, !maximized),
+        command(shownText(MINARIS_TR("SystemMenu", "元のサイズに戻す(&R)")), SystemCommand::Restore, !normal),
+        command(shownText(MINARIS_TR("SystemMenu", "移動(&M)")), SystemCommand::Move),
+        command(shownText(MINARIS_TR("SystemMenu", "サイズ変更(&S)")), SystemCommand::Size),
+        command(shownText(MINARIS_TR("SystemMenu", "最小化(&N)")), SystemCommand::Minimize),
+        command(shownText(MINARIS_TR("SystemMenu", "最大化(&X)")), SystemCommand::Maximize, !maximized),
         separator(),
-        command(shownText(QStringLiteral("閉じる(&C)")), SystemCommand::Close),
+        command(shownText(MINARIS_TR("SystemMenu", "閉じる(&C)")), SystemCommand::Close),
     };
     if (!copyMenu)
         return items;
     items.push_back(separator());
-    const QString copy = shownText(QStringLiteral("コピー(&Y)"));
+    const QString copy = shownText(MINARIS_TR("SystemMenu", "コピー(&Y)"));
     if (scaleMode == 0) {
         // A text screen has characters worth copying on their own.
         items.push_back(
@@ -107,8 +107,8 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
              copy,
              true,
              SystemCommand::Close,
-             {command(shownText(QStringLiteral("テキスト(&T)")), SystemCommand::CopyText),
-              command(shownText(QStringLiteral("テキスト/グラフィック(&M)")), SystemCommand::CopyPicture)}});
+             {command(shownText(MINARIS_TR("SystemMenu", "テキスト(&T)")), SystemCommand::CopyText),
+              command(shownText(MINARIS_TR("SystemMenu", "テキスト/グラフィック(&M)")), SystemCommand::CopyPicture)}});
     } else {
         items.push_back(command(copy, SystemCommand::CopyPicture));
     }
@@ -118,7 +118,7 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::Wi
 SystemMenu::SystemMenu(Form& form, QWidget& window, WindowKeys& keys)
     : form_(form), window_(window), menu_(new QMenu(&window))
 {
-    menu_->setAccessibleName(shownText(QStringLiteral("システム メニュー")));
+    menu_->setAccessibleName(shownText(MINARIS_TR("SystemMenu", "システム メニュー")));
     // Keys of the whole window: they act from whichever of its widgets has
     // the focus, and before that widget sees them.
     keys.add(Qt::ALT | Qt::Key_Space, [this] { popupAtWindow(); });

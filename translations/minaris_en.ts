@@ -2,258 +2,360 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
-    <name>Minaris</name>
+    <name>CommandLine</name>
     <message>
-        <source>ミナリス</source>
-        <translation>Minaris</translation>
+        <location filename="../game/main.cpp" line="17"/>
+        <source>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
+
+Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,
+and you put it back in order with five operations, each reversing a run of
+four positions.
+
+Keys:
+  F1 ... F5              the operations Ｆ１ to Ｆ５
+  1 ... 5                the same, unless the focus is in the count box
+  Return                 in the count box: a new problem (問題作成)
+  Ctrl+N                 a new problem, wherever the focus is
+  F7, F8                 解答 (the answer) and やり直し (start the problem again)
+  Ctrl+Z                 take back the last move, new problem or やり直し
+  Ctrl+Y, Ctrl+Shift+Z   make it again
+  F10                    the game menu (also on a right click with Ctrl):
+                         hint, shortest solution, the board read out,
+                         解答, やり直し, undo, redo, problems 4, 8, 12 or 16
+                         moves from solved, copy the problem, how to play
+                         (遊び方)
+  Shift+F10, Menu key    the window&apos;s menu (also on a right click): copy
+
+Options:
+  --help                 print this text
+  --version              print the version
+  --language ja|en       the window&apos;s texts in Japanese (the default) or in
+                         English
+  --problem BOARD        start with this problem instead of a random one:
+                         its nine digits from left to right (218954367), as
+                         the game menu&apos;s 問題をコピー puts it on the clipboard,
+                         or with blanks between them as the window shows them
+Qt&apos;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
+
+More in the README: README.md in the source, share/doc/minaris/README.md
+where the game is installed (/usr/share/doc/minaris from its Debian package).
+</source>
+        <translation>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
+
+Minaris is a puzzle game: the row of the digits 1 to 9 is scrambled, and you
+put it back in order with five operations, each reversing a run of four
+positions.
+
+Keys:
+  F1 ... F5              the operations F1 to F5
+  1 ... 5                the same, unless the focus is in the count box
+  Return                 in the count box: a new puzzle (New puzzle)
+  Ctrl+N                 a new puzzle, wherever the focus is
+  F7, F8                 Answer and Retry
+  Ctrl+Z                 take back the last move, new puzzle or retry
+  Ctrl+Y, Ctrl+Shift+Z   make it again
+  F10                    the game menu (also on a right click with Ctrl):
+                         hint, shortest solution, the board read out,
+                         answer, retry, undo, redo, puzzles of 4, 8, 12 or
+                         16 moves, copy the puzzle, how to play
+  Shift+F10, Menu key    the window&apos;s menu (also on a right click): copy
+
+Options:
+  --help                 print this text
+  --version              print the version
+  --language ja|en       the window&apos;s texts in Japanese (the default) or in
+                         English
+  --problem BOARD        start with this problem instead of a random one:
+                         its nine digits from left to right (218954367), as
+                         the game menu&apos;s &quot;Copy problem&quot; puts it on the clipboard,
+                         or with blanks between them as the window shows them
+Qt&apos;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
+
+More in the README: README.md in the source, share/doc/minaris/README.md
+where the game is installed (/usr/share/doc/minaris from its Debian package).
+</translation>
     </message>
+</context>
+<context>
+    <name>FormRecord</name>
     <message>
-        <source>ミナリス　2003/02/10</source>
-        <translation>Minaris  2003/02/10</translation>
-    </message>
-    <message>
-        <source>Ｆ１</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>Ｆ２</source>
-        <translation>F2</translation>
-    </message>
-    <message>
-        <source>Ｆ３</source>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Ｆ４</source>
-        <translation>F4</translation>
-    </message>
-    <message>
-        <source>Ｆ５</source>
-        <translation>F5</translation>
-    </message>
-    <message>
-        <source>問題作成</source>
-        <translation>New puzzle</translation>
-    </message>
-    <message>
-        <source>解答</source>
-        <translation>Answer</translation>
-    </message>
-    <message>
-        <source>やり直し</source>
-        <translation>Retry</translation>
-    </message>
-    <message>
-        <source>変換回数</source>
-        <translation>Moves</translation>
-    </message>
-    <message>
-        <source> 操作順序</source>
-        <translation> Your moves</translation>
-    </message>
-    <message>
-        <source> %1   正解です</source>
-        <translation> %1   Solved!</translation>
-    </message>
-    <message>
-        <source>ヒント(&amp;H)</source>
-        <translation>&amp;Hint</translation>
-    </message>
-    <message>
-        <source>最短解答(&amp;S)</source>
-        <translation>&amp;Shortest solution</translation>
-    </message>
-    <message>
-        <source>元に戻す(&amp;U)</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>再実行(&amp;R)</source>
-        <translation>&amp;Redo</translation>
-    </message>
-    <message>
-        <source>問題をコピー(&amp;C)</source>
-        <translation>&amp;Copy problem</translation>
-    </message>
-    <message>
-        <source>遊び方(&amp;P)</source>
-        <translation>How to &amp;Play</translation>
-    </message>
-    <message>
-        <source>揃っています</source>
-        <translation>Solved already</translation>
-    </message>
-    <message numerus="yes">
-        <source>あと %1 手で揃います。次は Ｆ%2</source>
-        <translation>
-            <numerusform>%1 move to go. Next: F%2</numerusform>
-            <numerusform>%1 moves to go. Next: F%2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>最短 %1 手: %2</source>
-        <translation>
-            <numerusform>Shortest, %1 move: %2</numerusform>
-            <numerusform>Shortest, %1 moves: %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>元のサイズに戻す(&amp;R)</source>
-        <translation>&amp;Restore</translation>
-    </message>
-    <message>
-        <source>移動(&amp;M)</source>
-        <translation>&amp;Move</translation>
-    </message>
-    <message>
-        <source>サイズ変更(&amp;S)</source>
-        <translation>&amp;Size</translation>
-    </message>
-    <message>
-        <source>最小化(&amp;N)</source>
-        <translation>Mi&amp;nimize</translation>
-    </message>
-    <message>
-        <source>最大化(&amp;X)</source>
-        <translation>Ma&amp;ximize</translation>
-    </message>
-    <message>
-        <source>閉じる(&amp;C)</source>
-        <translation>&amp;Close</translation>
-    </message>
-    <message>
-        <source>コピー(&amp;Y)</source>
-        <translation>Cop&amp;y</translation>
-    </message>
-    <message>
-        <source>テキスト(&amp;T)</source>
-        <translation>&amp;Text</translation>
-    </message>
-    <message>
-        <source>テキスト/グラフィック(&amp;M)</source>
-        <translation>Text and &amp;Picture</translation>
-    </message>
-    <message>
-        <source>
-%1 [%2行]:エラー[%3]</source>
-        <translation>
-%1 [line %2]: error [%3]</translation>
-    </message>
-    <message>
+        <location filename="../forms/ReadFailure.cpp" line="14"/>
+        <location filename="../forms/ReadFailure.cpp" line="21"/>
         <source>ウィンドウをオープンできません</source>
         <translation>Cannot open the window</translation>
     </message>
     <message>
+        <location filename="../forms/ReadFailure.cpp" line="15"/>
         <source>リソースが見つかりません</source>
         <translation>A resource is missing</translation>
     </message>
     <message>
+        <location filename="../forms/ReadFailure.cpp" line="16"/>
         <source>メモリが足りません</source>
         <translation>Not enough memory</translation>
     </message>
     <message>
+        <location filename="../forms/ReadFailure.cpp" line="17"/>
         <source>システムに異常があります</source>
         <translation>Something is wrong with the system</translation>
     </message>
     <message>
+        <location filename="../forms/ReadFailure.cpp" line="18"/>
         <source>フォームデータがありません</source>
         <translation>There is no form data</translation>
     </message>
     <message>
+        <location filename="../forms/ReadFailure.cpp" line="19"/>
         <source>メタファイルが作成できません</source>
         <translation>Cannot make the picture</translation>
     </message>
+</context>
+<context>
+    <name>MainForm</name>
     <message>
+        <location filename="../game/MainFormTexts.cpp" line="9"/>
+        <source>ミナリス</source>
+        <translation>Minaris</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="10"/>
+        <source>ミナリス&#x3000;2003/02/10</source>
+        <translation>Minaris  2003/02/10</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="14"/>
+        <source>Ｆ１</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="15"/>
+        <source>Ｆ２</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="16"/>
+        <source>Ｆ３</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="17"/>
+        <source>Ｆ４</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="18"/>
+        <source>Ｆ５</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="19"/>
+        <source>問題作成</source>
+        <translation>New puzzle</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="20"/>
+        <source>解答</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="21"/>
+        <source>やり直し</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="23"/>
+        <source>変換回数</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="24"/>
+        <source> 操作順序</source>
+        <translation> Your moves</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="27"/>
+        <source> %1   正解です</source>
+        <translation> %1   Solved!</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormSpeech.cpp" line="19"/>
         <source>1 番目から 4 番目を逆順にする</source>
         <translation>Reverses positions 1 to 4</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="20"/>
         <source>2 番目から 5 番目を逆順にする</source>
         <translation>Reverses positions 2 to 5</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="21"/>
         <source>5 番目から 8 番目を逆順にする</source>
         <translation>Reverses positions 5 to 8</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="22"/>
         <source>6 番目から 9 番目を逆順にする</source>
         <translation>Reverses positions 6 to 9</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="23"/>
         <source>8 番目、9 番目、1 番目、2 番目を逆順にする</source>
         <translation>Reverses positions 8, 9, 1 and 2</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="24"/>
         <source>問題の手数だけ無作為に操作して新しい問題を作る</source>
         <translation>Makes a new problem from as many random operations as the count says</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="25"/>
         <source>問題を解く操作を押す順に示す</source>
         <translation>Shows the operations that solve the problem, in the order to press them</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="26"/>
         <source>問題を作ったときの盤面に戻し、操作の記録を消す</source>
         <translation>Puts the problem back as it was made and clears the moves</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="27"/>
         <source>問題の手数</source>
         <translation>Number of operations</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="29"/>
         <source>4 手前</source>
         <translation>4 moves ago</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="30"/>
         <source>3 手前</source>
         <translation>3 moves ago</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="31"/>
         <source>2 手前</source>
         <translation>2 moves ago</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="32"/>
         <source>1 手前</source>
         <translation>1 move ago</translation>
     </message>
     <message>
+        <location filename="../game/MainFormSpeech.cpp" line="33"/>
         <source>最新</source>
         <translation>Newest</translation>
     </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="12"/>
+        <source>１  2  3  4  5  6  7  8  9</source>
+        <translation>１  2  3  4  5  6  7  8  9</translation>
+    </message>
+</context>
+<context>
+    <name>Minaris</name>
+    <message>
+        <location filename="../game/GameText.cpp" line="19"/>
+        <source>ヒント(&amp;H)</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="20"/>
+        <source>最短解答(&amp;S)</source>
+        <translation>&amp;Shortest solution</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="23"/>
+        <source>解答(&amp;A)</source>
+        <translation>&amp;Answer</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="24"/>
+        <source>やり直し(&amp;T)</source>
+        <translation>Re&amp;try</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="25"/>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="26"/>
+        <source>再実行(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
     <message numerus="yes">
-        <source>変換回数 %1</source>
+        <location filename="../game/GameText.cpp" line="29"/>
+        <source>最短 %1 手の問題</source>
         <translation>
-            <numerusform>%1 move</numerusform>
-            <numerusform>%1 moves</numerusform>
+            <numerusform>Puzzle of %1 move</numerusform>
+            <numerusform>Puzzle of %1 moves</numerusform>
         </translation>
     </message>
     <message>
-        <source>正解です</source>
-        <translation>solved</translation>
+        <location filename="../game/GameText.cpp" line="30"/>
+        <source>問題をコピー(&amp;C)</source>
+        <translation>&amp;Copy problem</translation>
     </message>
     <message>
-        <source>元に戻す</source>
-        <translation>Undo</translation>
+        <location filename="../game/GameText.cpp" line="31"/>
+        <source>遊び方(&amp;P)</source>
+        <translation>How to &amp;Play</translation>
     </message>
     <message>
-        <source>再実行</source>
-        <translation>Redo</translation>
+        <location filename="../game/GameText.cpp" line="33"/>
+        <source>Ｆ１</source>
+        <translation>F1</translation>
     </message>
     <message>
-        <source>新しい問題</source>
-        <translation>New problem</translation>
+        <location filename="../game/GameText.cpp" line="34"/>
+        <source>Ｆ２</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="35"/>
+        <source>Ｆ３</source>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="36"/>
+        <source>Ｆ４</source>
+        <translation>F4</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="37"/>
+        <source>Ｆ５</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="39"/>
+        <source>揃っています</source>
+        <translation>Solved already</translation>
     </message>
     <message numerus="yes">
-        <source>解答 %1 手</source>
+        <location filename="../game/GameText.cpp" line="41"/>
+        <source>あと %n 手で揃います。次は %1</source>
         <translation>
-            <numerusform>Answer, %1 move</numerusform>
-            <numerusform>Answer, %1 moves</numerusform>
+            <numerusform>%n move to go. Next: %1</numerusform>
+            <numerusform>%n moves to go. Next: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../game/GameText.cpp" line="44"/>
+        <source>最短 %n 手: %1</source>
+        <translation>
+            <numerusform>Shortest, %n move: %1</numerusform>
+            <numerusform>Shortest, %n moves: %1</numerusform>
         </translation>
     </message>
     <message>
-        <source>最初の %1 手 %2</source>
-        <translation>the first %1: %2</translation>
+        <location filename="../game/GameText.cpp" line="47"/>
+        <source>盤面 %1、%2、%3、%4</source>
+        <translation>Board %1, %2, %3, %4</translation>
     </message>
     <message>
+        <location filename="../game/GameText.cpp" line="52"/>
         <source>目的: 1 から 9 の数字の並びを 1 2 3 4 5 6 7 8 9 の順に戻します。
 
 操作: ボタンはそれぞれ四つの位置の並びを逆にします。
@@ -299,121 +401,22 @@ Ctrl+N: New puzzle (Return too, in the count box)
 F7, F8: Answer, Retry
 Ctrl+Z, Ctrl+Y: Undo, Redo
 F10 or a right click with Ctrl: the game menu
-Shift+F10 or a right click: the window&#x27;s menu (copy)
+Shift+F10 or a right click: the window&apos;s menu (copy)
 
-Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves), Copy problem (the problem&#x27;s board as nine digits on the clipboard), How to Play.</translation>
+Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy problem (the problem&apos;s board as nine digits on the clipboard), How to Play.</translation>
     </message>
     <message>
-        <source>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
-
-Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,
-and you put it back in order with five operations, each reversing a run of
-four positions.
-
-Keys:
-  F1 ... F5              the operations Ｆ１ to Ｆ５
-  1 ... 5                the same, unless the focus is in the count box
-  Return                 in the count box: a new problem (問題作成)
-  Ctrl+N                 a new problem, wherever the focus is
-  F7, F8                 解答 (the answer) and やり直し (start the problem again)
-  Ctrl+Z                 take back the last move, new problem or やり直し
-  Ctrl+Y, Ctrl+Shift+Z   make it again
-  F10                    the game menu (also on a right click with Ctrl):
-                         hint, shortest solution, the board read out,
-                         解答, やり直し, undo, redo, problems 4, 8, 12 or 16
-                         moves from solved, copy the problem, how to play
-                         (遊び方)
-  Shift+F10, Menu key    the window&#x27;s menu (also on a right click): copy
-
-Options:
-  --help                 print this text
-  --version              print the version
-  --language ja|en       the window&#x27;s texts in Japanese (the default) or in
-                         English
-  --problem BOARD        start with this problem instead of a random one:
-                         its nine digits from left to right (218954367), as
-                         the game menu&#x27;s 問題をコピー puts it on the clipboard,
-                         or with blanks between them as the window shows them
-Qt&#x27;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
-
-More in the README: README.md in the source, share/doc/minaris/README.md
-where the game is installed (/usr/share/doc/minaris from its Debian package).
-</source>
-        <translation>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
-
-Minaris is a puzzle game: the row of the digits 1 to 9 is scrambled, and you
-put it back in order with five operations, each reversing a run of four
-positions.
-
-Keys:
-  F1 ... F5              the operations F1 to F5
-  1 ... 5                the same, unless the focus is in the count box
-  Return                 in the count box: a new puzzle (New puzzle)
-  Ctrl+N                 a new puzzle, wherever the focus is
-  F7, F8                 Answer and Retry
-  Ctrl+Z                 take back the last move, new puzzle or retry
-  Ctrl+Y, Ctrl+Shift+Z   make it again
-  F10                    the game menu (also on a right click with Ctrl):
-                         hint, shortest solution, the board read out,
-                         answer, retry, undo, redo, puzzles of 4, 8, 12 or
-                         16 moves, copy the puzzle, how to play
-  Shift+F10, Menu key    the window&#x27;s menu (also on a right click): copy
-
-Options:
-  --help                 print this text
-  --version              print the version
-  --language ja|en       the window&#x27;s texts in Japanese (the default) or in
-                         English
-  --problem BOARD        start with this problem instead of a random one:
-                         its nine digits from left to right (218954367), as
-                         the game menu&#x27;s &quot;Copy problem&quot; puts it on the clipboard,
-                         or with blanks between them as the window shows them
-Qt&#x27;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
-
-More in the README: README.md in the source, share/doc/minaris/README.md
-where the game is installed (/usr/share/doc/minaris from its Debian package).
-</translation>
+        <location filename="../game/GameText.cpp" line="84"/>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
     </message>
     <message>
-        <source>盤面を読む(&amp;B)</source>
-        <translation>Read the &amp;Board</translation>
-    </message>
-    <message>
-        <source>システム メニュー</source>
-        <translation>System menu</translation>
-    </message>
-    <message>
-        <source>盤面 %1</source>
-        <translation>Board %1</translation>
-    </message>
-    <message>
-        <source>操作順序 %1</source>
-        <translation>your moves %1</translation>
-    </message>
-    <message>
-        <source>操作順序 なし</source>
-        <translation>no moves yet</translation>
-    </message>
-    <message>
-        <source>まだ揃っていません</source>
-        <translation>not solved yet</translation>
-    </message>
-    <message>
-        <source>解答(&amp;A)</source>
-        <translation>&amp;Answer</translation>
-    </message>
-    <message>
-        <source>やり直し(&amp;T)</source>
-        <translation>Re&amp;try</translation>
+        <location filename="../game/GameText.cpp" line="86"/>
+        <source>%1、正解です</source>
+        <translation>%1, solved</translation>
     </message>
     <message numerus="yes">
-        <source>最短 %1 手の問題</source>
-        <translation>
-            <numerusform>Puzzle of %1 move</numerusform>
-            <numerusform>Puzzle of %1 moves</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
+        <location filename="../game/GameText.cpp" line="90"/>
         <source>最短の %1 手で正解</source>
         <translation>
             <numerusform>solved in %1 move, the shortest</numerusform>
@@ -421,11 +424,185 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         </translation>
     </message>
     <message numerus="yes">
-        <source>最短 %1 手のところ %2 手で正解</source>
+        <location filename="../game/GameText.cpp" line="91"/>
+        <source>最短 %2 手のところ %1 手で正解</source>
         <translation>
-            <numerusform>solved in %2 moves, the shortest being %1</numerusform>
-            <numerusform>solved in %2 moves, the shortest being %1</numerusform>
+            <numerusform>solved in %1 move where the shortest takes %2</numerusform>
+            <numerusform>solved in %1 moves where the shortest takes %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="93"/>
+        <source>元に戻す、%1</source>
+        <translation>Undo, %1</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="94"/>
+        <source>再実行、%1</source>
+        <translation>Redo, %1</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="96"/>
+        <source>新しい問題、%1</source>
+        <translation>New problem, %1</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="97"/>
+        <source>やり直し、%1</source>
+        <translation>Retry, %1</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../game/GameText.cpp" line="101"/>
+        <source>最初の %n 手 %1</source>
+        <translation>
+            <numerusform>the first %n: %1</numerusform>
+            <numerusform>the first %n: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../game/MainFormTexts.cpp" line="32"/>
+        <source>あと %1 手で揃います。次は Ｆ%2</source>
+        <translation>
+            <numerusform>%1 move to go. Next: F%2</numerusform>
+            <numerusform>%1 moves to go. Next: F%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../game/MainFormTexts.cpp" line="33"/>
+        <source>最短 %1 手: %2</source>
+        <translation>
+            <numerusform>Shortest, %1 move: %2</numerusform>
+            <numerusform>Shortest, %1 moves: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../game/GameText.cpp" line="82"/>
+        <source>変換回数 %1</source>
+        <translation>
+            <numerusform>%1 move</numerusform>
+            <numerusform>%1 moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="36"/>
+        <source>正解です</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="37"/>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="38"/>
+        <source>再実行</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="39"/>
+        <source>新しい問題</source>
+        <translation>New problem</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../game/GameText.cpp" line="99"/>
+        <source>解答 %1 手</source>
+        <translation>
+            <numerusform>Answer, %1 move</numerusform>
+            <numerusform>Answer, %1 moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="40"/>
+        <source>最初の %1 手 %2</source>
+        <translation>the first %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="21"/>
+        <source>盤面を読む(&amp;B)</source>
+        <translation>Read the &amp;Board</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormTexts.cpp" line="35"/>
+        <source>盤面 %1</source>
+        <translation>Board %1</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="48"/>
+        <source>操作順序 %1</source>
+        <translation>your moves %1</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="49"/>
+        <source>操作順序 なし</source>
+        <translation>no moves yet</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="50"/>
+        <source>まだ揃っていません</source>
+        <translation>not solved yet</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <location filename="../runtime/Program.cpp" line="88"/>
+        <source>
+%1 [%2行]:エラー[%3]</source>
+        <translation>
+%1 [line %2]: error [%3]</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMenu</name>
+    <message>
+        <location filename="../runtime/SystemMenu.cpp" line="91"/>
+        <source>元のサイズに戻す(&amp;R)</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <location filename="../runtime/SystemMenu.cpp" line="92"/>
+        <source>移動(&amp;M)</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <location filename="../runtime/SystemMenu.cpp" line="93"/>
+        <source>サイズ変更(&amp;S)</source>
+        <translation>&amp;Size</translation>
+    </message>
+    <message>
+        <location filename="../runtime/SystemMenu.cpp" line="94"/>
+        <source>最小化(&amp;N)</source>
+        <translation>Mi&amp;nimize</translation>
+    </message>
+    <message>
+        <location filename="../runtime/SystemMenu.cpp" line="95"/>
+        <source>最大化(&amp;X)</source>
+        <translation>Ma&amp;ximize</translation>
+    </message>
+    <message>
+        <location filename="../runtime/SystemMenu.cpp" line="97"/>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../runtime/SystemMenu.cpp" line="102"/>
+        <source>コピー(&amp;Y)</source>
+        <translation>Cop&amp;y</translation>
+    </message>
+    <message>
+        <location filename="../runtime/SystemMenu.cpp" line="110"/>
+        <source>テキスト(&amp;T)</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <location filename="../runtime/SystemMenu.cpp" line="111"/>
+        <source>テキスト/グラフィック(&amp;M)</source>
+        <translation>Text and &amp;Picture</translation>
+    </message>
+    <message>
+        <location filename="../runtime/SystemMenu.cpp" line="121"/>
+        <source>システム メニュー</source>
+        <translation>System menu</translation>
     </message>
 </context>
 </TS>

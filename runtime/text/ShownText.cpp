@@ -34,6 +34,18 @@ bool isDigit(QChar c)
 // A digit as ASCII: the patterns' numbers are shown so in every translation.
 QChar asciiDigit(QChar c) { return c.unicode() >= 0xFF10 ? QChar(u'0' + (c.unicode() - 0xFF10)) : c; }
 
+// The translation of a text that a control holds, looked up in the contexts
+// such a text comes from; a null string when none has it.
+QString heldTextTranslation(const QTranslator& translator, const char* source, int n = -1)
+{
+    for (const char* context : {mainFormContext, translationContext}) {
+        QString translated = translator.translate(context, source, nullptr, n);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return {};
+}
+
 // The message whose pattern the text follows, its numbers put in; a null
 // string when there is none.
 QString byPattern(const QTranslator& translator, const QString& text)
@@ -68,9 +80,9 @@ QString byPattern(const QTranslator& translator, const QString& text)
     // A message without plural forms is not found by every number: asked
     // for again without it.
     const QByteArray source = pattern.toUtf8();
-    QString translated = translator.translate(translationContext, source.constData(), nullptr, fits ? first : -1);
+    QString translated = heldTextTranslation(translator, source.constData(), fits ? first : -1);
     if (translated.isEmpty())
-        translated = translator.translate(translationContext, source.constData());
+        translated = heldTextTranslation(translator, source.constData());
     if (translated.isEmpty())
         return {};
     // Put back by hand rather than by arg(): a translation may leave a number out.
@@ -79,11 +91,59 @@ QString byPattern(const QTranslator& translator, const QString& text)
     return translated;
 }
 
+// A marked text's translation, or its Japanese when the catalogue lacks it. A
+// message without plural forms is not found by every count: asked for again
+// without it.
+QString markedTranslation(const QTranslator& translator, const TranslatableText& text, std::optional<int> count)
+{
+    QString translated = translator.translate(text.context, text.source, nullptr, count.value_or(-1));
+    if (translated.isEmpty() && count)
+        translated = translator.translate(text.context, text.source);
+    return translated.isEmpty() ? QString::fromUtf8(text.source) : translated;
+}
+
+// The pattern with %n and %1 to %9 filled in, in one pass, so that what an
+// argument brings is never read as a marker.
+QString filledIn(const QString& pattern, std::optional<int> count, const QStringList& arguments)
+{
+    QString result;
+    result.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
+            const QChar next = pattern[i + 1];
+            if (next == QLatin1Char('n') && count) {
+                result += QString::number(*count);
+                ++i;
+                continue;
+            }
+            const int index = next.unicode() - u'1';
+            if (index >= 0 && index < 9 && index < arguments.size()) {
+                result += arguments[index];
+                ++i;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+QString translatedComposed(const QTranslator& translator, const ComposedText& text)
+{
+    if (text.isLiteral())
+        return fromCp932(text.literal);
+    QStringList arguments;
+    for (const ComposedText& argument : text.arguments)
+        arguments << translatedComposed(translator, argument);
+    return filledIn(markedTranslation(translator, text.pattern, text.count), text.count, arguments);
+}
+
 // The text's translation, whole or by its pattern; a null string when the
 // catalogue has neither.
 QString translatedWhole(const QTranslator& translator, const QString& text)
 {
-    QString translated = translator.translate(translationContext, text.toUtf8().constData());
+    QString translated = heldTextTranslation(translator, text.toUtf8().constData());
     if (!translated.isEmpty())
         return translated;
     return byPattern(translator, text);
@@ -107,6 +167,29 @@ bool useLanguage(std::string_view code)
 }
 
 std::string_view languageInUse() { return catalogue().code; }
+
+QString shownText(const TranslatableText& text, std::optional<int> count)
+{
+    if (const QTranslator* translator = catalogue().translator.get())
+        return filledIn(markedTranslation(*translator, text, count), count, {});
+    return filledIn(QString::fromUtf8(text.source), count, {});
+}
+
+QString shownText(const char* context, const Text& text)
+{
+    if (!catalogue().translator)
+        return fromCp932(text);
+    const QByteArray source = fromCp932(text).toUtf8();
+    return shownText(TranslatableText{context, source.constData()});
+}
+
+QString shownText(const ComposedText& text)
+{
+    // Japanese is the text as the program has always made it, byte for byte.
+    if (const QTranslator* translator = catalogue().translator.get())
+        return translatedComposed(*translator, text);
+    return fromCp932(japaneseText(text));
+}
 
 QString shownText(const QString& text)
 {

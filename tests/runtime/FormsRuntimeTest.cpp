@@ -13,6 +13,8 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/controls/LabelWidget.h"
 #include "runtime/qt/text/Cp932.h"
+#include "runtime/text/ComposedText.h"
+#include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -330,6 +332,30 @@ TEST_F(FormsRuntimeTest, BeepsAreCounted)
         services().beep();
         EXPECT_EQ(runtime().beepCount(), i);
     }
+}
+
+// A composed message is translated as it was made: the pattern and its plural
+// form through the catalogue, the arguments as they are.
+TEST_F(FormsRuntimeTest, ComposedMessagesAreTranslatedAsTheyWereMade)
+{
+    loadSmallForm();
+    ComposedText hint;
+    hint.pattern = MINARIS_TR_N("Minaris", "あと %1 手で揃います。次は Ｆ%2");
+    hint.arguments = {ComposedText::shownAsIs("1"), ComposedText::shownAsIs(textFromUtf8("３"))};
+    hint.count = 1;
+    struct Row {
+        const char* language;
+        const char* shown;
+    };
+    const Row rows[] = {{"ja", "あと 1 手で揃います。次は Ｆ３"}, {"en", "1 move to go. Next: F３"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        ASSERT_TRUE(useLanguage(row.language));
+        services().message(hint);
+        ASSERT_FALSE(messages.messages().empty());
+        EXPECT_EQ(messages.messages().back().text, QString::fromUtf8(row.shown));
+    }
+    useLanguage("ja");
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 // The program's texts as the player sees them: Japanese, the texts' own
 // language, shows every text as it is; English finds a text whole or by its
-// pattern of numbers, and leaves what it has no translation for alone.
+// pattern of numbers, and leaves what it has no translation for alone. A
+// marked or composed text is translated as it was made, by its context and
+// source, its arguments filled in afterwards.
 #include "runtime/text/ShownText.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
 
 namespace minaris::test {
@@ -32,7 +39,7 @@ const Row rows[] = {
     {" 7   正解です", " 7   Solved!"},
     {" 0   正解です", " 0   Solved!"},
     {"あと 1 手で揃います。次は Ｆ４", "1 move to go. Next: F4"},
-    {"あと 12 手で揃います。次は Ｆ５", "12 moves to go. Next: F5"},
+    {"あと 12 手で揃います。次は Ｆ5", "12 moves to go. Next: F5"},
     {"最短 1 手: 3", "Shortest, 1 move: 3"},
     {"最短 6 手: 512452", "Shortest, 6 moves: 512452"},
     // News of parts joined by the list comma, part by part; a board spelt
@@ -93,6 +100,100 @@ TEST_F(ShownTextTest, AnUnknownLanguageChangesNothing)
         EXPECT_EQ(languageInUse(), "en");
         EXPECT_EQ(shownText(textFromUtf8("解答")), QStringLiteral("Answer"));
     }
+}
+
+ComposedText shownAsIs(const char* utf8) { return ComposedText::shownAsIs(textFromUtf8(utf8)); }
+
+ComposedText composed(TranslatableText pattern, std::vector<ComposedText> arguments,
+                      std::optional<int> count = std::nullopt)
+{
+    ComposedText text;
+    text.pattern = pattern;
+    text.arguments = std::move(arguments);
+    text.count = count;
+    return text;
+}
+
+struct ComposedRow {
+    const char* what;
+    ComposedText text;
+    const char* japanese;
+    const char* english;
+};
+
+std::vector<ComposedRow> composedRows()
+{
+    return {
+        {"a plural pattern, its form chosen by the count",
+         composed(MINARIS_TR_N("Minaris", "変換回数 %1"), {shownAsIs("1")}, 1), "変換回数 1", "1 move"},
+        {"the other form", composed(MINARIS_TR_N("Minaris", "変換回数 %1"), {shownAsIs("7")}, 7), "変換回数 7",
+         "7 moves"},
+        {"two arguments in their places",
+         composed(MINARIS_TR_N("Minaris", "あと %1 手で揃います。次は Ｆ%2"), {shownAsIs("12"), shownAsIs("5")}, 12),
+         "あと 12 手で揃います。次は Ｆ5", "12 moves to go. Next: F5"},
+        {"a composed argument translated in its own context",
+         composed(MINARIS_TR("Minaris", "最初の %1 手 %2"),
+                  {shownAsIs("3"), composed(MINARIS_TR("MainForm", "解答"), {})}, 3),
+         "最初の 3 手 解答", "the first 3: Answer"},
+        {"an argument's own percent signs are not markers",
+         composed(MINARIS_TR_N("Minaris", "最短 %1 手: %2"), {shownAsIs("%2"), shownAsIs("%n")}, 2), "最短 %2 手: %n",
+         "Shortest, %2 moves: %n"},
+        {"a literal argument is shown as it is",
+         composed(MINARIS_TR("Minaris", "操作順序 %1"), {shownAsIs("問題作成")}), "操作順序 問題作成",
+         "your moves 問題作成"},
+        {"a pattern the catalogue lacks is its Japanese, filled in",
+         composed(MINARIS_TR_N("Test", "ほかの %n 個、%1"), {composed(MINARIS_TR("MainForm", "問題作成"), {})}, 4),
+         "ほかの 4 個、問題作成", "ほかの 4 個、New puzzle"},
+        {"a context that does not hold the source", composed(MINARIS_TR("SystemMenu", "問題作成"), {}), "問題作成",
+         "問題作成"},
+        {"a literal alone", shownAsIs("2 1 8 9 5 4 3 6 7"), "2 1 8 9 5 4 3 6 7", "2 1 8 9 5 4 3 6 7"},
+    };
+}
+
+TEST_F(ShownTextTest, ComposedTextsAreTranslatedAsTheyWereMade)
+{
+    for (const char* language : {"ja", "en"}) {
+        ASSERT_TRUE(useLanguage(language));
+        for (const ComposedRow& row : composedRows()) {
+            SCOPED_TRACE(std::string(language) + ": " + row.what);
+            const bool english = std::string_view(language) == "en";
+            EXPECT_EQ(shownText(row.text), QString::fromUtf8(english ? row.english : row.japanese));
+            // Japanese is byte for byte the text the program makes.
+            if (!english) {
+                EXPECT_EQ(shownText(row.text), fromCp932(japaneseText(row.text)));
+            }
+        }
+    }
+}
+
+TEST_F(ShownTextTest, MarkedTextsAreFoundByTheirContext)
+{
+    struct Row {
+        TranslatableText text;
+        std::optional<int> count;
+        const char* english;
+    };
+    const Row rows[] = {
+        {MINARIS_TR("SystemMenu", "閉じる(&C)"), std::nullopt, "&Close"},
+        {MINARIS_TR("FormRecord", "メモリが足りません"), std::nullopt, "Not enough memory"},
+        // Its arguments are the caller's to fill in.
+        {MINARIS_TR("RuntimeError", "\n%1 [%2行]:エラー[%3]"), std::nullopt, "\n%1 [line %2]: error [%3]"},
+        {MINARIS_TR_N("Minaris", "解答 %1 手"), 1, "Answer, %1 move"},
+        {MINARIS_TR_N("Minaris", "解答 %1 手"), 2, "Answer, %1 moves"},
+        {MINARIS_TR_N("Test", "%n 手"), 2, "2 手"},
+        {MINARIS_TR("Test", "閉じる(&C)"), std::nullopt, "閉じる(&C)"},
+    };
+    ASSERT_TRUE(useLanguage("en"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text.source);
+        EXPECT_EQ(shownText(row.text, row.count), QString::fromUtf8(row.english));
+    }
+    EXPECT_EQ(shownText(formRecordContext, textFromUtf8("システムに異常があります")),
+              QStringLiteral("Something is wrong with the system"));
+    ASSERT_TRUE(useLanguage("ja"));
+    EXPECT_EQ(shownText(MINARIS_TR("SystemMenu", "閉じる(&C)")), QString::fromUtf8("閉じる(&C)"));
+    EXPECT_EQ(shownText(formRecordContext, textFromUtf8("システムに異常があります")),
+              QString::fromUtf8("システムに異常があります"));
 }
 
 }  // namespace
