@@ -30,6 +30,8 @@
 #include "game/MainModule.h"
 #include "game/Solver.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/qt/ExportedHandlers.h"
+#include "runtime/qt/QtPlatform.h"
 #include "runtime/qt/drawing/Fonts.h"
 
 namespace minaris::bench {
@@ -57,7 +59,7 @@ struct Game {
         module.startUp();
     }
 
-    QWidget* widget(const char* name) { return runtime.mainForm()->findControl(name)->widget(); }
+    QWidget* widget(const char* name) { return runtime.mainForm()->controls().find(name)->widget(); }
     void setCount(const char* count)
     {
         runtime.setText("EDIT1", count);
@@ -76,7 +78,7 @@ struct Game {
     minaris::Clock clock;
     RecordedMessages messages;
     ExportedHandlers handlers;
-    FormsRuntime runtime{clock, messages, handlers};
+    FormsRuntime runtime{qtPlatform(), clock, messages, handlers};
     MainModule module{runtime};
     GameSession session{module, runtime};
 };

@@ -14,7 +14,7 @@ void bindEvents(FormObject& object, const EventList& events, const HandlerDirect
     }
     if (table.empty())
         return;
-    object.form().setEventTable(object.id(), std::move(table));
+    object.form().events().set(object.id(), std::move(table));
 
     if (object.kind() != ObjectKind::Form)
         return;

@@ -149,7 +149,7 @@ Failure onCreate(Reader& reader, Block& block, const Operands& o)
         return cannotOpen();  // a control needs a window to live in
     if (++reader.controls > mostControls)
         return cannotOpen();
-    Control* control = block.parent->form().createControl(objectKind, flags, flags2, *block.parent);
+    Control* control = block.parent->form().controls().create(objectKind, flags, flags2, *block.parent);
     if (!control)
         return cannotOpen();
     block.current = control;
@@ -165,7 +165,7 @@ Failure onCaption(Reader&, Block& block, const Operands& o)
 Failure onShown(Reader&, Block& block, const Operands& o)
 {
     if (o.numbers[0] == 0)
-        block.current->form().setShownAtStart(false);
+        block.current->form().start().shown = false;
     return std::nullopt;
 }
 
@@ -215,14 +215,14 @@ Failure onBounds(Reader&, Block& block, const Operands& o)
 Failure onMinimized(Reader&, Block& block, const Operands& o)
 {
     if (block.current->kind() == ObjectKind::Form)
-        formOf(block).setMinimizedAtStart(o.numbers[0] != 0);
+        formOf(block).start().minimized = o.numbers[0] != 0;
     return std::nullopt;
 }
 
 Failure onMaximized(Reader&, Block& block, const Operands& o)
 {
     if (block.current->kind() == ObjectKind::Form)
-        formOf(block).setMaximizedAtStart(o.numbers[0] != 0);
+        formOf(block).start().maximized = o.numbers[0] != 0;
     return std::nullopt;
 }
 

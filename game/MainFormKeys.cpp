@@ -36,8 +36,8 @@ constexpr KeyedButton keyedButtons[] = {
 void addMainFormKeys(Form& form)
 {
     for (const KeyedButton& k : keyedButtons) {
-        Control* button = form.findControl(k.button);
-        Control* focus = k.focus ? form.findControl(k.focus) : nullptr;
+        Control* button = form.controls().find(k.button);
+        Control* focus = k.focus ? form.controls().find(k.focus) : nullptr;
         if (button && button->kind() == ObjectKind::Button && (!k.focus || focus))
             form.clickOnKey(k.keys, *button, focus, k.where);
     }

@@ -45,7 +45,7 @@ constexpr Caption captions[] = {{"TEXT16", "TEXT17"}, {"TEXT18", "TEXT4"}};
 void addMainFormSpeech(Form& form)
 {
     for (const Spoken& s : spoken) {
-        Control* control = form.findControl(s.control);
+        Control* control = form.controls().find(s.control);
         if (!control)
             continue;
         if (s.name)
@@ -54,8 +54,8 @@ void addMainFormSpeech(Form& form)
             control->setSpokenDescription(textFromUtf8(s.description));
     }
     for (const Caption& c : captions) {
-        Control* label = form.findControl(c.label);
-        Control* named = form.findControl(c.named);
+        Control* label = form.controls().find(c.label);
+        Control* named = form.controls().find(c.named);
         if (label && named)
             label->setLabelFor(*named);
     }

@@ -6,7 +6,7 @@
 #include "game/GivenProblem.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
-#include "runtime/Program.h"
+#include "runtime/qt/Program.h"
 #include "runtime/text/TranslatableText.h"
 
 namespace {

@@ -1,28 +1,23 @@
 #pragma once
 // Forms and their controls as the description reader and the game see them.
-// The Qt widgets behind them stay inside the runtime.
-#include <QFont>
-#include <QSize>
-#include <algorithm>
-#include <array>
+// A form's window is a peer that the platform makes (WindowPeer.h); the
+// widget behind an object is named here only as an opaque pointer, for the
+// platform's side (the control kinds) and its tests.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
+#include "runtime/ControlTable.h"
+#include "runtime/FormEvents.h"
 #include "runtime/MenuModel.h"
+#include "runtime/ObjectKinds.h"
 #include "runtime/drawing/Colors.h"
+#include "runtime/platform/WindowPeer.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
 
-class QMenuBar;
-class QScrollBar;
-class QShortcut;
-class QPainter;
 class QWidget;
 
 namespace minaris {
@@ -32,81 +27,6 @@ class Form;
 class CommandMenu;
 class SystemMenu;
 class DrawingSurface;
-
-enum class ObjectKind : std::int16_t {
-    Form = 0,
-    Button = 3,
-    Option = 4,
-    Check = 5,
-    Frame = 6,
-    Edit = 7,
-    Label = 8,
-    List = 9,
-    HScroll = 10,
-    VScroll = 11,
-    Combo = 12,
-    Picture = 13,
-    Item = 14,
-    BitmapButton = 15,
-    Timer = 16,
-    Media = 17,
-    Printer = 18,
-};
-
-// Every kind a description can create, in the order of their numbers.
-inline constexpr std::array allObjectKinds{
-    ObjectKind::Form,  ObjectKind::Button,  ObjectKind::Option, ObjectKind::Check,        ObjectKind::Frame,
-    ObjectKind::Edit,  ObjectKind::Label,   ObjectKind::List,   ObjectKind::HScroll,      ObjectKind::VScroll,
-    ObjectKind::Combo, ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
-    ObjectKind::Media, ObjectKind::Printer,
-};
-static_assert(std::ranges::is_sorted(allObjectKinds), "the last kind is the highest");
-inline constexpr ObjectKind lastObjectKind = allObjectKinds.back();
-
-// Whether a description's kind number names a kind that can be created.
-constexpr bool isObjectKind(std::int32_t number)
-{
-    for (ObjectKind kind : allObjectKinds) {
-        if (int(kind) == number)
-            return true;
-    }
-    return false;
-}
-
-// Event kinds: a description's event code minus 100.
-enum class EventKind : int {
-    InitMenu = 0,
-    On = 1,
-    Change = 2,
-    Start = 3,
-    End = 4,
-    SetFocus = 5,
-    KillFocus = 6,
-    Resize = 7,
-    Click = 8,
-    DblClick = 9,
-    MouseDown = 10,
-    MouseUp = 11,
-    MouseMove = 12,
-    Updated = 13,
-    Done = 14,
-    Timer = 15,
-    AbortDoc = 16,
-    QueryClose = 17,
-};
-constexpr int eventKindCount = 18;
-
-// The suffix that makes a handler's usual name: the object's name, then this.
-std::string_view eventSuffix(EventKind kind);
-
-using HandlerEntry = void (*)();
-
-struct BoundHandler {
-    EventKind kind;
-    HandlerEntry entry;
-    Text exportName;  // with its FE$ prefix
-};
-using EventTable = std::vector<BoundHandler>;
 
 class FormObject {
 public:
@@ -173,14 +93,19 @@ protected:
     virtual void fontChanged() { }
 
 private:
-    // The font the font tags have made so far, before the widget has it.
-    QFont describedFont();
+    // The font the font tags have made so far, before the widget has it: the
+    // platform's own description of a font.
+    struct DescribedFont;
+    struct DescribedFontDeleter {
+        void operator()(DescribedFont* font) const;
+    };
+    DescribedFont& describedFont();
 
     ObjectKind kind_;
     int id_;
     Form* form_;
     Text name_;
-    std::optional<QFont> describedFont_;
+    std::unique_ptr<DescribedFont, DescribedFontDeleter> describedFont_;
 };
 
 class Control : public FormObject {
@@ -197,9 +122,6 @@ public:
     void setLabelFor(Control& named);
 };
 
-class FormWindow;
-class DrawingSurface;
-
 class Form final : public FormObject {
 public:
     // A hidden top-level window with the style that the flags give.
@@ -208,11 +130,13 @@ public:
 
     FormsRuntime& runtime() { return runtime_; }
 
-    // A new control inside parent's window (this form's or another control's);
-    // nullptr for a kind that the runtime cannot create.
-    Control* createControl(ObjectKind kind, std::uint16_t flags, std::uint16_t flags2, FormObject& parent);
-    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
-    Control* findControl(std::string_view name);  // case ignored
+    // The form's parts, each with its own job: its controls, the handlers
+    // bound to its objects' events, and how its window is first shown.
+    ControlTable& controls() { return controls_; }
+    const ControlTable& controls() const { return controls_; }
+    FormEvents& events() { return events_; }
+    const FormEvents& events() const { return events_; }
+    WindowStart& start() { return start_; }
 
     void setCaption(const Text& text) override;
     Text caption() const override;
@@ -221,15 +145,19 @@ public:
     void setEnabled(bool enabled) override;
     QWidget* widget() override;
     DrawingSurface* surface() override { return surface_.get(); }
+    const DrawingSurface* surface() const { return surface_.get(); }
+
+    // The form's window as the platform shows it.
+    WindowPeer& window() { return *window_; }
 
     // The menus of the form's window: its own system menu and the program's
     // command menu.
-    SystemMenu& systemMenu();
-    CommandMenu& commandMenu();
+    SystemMenu& systemMenu() { return window_->systemMenu(); }
+    CommandMenu& commandMenu() { return window_->commandMenu(); }
     // Tells a screen reader, when one listens, what the program just did.
     void announce(const Text& text);
     // The same for a text already in the player's language.
-    void announceShown(const QString& text);
+    void announceShown(const std::string& text);
 
     // The window's icon: the program's icon resource of that name, or the
     // system's default application icon when there is none.
@@ -239,7 +167,7 @@ public:
     // command, from the menu or by its accelerator, calls onCommand with it.
     void setMenuBar(const std::vector<MenuItem>& items, const std::vector<Accelerator>& accelerators,
                     std::function<void(int command)> onCommand);
-    int menuBarHeight() const;
+    int menuBarHeight() const { return window_->menuBarHeight(); }
 
     // A key (one chord in Qt's portable key sequence text) that clicks a push
     // button, as the mouse does, while the window has the keyboard: from any
@@ -247,39 +175,25 @@ public:
     // within it (or, outside, only while it is not). A hidden or disabled
     // button is not clicked. The key is a key press of the window's, not a
     // shortcut (see WindowKeys).
-    enum class KeyFocus { Within, Outside };
+    using KeyFocus = WindowPeer::KeyFocus;
     void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr, KeyFocus where = KeyFocus::Within);
     // Keeps the menu bar and the window's own scroll bars along its edges.
-    void layOutFrameParts();
+    void layOutFrameParts() { window_->layOutFrameParts(); }
 
     void setCopyMenu(bool enabled) { copyMenu_ = enabled; }
     bool copyMenu() const { return copyMenu_; }
     // 0: a text screen in pixels; 1: pixels; 2 to 6: physical units.
     int scaleMode() const;
 
-    // What the copy commands copy: the characters of the text screen, one text
-    // per row, and the form's own picture (text and drawings, no controls)
-    // painted onto any device, a bitmap or a recorded picture.
+    // What the copy commands copy as text: the characters of the text screen,
+    // one text per row. The picture is the surface's.
     std::vector<Text> textScreenText() const;
-    void paintPicture(QPainter& painter) const;
-    QSize pictureSize() const;
-
-    // How the window is first shown.
-    void setShownAtStart(bool shown) { shownAtStart_ = shown; }
-    void setMinimizedAtStart(bool minimized) { minimizedAtStart_ = minimized; }
-    void setMaximizedAtStart(bool maximized) { maximizedAtStart_ = maximized; }
 
     // In scale mode 0, unless minimised or maximised: a window larger than its
     // text screen's outer size in either dimension is given exactly that size.
     void limitToTextScreen();
-    // Shows the window as the description left it.
+    // Shows the window as start() leaves it.
     void showAsDescribed();
-
-    void setEventTable(int objectId, EventTable table);
-    const EventTable* eventTable(int objectId) const;
-    // The first entry for the kind in the object's table, found at once
-    // however long the table: nullptr when there is none.
-    const BoundHandler* boundHandler(int objectId, EventKind kind) const;
 
     // The frame that the runtime gives every form, whatever the desktop draws.
     static constexpr int borderWidth = 4;
@@ -292,37 +206,21 @@ protected:
     void fontChanged() override;
 
 private:
-    int nextControlId(ObjectKind kind);
     // Sizes the client area as asked, within the largest that the screen
     // allows; the size asked for is kept for the text screen's limit.
-    void resizeClient(QSize size);
-    QSize largestClientSize() const;
-    bool commandEnabled(int command) const;
+    void resizeClient(PixelSize size);
 
     FormsRuntime& runtime_;
-    std::unique_ptr<FormWindow> window_;
+    std::unique_ptr<WindowPeer> window_;
     std::unique_ptr<DrawingSurface> surface_;
-    std::vector<std::unique_ptr<Control>> controls_;
-    // The identifiers given so far, and for each kind where its search for a
-    // free one goes on: every number from the kind's start up to there is used.
-    std::unordered_set<int> usedIds_;
-    std::array<int, int(lastObjectKind) + 1> nextIdSearch_{};
-    struct IndexedEventTable {
-        EventTable entries;
-        std::array<int, eventKindCount> firstOfKind;  // -1: none
-    };
-    std::map<int, IndexedEventTable> eventTables_;
-    QMenuBar* menuBar_ = nullptr;
-    QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
-    QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one
-    std::vector<QShortcut*> menuShortcuts_;
-    QSize describedClientSize_;
+    ControlTable controls_{*this};
+    FormEvents events_;
+    WindowStart start_;
+    std::vector<int> menuKeys_;  // the accelerators' keys among the window's
+    PixelSize describedClientSize_;
     Text caption_;
     bool fixedFrame_;  // a thin fixed border or a dialog frame: no sizing
     bool copyMenu_ = false;
-    bool shownAtStart_ = true;
-    bool minimizedAtStart_ = false;
-    bool maximizedAtStart_ = false;
 };
 
 }  // namespace minaris

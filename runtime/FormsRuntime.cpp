@@ -1,32 +1,26 @@
 #include "runtime/FormsRuntime.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QEventLoop>
-#include <QKeySequence>
-
-#include "runtime/CommandMenu.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/BasicText.h"
-#include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Names.h"
-#include "runtime/text/ShownText.h"
 
 namespace minaris {
 
-FormsRuntime::FormsRuntime(Clock& clock, MessageSink& messages, const HandlerDirectory& handlers)
-    : Services(clock), messages_(messages), handlers_(handlers), lastMessageCheck_(std::chrono::steady_clock::now())
+FormsRuntime::FormsRuntime(Platform& platform, Clock& clock, MessageSink& messages, const HandlerDirectory& handlers)
+    : Services(clock),
+      platform_(platform),
+      messages_(messages),
+      handlers_(handlers),
+      lastMessageCheck_(std::chrono::steady_clock::now())
 {
 }
 
 FormsRuntime::~FormsRuntime()
 {
-    // Widgets made and never shown (a description refused half way) still
-    // have the events that Qt posts them at creation; every widget destroyed
-    // with events pending searches all of them, so thousands of widgets take
-    // seconds. Delivered first, they cost one pass.
-    QCoreApplication::sendPostedEvents();
+    // Controls made and never shown (a description refused half way) may
+    // still have messages of the platform's waiting for them.
+    platform_.eventLoop().deliverQueued();
     forms_.clear();
 }
 
@@ -53,7 +47,7 @@ void FormsRuntime::wait()
         }
         if (idleHook_) {
             // Whatever the last step set off is handled before the next one.
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            platform_.eventLoop().processPending();
             endIfClosed();
             if (queue_.empty()) {
                 handledSinceIdle_ = 0;
@@ -61,7 +55,7 @@ void FormsRuntime::wait()
             }
             continue;
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        platform_.eventLoop().waitAndProcess();
     }
 }
 
@@ -76,14 +70,14 @@ void FormsRuntime::checkWindowMessages()
         return;
     lastMessageCheck_ = now;
     ++messageChecks_;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    platform_.eventLoop().processPending();
     endIfClosed();
 }
 
 Control& FormsRuntime::control(std::string_view name, std::source_location where)
 {
     Form* form = mainForm();
-    Control* found = form ? form->findControl(name) : nullptr;
+    Control* found = form ? form->controls().find(name) : nullptr;
     if (!found)
         raiseRuntimeError(ErrorNumber::ControlNotFound, where);
     return *found;
@@ -131,46 +125,45 @@ void FormsRuntime::setTextArea(float firstRow, float rowCount, std::source_locat
 void FormsRuntime::beep()
 {
     ++beeps_;
-    QApplication::beep();
+    platform_.sound().beep();
 }
 
 void FormsRuntime::message(const Text& text)
 {
     Form* form = mainForm();
-    messages_.showInformation({form ? shownText(form->caption()) : programCaption(), shownText(text)},
-                              form ? form->widget() : nullptr);
+    messages_.showInformation({form ? platform_.translations().shown(form->caption()) : programCaption(),
+                               platform_.translations().shown(text)},
+                              form);
 }
 
 void FormsRuntime::message(const ComposedText& text)
 {
     Form* form = mainForm();
-    messages_.showInformation({form ? shownText(form->caption()) : programCaption(), shownText(text)},
-                              form ? form->widget() : nullptr);
+    messages_.showInformation({form ? platform_.translations().shown(form->caption()) : programCaption(),
+                               platform_.translations().shown(text)},
+                              form);
 }
 
-void FormsRuntime::copyText(const Text& text) { QGuiApplication::clipboard()->setText(fromCp932(text)); }
+void FormsRuntime::copyText(const Text& text) { platform_.clipboard().setText(text); }
 
 int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
 {
     Form* form = mainForm();
     if (!form)
         return -1;
-    QList<QKeySequence> sequences;
-    for (const Text& key : keys)
-        sequences << QKeySequence(fromCp932(key), QKeySequence::PortableText);
-    return form->commandMenu().addCommand(shownText(text), sequences, std::move(handler));
+    return form->window().addCommand(text, keys, std::move(handler));
 }
 
 void FormsRuntime::addMenuSeparator()
 {
     if (Form* form = mainForm())
-        form->commandMenu().addSeparator();
+        form->window().addCommandSeparator();
 }
 
 void FormsRuntime::enableMenuCommand(int command, bool enabled)
 {
     if (Form* form = mainForm())
-        form->commandMenu().setEnabled(command, enabled);
+        form->window().enableCommand(command, enabled);
 }
 
 void FormsRuntime::announce(const Text& text)
@@ -182,7 +175,7 @@ void FormsRuntime::announce(const Text& text)
 void FormsRuntime::announce(const ComposedText& text)
 {
     if (Form* form = mainForm())
-        form->announceShown(shownText(text));
+        form->announceShown(platform_.translations().shown(text));
 }
 
 Form& FormsRuntime::createForm(std::uint16_t flags)
@@ -208,7 +201,7 @@ void FormsRuntime::raise(FormObject& object, EventKind kind)
 {
     HandlerEntry handler = nullptr;
     Text exportName;
-    if (const BoundHandler* bound = object.form().boundHandler(object.id(), kind)) {
+    if (const BoundHandler* bound = object.form().events().handler(object.id(), kind)) {
         handler = bound->entry;
         exportName = bound->exportName;
     }

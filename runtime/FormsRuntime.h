@@ -1,14 +1,17 @@
 #pragma once
-// The forms runtime over Qt: the services that the game's code calls, the
-// event queue that the main program's wait empties, and the forms built from
-// descriptions.
+// The forms runtime: the services that the game's code calls, the event queue
+// that the main program's wait empties, and the forms built from descriptions.
+// What it needs of the system (the event loop, the clipboard, the beep) it
+// asks of the platform it is given.
 //
 // This folder is the runtime's core: forms and their windows, the system menu,
-// the event queue and the handler directory, the program's start and end, the
-// clock and the random generator, resources, run-time errors and message
-// boxes. It uses its three rooms: controls/ (the control kinds), drawing/
-// (surfaces, fonts, colours, pictures) and text/ (code page 932 and the text
-// services). Nothing in runtime/ includes from forms/, game/ or tools/.
+// the event queue and the handler directory, the clock and the random
+// generator, resources, run-time errors and message boxes. It uses its rooms:
+// controls/ (the control kinds), drawing/ (surfaces, fonts, colours,
+// pictures), text/ (code page 932 and the text services) and platform/ (the
+// interfaces that a platform answers); qt/ is the platform on Qt, with the
+// program's start and end. Nothing in runtime/ includes from forms/, game/ or
+// tools/.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -20,12 +23,13 @@
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
 #include "runtime/Services.h"
+#include "runtime/platform/Platform.h"
 
 namespace minaris {
 
 class FormsRuntime final : public Services {
 public:
-    FormsRuntime(Clock& clock, MessageSink& messages, const HandlerDirectory& handlers);
+    FormsRuntime(Platform& platform, Clock& clock, MessageSink& messages, const HandlerDirectory& handlers);
     ~FormsRuntime() override;
 
     void wait() override;
@@ -59,6 +63,7 @@ public:
 
     const HandlerDirectory& handlers() const { return handlers_; }
     MessageSink& messages() { return messages_; }
+    Platform& platform() { return platform_; }
 
     // Raising an event: the object's event table first, then the usual name.
     void raise(FormObject& object, EventKind kind);
@@ -87,6 +92,7 @@ private:
     Control& control(std::string_view name, std::source_location where);
     void endIfClosed() const;
 
+    Platform& platform_;
     MessageSink& messages_;
     const HandlerDirectory& handlers_;
     std::vector<std::unique_ptr<Form>> forms_;

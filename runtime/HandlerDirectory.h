@@ -1,5 +1,8 @@
 #pragma once
-// Where event handlers are found by their export names ("FE$BUTTON1_ON").
+// Where event handlers are found by their export names ("FE$BUTTON1_ON"): in
+// the program's own symbols, which only the platform can search (dlsym on
+// Linux, GetProcAddress on Windows, a table on the web; runtime/qt/
+// ExportedHandlers.h here), or in a table that a test fills.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,16 +19,6 @@ public:
     virtual ~HandlerDirectory() = default;
     // nullptr when the program exports no entry of that name (case matters).
     virtual HandlerEntry find(std::string_view exportName) const = 0;
-};
-
-// The program's own dynamic symbol table. Lookups are remembered, since the
-// same usual names are asked for on every mouse move and button press.
-class ExportedHandlers final : public HandlerDirectory {
-public:
-    HandlerEntry find(std::string_view exportName) const override;
-
-private:
-    mutable std::unordered_map<std::string, HandlerEntry> found_;
 };
 
 // A fixed table, for tests.

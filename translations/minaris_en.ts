@@ -545,7 +545,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
 <context>
     <name>RuntimeError</name>
     <message>
-        <location filename="../runtime/Program.cpp" line="88"/>
+        <location filename="../runtime/qt/Program.cpp" line="89"/>
         <source>
 %1 [%2行]:エラー[%3]</source>
         <translation>
@@ -555,52 +555,52 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
 <context>
     <name>SystemMenu</name>
     <message>
-        <location filename="../runtime/SystemMenu.cpp" line="91"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="24"/>
         <source>元のサイズに戻す(&amp;R)</source>
         <translation>&amp;Restore</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenu.cpp" line="92"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="25"/>
         <source>移動(&amp;M)</source>
         <translation>&amp;Move</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenu.cpp" line="93"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="26"/>
         <source>サイズ変更(&amp;S)</source>
         <translation>&amp;Size</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenu.cpp" line="94"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="27"/>
         <source>最小化(&amp;N)</source>
         <translation>Mi&amp;nimize</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenu.cpp" line="95"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="28"/>
         <source>最大化(&amp;X)</source>
         <translation>Ma&amp;ximize</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenu.cpp" line="97"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="30"/>
         <source>閉じる(&amp;C)</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenu.cpp" line="102"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="35"/>
         <source>コピー(&amp;Y)</source>
         <translation>Cop&amp;y</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenu.cpp" line="110"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="43"/>
         <source>テキスト(&amp;T)</source>
         <translation>&amp;Text</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenu.cpp" line="111"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="44"/>
         <source>テキスト/グラフィック(&amp;M)</source>
         <translation>Text and &amp;Picture</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenu.cpp" line="121"/>
+        <location filename="../runtime/qt/SystemMenu.cpp" line="82"/>
         <source>システム メニュー</source>
         <translation>System menu</translation>
     </message>

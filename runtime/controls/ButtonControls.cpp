@@ -9,8 +9,8 @@
 #include <qdrawutil.h>
 
 #include "runtime/Resources.h"
-#include "runtime/controls/BitmapButton.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/qt/controls/BitmapButton.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 

@@ -3,10 +3,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "runtime/controls/EditBox.h"
-#include "runtime/controls/MultiLineEditBox.h"
 #include "runtime/controls/TypingRules.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/qt/controls/EditBox.h"
+#include "runtime/qt/controls/MultiLineEditBox.h"
 #include "runtime/qt/drawing/Edges.h"
 #include "runtime/qt/text/Cp932.h"
 

@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
-#include "runtime/controls/DeferredWidget.h"
-#include "runtime/controls/ListBox.h"
-#include "runtime/controls/SimpleComboBox.h"
 #include "runtime/controls/TypingRules.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/qt/controls/DeferredWidget.h"
+#include "runtime/qt/controls/ListBox.h"
+#include "runtime/qt/controls/SimpleComboBox.h"
 #include "runtime/qt/drawing/Edges.h"
 #include "runtime/qt/text/Cp932.h"
 

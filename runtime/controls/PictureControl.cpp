@@ -7,8 +7,8 @@
 #include "runtime/CreateFlags.h"
 #include "runtime/controls/WidgetControl.h"
 #include "runtime/drawing/DrawingSurface.h"
-#include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/drawing/Fonts.h"
+#include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/text/Cp932.h"
 
 namespace minaris {

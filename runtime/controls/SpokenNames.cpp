@@ -2,7 +2,7 @@
 #include <QWidget>
 
 #include "runtime/FormObjects.h"
-#include "runtime/controls/LabelWidget.h"
+#include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/text/ShownText.h"
 
 namespace minaris {

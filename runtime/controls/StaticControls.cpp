@@ -2,8 +2,8 @@
 // windows.
 #include <QGroupBox>
 
-#include "runtime/controls/LabelWidget.h"
 #include "runtime/controls/WidgetControl.h"
+#include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 

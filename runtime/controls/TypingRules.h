@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "runtime/controls/EditBox.h"
+#include "runtime/qt/controls/EditBox.h"
 
 namespace minaris {
 

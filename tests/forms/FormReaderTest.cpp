@@ -15,8 +15,8 @@
 
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
-#include "runtime/controls/DeferredWidget.h"
-#include "runtime/controls/SimpleComboBox.h"
+#include "runtime/qt/controls/DeferredWidget.h"
+#include "runtime/qt/controls/SimpleComboBox.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RecordItems.h"
 #include "tests/support/RuntimeFixture.h"
@@ -278,7 +278,7 @@ TEST_F(FormReaderTest, CaptionOfAnEditBoxIsItsContents)
     auto* box = qobject_cast<QLineEdit*>(widget("E"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QString::fromUtf8("変換 42"));
-    EXPECT_EQ(form().findControl("E")->caption(), contents);
+    EXPECT_EQ(form().controls().find("E")->caption(), contents);
 }
 
 TEST_F(FormReaderTest, OperandsOutsideTheirRangesAreRefused)
@@ -510,9 +510,9 @@ TEST_F(FormReaderTest, DeclaredNamesAreBoundWhenTheProgramHasThem)
         for (const char* name : row.exported)
             handlers.add(name, loggingHandler<1>);
         ASSERT_TRUE(readsToTheEnd(read(buttonRecord(row.declared)), lastRecord()));
-        Control* control = form().findControl("btn");
+        Control* control = form().controls().find("btn");
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(form().eventTable(control->id()) != nullptr, row.table);
+        EXPECT_EQ(form().events().table(control->id()) != nullptr, row.table);
         ASSERT_TRUE(queuedNames().empty());
         QTest::mouseClick(control->widget(), Qt::LeftButton);
         EXPECT_EQ(queuedNames(), row.queued);

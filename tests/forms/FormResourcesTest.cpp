@@ -22,7 +22,7 @@
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
-#include "runtime/controls/BitmapButton.h"
+#include "runtime/qt/controls/BitmapButton.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/MenuItems.h"

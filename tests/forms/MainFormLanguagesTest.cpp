@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "runtime/controls/LabelWidget.h"
+#include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
@@ -52,7 +52,7 @@ TEST_F(MainFormLanguages, EveryCaptionFitsItsControlOnOneLine)
         }
         for (const CaptionRow& row : captions) {
             SCOPED_TRACE(row.control);
-            Control* control = form.findControl(row.control);
+            Control* control = form.controls().find(row.control);
             ASSERT_NE(control, nullptr);
             if (row.caption)
                 control->setCaption(textFromUtf8(row.caption));
@@ -91,7 +91,7 @@ TEST_F(MainFormLanguages, TheProgramReadsBackWhatItWroteWhateverIsShown)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.control);
-        Control* control = form.findControl(row.control);
+        Control* control = form.controls().find(row.control);
         ASSERT_NE(control, nullptr);
         control->setCaption(textFromUtf8(row.text));
         EXPECT_EQ(control->caption(), textFromUtf8(row.text));

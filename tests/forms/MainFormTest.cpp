@@ -17,7 +17,7 @@
 
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
-#include "runtime/controls/LabelWidget.h"
+#include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
@@ -141,7 +141,7 @@ TEST_F(MainForm, ControlsComeInOrderWithTheirNamesKindsCaptionsAndBounds)
         default: ADD_FAILURE() << "no such kind in the main form";
         }
     }
-    EXPECT_EQ(main.findControl("TEXT3")->caption().size(), 38u);
+    EXPECT_EQ(main.controls().find("TEXT3")->caption().size(), 38u);
 }
 
 TEST_F(MainForm, ControlFontsAreTheIpaFacesAtTheirPointSizes)
@@ -365,7 +365,7 @@ TEST_F(MainForm, ControlNamesIgnoreCase)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.asked);
-        Control* control = main.findControl(row.asked);
+        Control* control = main.controls().find(row.asked);
         if (!row.found) {
             EXPECT_EQ(control, nullptr);
             continue;

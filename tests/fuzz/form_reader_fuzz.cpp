@@ -24,6 +24,7 @@
 #include "runtime/FormsRuntime.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
+#include "runtime/qt/QtPlatform.h"
 #include "runtime/qt/drawing/Fonts.h"
 
 namespace {
@@ -85,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> record(data, size);
     minaris::Clock clock("12:34:56");
     minaris::RecordedMessages messages;
-    auto runtime = std::make_unique<minaris::FormsRuntime>(clock, messages, handlerTable());
+    auto runtime = std::make_unique<minaris::FormsRuntime>(minaris::qtPlatform(), clock, messages, handlerTable());
 
     const minaris::forms::ReadResult result = minaris::forms::readFormDescription(record, *runtime);
 

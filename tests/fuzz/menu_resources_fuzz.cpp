@@ -10,8 +10,9 @@
 // its menu bar exactly when the menu resource reads.
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
-#include <QShortcut>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdint>
@@ -32,7 +33,9 @@
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
 #include "runtime/Resources.h"
+#include "runtime/qt/QtPlatform.h"
 #include "runtime/qt/drawing/Fonts.h"
+#include "runtime/qt/text/Cp932.h"
 
 namespace {
 
@@ -117,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     minaris::Clock clock("12:34:56");
     minaris::RecordedMessages messages;
-    auto runtime = std::make_unique<minaris::FormsRuntime>(clock, messages, handlerTable());
+    auto runtime = std::make_unique<minaris::FormsRuntime>(minaris::qtPlatform(), clock, messages, handlerTable());
     minaris::Form& form = runtime->createForm(minaris::formFlag::plainWindow);
     const bool attached = forms::attachMenu(form, resourceName);
     if (attached != forms::readMenu(parts.menu).has_value())
@@ -132,8 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         emit menu->aboutToShow();
     for (QAction* action : window->findChildren<QAction*>())
         action->trigger();
-    for (QShortcut* shortcut : window->findChildren<QShortcut*>())
-        emit shortcut->activated();
+    for (const minaris::Accelerator& accelerator :
+         forms::readAccelerators(parts.accelerators).value_or(std::vector<minaris::Accelerator>{})) {
+        const QKeySequence keys(minaris::fromCp932(accelerator.keys));
+        for (int i = 0; i < keys.count(); ++i) {
+            QKeyEvent press(QEvent::KeyPress, keys[i].key(), keys[i].keyboardModifiers());
+            QCoreApplication::sendEvent(window, &press);
+        }
+    }
     while (std::optional<minaris::QueuedEvent> event = runtime->queue().pop())
         event->handler();
     runtime.reset();

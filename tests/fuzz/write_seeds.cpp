@@ -40,6 +40,7 @@
 #include "runtime/FormsRuntime.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
+#include "runtime/qt/QtPlatform.h"
 #include "runtime/qt/drawing/Fonts.h"
 
 namespace {
@@ -216,7 +217,7 @@ bool readsSoundly(const Bytes& record)
     minaris::Clock clock("12:34:56");
     minaris::RecordedMessages messages;
     minaris::HandlerTable handlers;
-    minaris::FormsRuntime runtime(clock, messages, handlers);
+    minaris::FormsRuntime runtime(minaris::qtPlatform(), clock, messages, handlers);
     return !minaris::forms::readFormDescription(record, runtime).failure;
 }
 

@@ -196,8 +196,8 @@ TEST_F(MainFormKeys, AButtonThatCannotBeClickedIsNotPressedByItsKey)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         ASSERT_NO_FATAL_FAILURE(start("EDIT1"));
-        row.change(*form().findControl("BUTTON1"));
-        row.change(*form().findControl("BUTTON6"));
+        row.change(*form().controls().find("BUTTON1"));
+        row.change(*form().controls().find("BUTTON6"));
         QTest::keyClick(widget("EDIT1"), Qt::Key_F1);
         QTest::keyClick(widget("EDIT1"), Qt::Key_Return);
         EXPECT_TRUE(queued().empty());

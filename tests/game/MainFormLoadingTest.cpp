@@ -11,6 +11,7 @@
 
 #include "forms/ReadFailure.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/qt/QtPlatform.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -27,7 +28,7 @@ struct Game {
     std::optional<Text> load(const Loading& loading)
     {
         handlers.add("FE$BUTTON1_ON", loggingHandler<1>);
-        runtime = std::make_unique<FormsRuntime>(clock, messages, handlers);
+        runtime = std::make_unique<FormsRuntime>(qtPlatform(), clock, messages, handlers);
         return loading(*runtime);
     }
 };
@@ -47,9 +48,9 @@ TEST(MainFormLoading, TheWindowHasTheGamesKeysAndSpeech)
         Game game;
         ASSERT_FALSE(game.load(row.loading).has_value());
         Form& form = *game.runtime->mainForm();
-        EXPECT_EQ(form.findControl("BUTTON1")->widget()->accessibleDescription(),
+        EXPECT_EQ(form.controls().find("BUTTON1")->widget()->accessibleDescription(),
                   QString::fromUtf8("1 番目から 4 番目を逆順にする"));
-        EXPECT_EQ(form.findControl("EDIT1")->widget()->accessibleName(), QString::fromUtf8("問題の手数"));
+        EXPECT_EQ(form.controls().find("EDIT1")->widget()->accessibleName(), QString::fromUtf8("問題の手数"));
 
         QWidget* window = form.widget();
         window->activateWindow();

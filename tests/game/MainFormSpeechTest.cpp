@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/controls/LabelWidget.h"
+#include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
@@ -26,13 +26,13 @@ TEST_F(MainFormSpeech, SpokenNamesAndDescriptionsInEnglish)
     ASSERT_TRUE(useLanguage("en"));
     Form& form = loadMainForm();
     addMainFormSpeech(form);
-    EXPECT_EQ(form.findControl("BUTTON1")->widget()->accessibleDescription(),
+    EXPECT_EQ(form.controls().find("BUTTON1")->widget()->accessibleDescription(),
               QStringLiteral("Reverses positions 1 to 4"));
-    EXPECT_EQ(form.findControl("BUTTON5")->widget()->accessibleDescription(),
+    EXPECT_EQ(form.controls().find("BUTTON5")->widget()->accessibleDescription(),
               QStringLiteral("Reverses positions 8, 9, 1 and 2"));
-    EXPECT_EQ(form.findControl("EDIT1")->widget()->accessibleName(), QStringLiteral("Number of operations"));
-    form.findControl("TEXT15")->setCaption(textFromUtf8("2 1 8 9 5 4 3 6 7 \r"));
-    EXPECT_EQ(dynamic_cast<LabelWidget*>(form.findControl("TEXT15")->widget())->spokenText(),
+    EXPECT_EQ(form.controls().find("EDIT1")->widget()->accessibleName(), QStringLiteral("Number of operations"));
+    form.controls().find("TEXT15")->setCaption(textFromUtf8("2 1 8 9 5 4 3 6 7 \r"));
+    EXPECT_EQ(dynamic_cast<LabelWidget*>(form.controls().find("TEXT15")->widget())->spokenText(),
               QStringLiteral("Newest: 2 1 8 9 5 4 3 6 7"));
 }
 

@@ -1,7 +1,7 @@
 // A form's menu of the program's own commands on the real main window: what
 // opens it, what choosing a command queues, and the keys that a text field
 // keeps for itself.
-#include "runtime/CommandMenu.h"
+#include "runtime/qt/CommandMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "runtime/SystemMenu.h"
+#include "runtime/qt/SystemMenu.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
 

@@ -11,7 +11,8 @@
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/RuntimeError.h"
-#include "runtime/controls/LabelWidget.h"
+#include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ComposedText.h"
 #include "runtime/text/ShownText.h"
@@ -187,7 +188,7 @@ TEST_F(FormsRuntimeTest, AnUnknownControlIsARuntimeErrorAtTheCallersLine)
     EXPECT_TRUE(runtime().queue().empty());
 
     // Without any form there is no control to find either.
-    FormsRuntime empty(clock, messages, handlers);
+    FormsRuntime empty(qtPlatform(), clock, messages, handlers);
     Services& none = empty;
     unsigned line = 0;
     try {
@@ -353,7 +354,7 @@ TEST_F(FormsRuntimeTest, ComposedMessagesAreTranslatedAsTheyWereMade)
         ASSERT_TRUE(useLanguage(row.language));
         services().message(hint);
         ASSERT_FALSE(messages.messages().empty());
-        EXPECT_EQ(messages.messages().back().text, QString::fromUtf8(row.shown));
+        EXPECT_EQ(QString::fromStdString(messages.messages().back().text), QString::fromUtf8(row.shown));
     }
     useLanguage("ja");
 }

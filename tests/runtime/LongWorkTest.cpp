@@ -11,6 +11,8 @@
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/qt/ExportedHandlers.h"
+#include "runtime/qt/QtPlatform.h"
 
 namespace minaris::test {
 namespace {
@@ -23,7 +25,7 @@ protected:
         module.startUp();
     }
 
-    QWidget* widget(const char* name) { return runtime.mainForm()->findControl(name)->widget(); }
+    QWidget* widget(const char* name) { return runtime.mainForm()->controls().find(name)->widget(); }
     void click(const char* name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
     void setCount(const char* count)
     {
@@ -34,7 +36,7 @@ protected:
     Clock clock{"10:20:30"};
     RecordedMessages messages;
     ExportedHandlers handlers;
-    FormsRuntime runtime{clock, messages, handlers};
+    FormsRuntime runtime{qtPlatform(), clock, messages, handlers};
     MainModule module{runtime};
     GameSession session{module, runtime};
 };

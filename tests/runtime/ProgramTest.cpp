@@ -1,6 +1,6 @@
 // How a program on the runtime ends: its exit code and the message boxes it
 // leaves, for a faulty description, a run-time error and a closed window.
-#include "runtime/Program.h"
+#include "runtime/qt/Program.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +84,8 @@ TEST(Program, EndsAsItsMainProgramOrItsDescriptionEndsIt)
         EXPECT_EQ(ending.exitCode, row.exitCode);
         ASSERT_EQ(ending.messages.size(), row.texts.size());
         for (std::size_t i = 0; i < row.texts.size(); ++i) {
-            EXPECT_EQ(ending.messages[i].caption, caption);
-            EXPECT_EQ(ending.messages[i].text, row.texts[i]);
+            EXPECT_EQ(QString::fromStdString(ending.messages[i].caption), caption);
+            EXPECT_EQ(QString::fromStdString(ending.messages[i].text), row.texts[i]);
         }
     }
     EXPECT_FALSE(ran) << "a faulty description ends the program before its main program runs";
@@ -100,9 +100,9 @@ TEST(Program, RunTimeErrorsAndFaultyDescriptionsInEnglish)
     const Ending overflow = run(plainForm, [](Services&) { throw RuntimeError{ErrorNumber::Overflow, 7}; });
     useLanguage("ja");
     ASSERT_EQ(faulty.messages.size(), 1u);
-    EXPECT_EQ(faulty.messages[0].text, QStringLiteral("Not enough memory"));
+    EXPECT_EQ(QString::fromStdString(faulty.messages[0].text), QStringLiteral("Not enough memory"));
     ASSERT_EQ(overflow.messages.size(), 1u);
-    EXPECT_EQ(overflow.messages[0].text, QStringLiteral("\nMAIN [line 7]: error [6]"));
+    EXPECT_EQ(QString::fromStdString(overflow.messages[0].text), QStringLiteral("\nMAIN [line 7]: error [6]"));
 }
 
 }  // namespace

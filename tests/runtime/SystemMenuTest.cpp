@@ -1,7 +1,7 @@
 // Each form's own system menu on real windows: what it holds, how a right
 // click and the keys open it, what its commands do to the window and what the
 // copy commands leave on the clipboard.
-#include "runtime/SystemMenu.h"
+#include "runtime/qt/SystemMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/qt/drawing/FormCopy.h"
+#include "runtime/qt/drawing/SurfacePainting.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -340,7 +341,7 @@ TEST_F(SystemMenuTest, CopyCommandsFillTheClipboard)
              EXPECT_FALSE(data.hasText());
              ASSERT_TRUE(data.hasImage());
              const QImage image = qvariant_cast<QImage>(data.imageData());
-             EXPECT_EQ(image.size(), form.pictureSize());
+             EXPECT_EQ(image.size(), toQSize(form.surface()->pictureSize()));
              EXPECT_EQ(image.pixel(100, 30) & 0xFFFFFF, 0x000000u);  // on the drawn line
              EXPECT_EQ(image.pixel(100, 40) & 0xFFFFFF, 0xFFFFFFu);
 
@@ -349,7 +350,7 @@ TEST_F(SystemMenuTest, CopyCommandsFillTheClipboard)
              QXmlStreamReader xml(svg);
              ASSERT_TRUE(xml.readNextStartElement()) << xml.errorString().toStdString();
              EXPECT_EQ(xml.name(), QStringLiteral("svg"));
-             const QSize size = form.pictureSize();
+             const QSize size = toQSize(form.surface()->pictureSize());
              EXPECT_EQ(xml.attributes().value(QStringLiteral("viewBox")),
                        QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
              while (!xml.atEnd())

@@ -1,8 +1,9 @@
 #include "tests/support/Displays.h"
 
+#include <gtest/gtest.h>
+
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "tests/support/ScriptRunner.h"
 

@@ -18,6 +18,7 @@
 #include "runtime/HandlerDirectory.h"
 #include "runtime/MessageSink.h"
 #include "runtime/Resources.h"
+#include "runtime/qt/QtPlatform.h"
 
 namespace minaris::test {
 
@@ -55,7 +56,7 @@ protected:
     forms::ReadResult load(std::span<const std::uint8_t> record)
     {
         runtime_.reset();
-        runtime_ = std::make_unique<FormsRuntime>(clock, messages, handlers);
+        runtime_ = std::make_unique<FormsRuntime>(qtPlatform(), clock, messages, handlers);
         return forms::readFormDescription(record, *runtime_);
     }
 
@@ -75,7 +76,7 @@ protected:
 
     QWidget* widget(std::string_view controlName)
     {
-        Control* control = form().findControl(controlName);
+        Control* control = form().controls().find(controlName);
         if (!control)
             throw std::runtime_error("no control " + std::string(controlName));
         return control->widget();

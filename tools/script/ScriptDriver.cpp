@@ -12,9 +12,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "runtime/CommandMenu.h"
-#include "runtime/SystemMenu.h"
-#include "runtime/controls/DeferredWidget.h"
+#include "runtime/qt/CommandMenu.h"
+#include "runtime/qt/SystemMenu.h"
+#include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 #include "tools/script/JsonStream.h"
@@ -72,7 +72,8 @@ QJsonArray messagesAsJson(const std::vector<Message>& messages)
 {
     QJsonArray array;
     for (const Message& m : messages)
-        array.append(QJsonObject{{QStringLiteral("caption"), m.caption}, {QStringLiteral("text"), m.text}});
+        array.append(QJsonObject{{QStringLiteral("caption"), QString::fromStdString(m.caption)},
+                                 {QStringLiteral("text"), QString::fromStdString(m.text)}});
     return array;
 }
 
@@ -172,7 +173,7 @@ void ScriptDriver::fail(const Step& step, const QString& problem)
 
 QWidget* ScriptDriver::widgetFor(const Step& step, const QString& name, FormsRuntime& runtime)
 {
-    Control* control = runtime.mainForm() ? runtime.mainForm()->findControl(toCp932(name)) : nullptr;
+    Control* control = runtime.mainForm() ? runtime.mainForm()->controls().find(toCp932(name)) : nullptr;
     if (!control)
         fail(step, QStringLiteral("no control named %1").arg(name));
     // The widget itself, not a stand-in for it (a list or combo box not

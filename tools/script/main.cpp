@@ -11,7 +11,7 @@
 #include "game/GivenProblem.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
-#include "runtime/Program.h"
+#include "runtime/qt/Program.h"
 #include "runtime/text/ShownText.h"
 #include "tools/script/ScriptDriver.h"
 

@@ -9,6 +9,7 @@
 #include <QSvgGenerator>
 
 #include "runtime/FormObjects.h"
+#include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/text/ShownText.h"
 
@@ -24,11 +25,11 @@ QString textScreenAsText(const Form& form)
 
 QImage pictureAsBitmap(const Form& form)
 {
-    QImage image(form.pictureSize(), QImage::Format_RGB32);
+    QImage image(toQSize(form.surface()->pictureSize()), QImage::Format_RGB32);
     // Whatever the picture leaves unpainted reads as paper, not as garbage.
     image.fill(Qt::white);
     QPainter painter(&image);
-    form.paintPicture(painter);
+    paintSurfacePicture(*form.surface(), painter);
     return image;
 }
 
@@ -37,7 +38,7 @@ QByteArray pictureAsSvg(const Form& form)
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    const QSize size = form.pictureSize();
+    const QSize size = toQSize(form.surface()->pictureSize());
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
@@ -46,7 +47,7 @@ QByteArray pictureAsSvg(const Form& form)
     {
         // The document is complete only once the painter has ended.
         QPainter painter(&generator);
-        form.paintPicture(painter);
+        paintSurfacePicture(*form.surface(), painter);
     }
     return data;
 }

@@ -12,9 +12,9 @@ class Form;
 
 // The text screen's rows, each converted from code page 932, joined by "\n".
 QString textScreenAsText(const Form& form);
-// The picture at Form::pictureSize().
+// The picture at the size of the form's picture.
 QImage pictureAsBitmap(const Form& form);
-// The picture recorded as SVG drawing operations, at Form::pictureSize().
+// The picture recorded as SVG drawing operations, at the size of the form's picture.
 QByteArray pictureAsSvg(const Form& form);
 
 // Replace the clipboard's contents.

@@ -18,8 +18,7 @@ public:
     explicit WidgetFont(const QWidget& widget) : widget_(widget) { }
     int advance(std::string_view utf8) const override
     {
-        return QFontMetrics(widget_.font()).horizontalAdvance(
-            QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+        return QFontMetrics(widget_.font()).horizontalAdvance(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
     }
     int lineHeight() const override { return QFontMetrics(widget_.font()).height(); }
 

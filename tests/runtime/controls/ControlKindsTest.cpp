@@ -26,10 +26,10 @@
 
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
-#include "runtime/controls/BitmapButton.h"
-#include "runtime/controls/DeferredWidget.h"
-#include "runtime/controls/LabelWidget.h"
-#include "runtime/controls/SimpleComboBox.h"
+#include "runtime/qt/controls/BitmapButton.h"
+#include "runtime/qt/controls/DeferredWidget.h"
+#include "runtime/qt/controls/LabelWidget.h"
+#include "runtime/qt/controls/SimpleComboBox.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Names.h"
 #include "runtime/text/Utf8Text.h"
@@ -154,7 +154,7 @@ protected:
 
     Control& control(std::string_view name)
     {
-        Control* found = form().findControl(name);
+        Control* found = form().controls().find(name);
         if (!found)
             throw std::runtime_error("no control " + std::string(name));
         return *found;

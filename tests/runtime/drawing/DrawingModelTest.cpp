@@ -5,17 +5,17 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QImage>
+#include <QScreen>
 #include <functional>
 #include <string>
 
 #include "forms/RecordWriter.h"
 #include "runtime/drawing/DrawingSurface.h"
-#include "runtime/qt/drawing/Fonts.h"
 #include "runtime/drawing/Palettes.h"
-#include "runtime/qt/drawing/QtColors.h"
 #include "runtime/drawing/ScaleModes.h"
+#include "runtime/qt/drawing/Fonts.h"
+#include "runtime/qt/drawing/QtColors.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RecordItems.h"
@@ -222,7 +222,7 @@ TEST_F(DrawingModelTest, FontSizesAreReadInTheObjectsUnits)
     rows.push_back({"label on a form of mode 6: points still", 6, label, 0, 12, [] { return controlFontPixels(12); }});
     rows.push_back({"button: points", 0, button, 0, 20, [] { return controlFontPixels(20); }});
     rows.push_back({"picture box of mode 3 on a form of mode 0: its own units", 0, pictureBox, 3, 12, [this] {
-                        return form().findControl("C")->surface()->toPixels(fontSizeInUnits(12, 3), Axis::Vertical);
+                        return form().controls().find("C")->surface()->toPixels(fontSizeInUnits(12, 3), Axis::Vertical);
                     }});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

@@ -1,10 +1,11 @@
 // Font descriptions as Qt fonts: the stand-in face and its stretch, and only
 // the attributes that a description sets.
+#include "runtime/drawing/FontDescription.h"
+
 #include <gtest/gtest.h>
 
 #include <QFont>
 
-#include "runtime/drawing/FontDescription.h"
 #include "runtime/qt/drawing/Fonts.h"
 
 namespace minaris {

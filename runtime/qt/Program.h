@@ -2,6 +2,7 @@
 // Running a program on the forms runtime: the application, the main window
 // from its description, then the main program until the window is closed or a
 // run-time error ends it.
+#include <QString>
 #include <functional>
 #include <optional>
 

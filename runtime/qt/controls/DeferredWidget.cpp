@@ -1,4 +1,4 @@
-#include "runtime/controls/DeferredWidget.h"
+#include "runtime/qt/controls/DeferredWidget.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "runtime/controls/BitmapButton.h"
+#include "runtime/qt/controls/BitmapButton.h"
 
 #include <QPainter>
 #include <QStyle>

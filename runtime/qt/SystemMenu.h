@@ -8,8 +8,9 @@
 // that key to the program.
 #include <QPoint>
 #include <QString>
-#include <QtCore/qnamespace.h>
 #include <vector>
+
+#include "runtime/SystemMenuItems.h"
 
 class QMenu;
 class QWidget;
@@ -18,21 +19,6 @@ namespace minaris {
 
 class Form;
 class WindowKeys;
-
-enum class SystemCommand { Restore, Move, Size, Minimize, Maximize, Close, CopyText, CopyPicture };
-
-struct SystemMenuItem {
-    enum class Kind { Command, Submenu, Separator };
-    Kind kind = Kind::Command;
-    QString text;  // with its "&" mnemonic
-    bool enabled = true;
-    SystemCommand command = SystemCommand::Close;  // for a command
-    std::vector<SystemMenuItem> items;             // for a submenu
-};
-
-// The menu of a form whose description gives it these settings, its window
-// being in this state.
-std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Qt::WindowStates state);
 
 class SystemMenu {
 public:

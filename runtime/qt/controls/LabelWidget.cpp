@@ -1,4 +1,4 @@
-#include "runtime/controls/LabelWidget.h"
+#include "runtime/qt/controls/LabelWidget.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "runtime/controls/EditBox.h"
-#include "runtime/controls/ListBox.h"
+#include "runtime/qt/controls/EditBox.h"
+#include "runtime/qt/controls/ListBox.h"
 
 namespace minaris {
 

@@ -1,4 +1,4 @@
-#include "runtime/controls/MultiLineEditBox.h"
+#include "runtime/qt/controls/MultiLineEditBox.h"
 
 #include <algorithm>
 

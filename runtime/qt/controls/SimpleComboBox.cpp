@@ -1,4 +1,4 @@
-#include "runtime/controls/SimpleComboBox.h"
+#include "runtime/qt/controls/SimpleComboBox.h"
 
 #include <QKeyEvent>
 #include <algorithm>

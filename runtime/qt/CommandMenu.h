@@ -6,10 +6,10 @@
 // click with Ctrl held opens it where the mouse is (a plain right click keeps
 // opening the system menu).
 //
-// Choosing a command, from the menu or by one of its keys, queues its handler
-// in the runtime's event queue as a control's event is queued, so it runs in
-// the program's wait, one per wait. Where the focus is in a text field, the
-// keys of undo and redo are the field's own.
+// Choosing a command, from the menu or by one of its keys, hands it to whoever
+// made the menu (the runtime queues it as a control's event is queued, so it
+// runs in the program's wait, one per wait). Where the focus is in a text
+// field, the keys of undo and redo are the field's own.
 #include <QKeySequence>
 #include <QList>
 #include <QPoint>
@@ -18,7 +18,8 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/SystemMenu.h"
+#include "runtime/qt/SystemMenu.h"
+#include "runtime/text/Text.h"
 
 class QAction;
 class QMenu;
@@ -26,7 +27,6 @@ class QWidget;
 
 namespace minaris {
 
-class Form;
 class WindowKeys;
 
 struct CommandMenuItem {
@@ -38,14 +38,19 @@ struct CommandMenuItem {
 
 class CommandMenu {
 public:
+    // What a chosen command is handed on as: its text, in code page 932, and
+    // the handler that the program gave with it.
+    using Chosen = std::function<void(Text text, const std::function<void()>& handler)>;
+
     // window is the form's own; the menu lives as its child, and its keys
     // are the window's.
-    CommandMenu(Form& form, QWidget& window, WindowKeys& keys);
+    CommandMenu(QWidget& window, WindowKeys& keys, Chosen chosen);
     CommandMenu(const CommandMenu&) = delete;
     CommandMenu& operator=(const CommandMenu&) = delete;
 
-    // Returns the command's number, counting from 0.
-    int addCommand(const QString& text, const QList<QKeySequence>& keys, std::function<void()> handler);
+    // Returns the command's number, counting from 0. The keys are chords in
+    // Qt's portable key sequence text ("Ctrl+Z").
+    int addCommand(const QString& text, const std::vector<Text>& keys, std::function<void()> handler);
     void addSeparator();
     // Commands of other numbers are ignored.
     void setEnabled(int command, bool enabled);
@@ -71,9 +76,9 @@ private:
         std::function<void()> handler;
     };
     void firstCommandAdded();
-    void queue(const Command& command);
+    void handOn(const Command& command);
 
-    Form& form_;
+    Chosen chosen_;
     QWidget& window_;
     WindowKeys& keys_;
     QMenu* menu_;  // owned by window_

@@ -1,4 +1,4 @@
-#include "runtime/controls/EditBox.h"
+#include "runtime/qt/controls/EditBox.h"
 
 #include <QKeyEvent>
 

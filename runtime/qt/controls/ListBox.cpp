@@ -1,4 +1,4 @@
-#include "runtime/controls/ListBox.h"
+#include "runtime/qt/controls/ListBox.h"
 
 namespace minaris {
 

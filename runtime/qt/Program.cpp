@@ -1,4 +1,4 @@
-#include "runtime/Program.h"
+#include "runtime/qt/Program.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -11,9 +11,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "runtime/DisplayCheck.h"
 #include "runtime/HandlerDirectory.h"
 #include "runtime/RuntimeError.h"
+#include "runtime/qt/DisplayCheck.h"
+#include "runtime/qt/ExportedHandlers.h"
+#include "runtime/qt/MessageBoxes.h"
+#include "runtime/qt/QtPlatform.h"
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/text/ShownText.h"
 
@@ -59,11 +62,11 @@ int runOnApplication(int argc, char** argv, ProgramSetup& setup, const FormLoade
     ExportedHandlers handlers;
     Clock& clock = setup.clock ? *setup.clock : systemClock;
     MessageSink& messages = setup.messages ? *setup.messages : messageBoxes;
-    FormsRuntime runtime(clock, messages, handlers);
+    FormsRuntime runtime(qtPlatform(), clock, messages, handlers);
 
     if (std::optional<Text> failure = loadForm(runtime)) {
         // The window was never shown: the box stands alone.
-        messages.showError({programCaption(), shownText(formRecordContext, *failure)}, nullptr);
+        messages.showError({programCaption(), shownText(formRecordContext, *failure).toStdString()}, nullptr);
         return 1;
     }
     if (setup.beforeMainProgram)
@@ -73,9 +76,7 @@ int runOnApplication(int argc, char** argv, ProgramSetup& setup, const FormLoade
     } catch (const ProgramEnd& end) {
         return end.exitCode;
     } catch (const RuntimeError& error) {
-        Form* form = runtime.mainForm();
-        messages.showError({programCaption(), runtimeErrorText(error)},
-                           form && form->widget()->isVisible() ? form->widget() : nullptr);
+        messages.showError({programCaption(), runtimeErrorText(error).toStdString()}, runtime.mainForm());
         return 1;
     }
     return 0;

@@ -1,4 +1,4 @@
-#include "runtime/DisplayCheck.h"
+#include "runtime/qt/DisplayCheck.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "runtime/Announcer.h"
+#include "runtime/qt/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

@@ -1,12 +1,10 @@
-#include "runtime/CommandMenu.h"
+#include "runtime/qt/CommandMenu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
 
-#include "runtime/FormObjects.h"
-#include "runtime/FormsRuntime.h"
-#include "runtime/WindowKeys.h"
+#include "runtime/qt/WindowKeys.h"
 #include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
@@ -24,8 +22,8 @@ QString actionText(const QString& text, const QList<QKeySequence>& keys)
 
 }  // namespace
 
-CommandMenu::CommandMenu(Form& form, QWidget& window, WindowKeys& keys)
-    : form_(form), window_(window), keys_(keys), menu_(new QMenu(&window))
+CommandMenu::CommandMenu(QWidget& window, WindowKeys& keys, Chosen chosen)
+    : chosen_(std::move(chosen)), window_(window), keys_(keys), menu_(new QMenu(&window))
 {
 }
 
@@ -34,14 +32,17 @@ void CommandMenu::firstCommandAdded()
     keys_.add(QKeyCombination(Qt::Key_F10), [this] { popupAtFocus(); });
 }
 
-int CommandMenu::addCommand(const QString& text, const QList<QKeySequence>& keys, std::function<void()> handler)
+int CommandMenu::addCommand(const QString& text, const std::vector<Text>& keyTexts, std::function<void()> handler)
 {
+    QList<QKeySequence> keys;
+    for (const Text& key : keyTexts)
+        keys << QKeySequence(fromCp932(key), QKeySequence::PortableText);
     if (commands_.empty())
         firstCommandAdded();
     const int number = int(commands_.size());
     QAction* action = menu_->addAction(actionText(text, keys));
     commands_.push_back({action, text, keys, std::move(handler)});
-    QObject::connect(action, &QAction::triggered, menu_, [this, number] { queue(commands_[std::size_t(number)]); });
+    QObject::connect(action, &QAction::triggered, menu_, [this, number] { handOn(commands_[std::size_t(number)]); });
     // The keys choose the command whether or not it is greyed just now: what
     // they ask for is queued behind whatever else the player did, and the
     // program's state when it runs is what counts. A text field undoes and
@@ -50,8 +51,8 @@ int CommandMenu::addCommand(const QString& text, const QList<QKeySequence>& keys
     for (const QKeySequence& key : keys) {
         if (key.count() == 1)
             keys_.add(
-                key[0], [this, number] { queue(commands_[std::size_t(number)]); }, WindowKeys::Focus::Anywhere, nullptr,
-                true);
+                key[0], [this, number] { handOn(commands_[std::size_t(number)]); }, WindowKeys::Focus::Anywhere,
+                nullptr, true);
     }
     return number;
 }
@@ -108,9 +109,6 @@ CommandMenu::Choice CommandMenu::choose(const QString& text)
     return Choice::Unknown;
 }
 
-void CommandMenu::queue(const Command& command)
-{
-    form_.runtime().queue().push({nullptr, toCp932(command.text), command.handler});
-}
+void CommandMenu::handOn(const Command& command) { chosen_(toCp932(command.text), command.handler); }
 
 }  // namespace minaris

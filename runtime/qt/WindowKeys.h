@@ -7,6 +7,7 @@
 // keys that the reader leaves. So a screen reader keeps its own keys, and every
 // other key does what a shortcut of the window would do.
 #include <QKeyCombination>
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -34,8 +35,18 @@ public:
     void add(QKeyCombination chord, std::function<void()> action, Focus focus = Focus::Anywhere,
              QWidget* widget = nullptr, bool leftToTextFields = false);
 
+    // A key sequence of one chord or more (a menu bar's accelerator) that acts
+    // as a shortcut of the window does: before the window's other keys, with
+    // the focus anywhere in it, but not while the widget that has the focus
+    // takes the key for itself, as a text field takes its editing keys. The
+    // chords of a longer sequence are taken one after the other. Returns what
+    // removeSequence() takes.
+    int addSequence(const QKeySequence& keys, std::function<void()> action);
+    void removeSequence(int handle);
+
     // Whether a key press would run one of the keys now, as the window's
-    // focus stands; runs it when so.
+    // focus stands; runs it when so. A chord that begins a sequence is taken
+    // and waits for the next.
     bool press(const QKeyEvent& key);
 
 protected:
@@ -49,11 +60,20 @@ private:
         QPointer<QWidget> widget;
         bool leftToTextFields;
     };
+    struct Sequence {
+        int handle;
+        QKeySequence keys;
+        std::function<void()> action;
+    };
     void watch(QObject* object);
     bool applies(const Key& key, const QKeyEvent& event, QWidget* focus) const;
+    bool pressSequence(QKeyCombination chord, const QKeyEvent& event, QWidget* focus);
 
     QWidget& window_;
     std::vector<Key> keys_;
+    std::vector<Sequence> sequences_;
+    QKeySequence typed_;  // the chords of a sequence begun so far
+    int nextHandle_ = 0;
 };
 
 // Whether a widget is a text field that takes typing now.

@@ -1,0 +1,20 @@
+#pragma once
+// The program's texts as the player reads them, in the language asked for:
+// the platform keeps the catalogues (Qt Linguist's on Qt).
+#include <string>
+
+#include "runtime/text/ComposedText.h"
+#include "runtime/text/Text.h"
+
+namespace minaris {
+
+class Translations {
+public:
+    virtual ~Translations() = default;
+    // A text of the program (code page 932) as shown, in UTF-8.
+    virtual std::string shown(const Text& text) const = 0;
+    // A composed text, its pattern and its composed arguments translated.
+    virtual std::string shown(const ComposedText& text) const = 0;
+};
+
+}  // namespace minaris
