@@ -14,6 +14,7 @@
 #include "runtime/ObjectKinds.h"
 #include "runtime/drawing/Colors.h"
 #include "runtime/platform/ControlPeer.h"
+#include "runtime/platform/ObjectPeer.h"
 #include "runtime/platform/WindowPeer.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
@@ -49,10 +50,10 @@ public:
 
     // Font tags: each takes the object's current font, changes the one
     // attribute it names and keeps the new font as the object's, so a run of
-    // them accumulates. The widget gets the run's font in one step, from
+    // them accumulates. The peer shows the run's font in one step, from
     // applyDescribedFont(): a widget that lays out its text on every font
     // change (an edit box) lays it out once, in the font it is shown with.
-    enum class FontAttribute { Size, Bold, Italic, Underline, Strikeout };
+    using FontAttribute = minaris::FontAttribute;
     void setFontAttribute(FontAttribute attribute, int value);
     void setFontFace(const Text& face, int characterSet, int pitchAndFamily);
     void applyDescribedFont();
@@ -87,20 +88,15 @@ protected:
     // After every font change; a drawing surface measures its cells again.
     virtual void fontChanged() { }
 
-private:
-    // The font the font tags have made so far, before the widget has it: the
-    // platform's own description of a font.
-    struct DescribedFont;
-    struct DescribedFontDeleter {
-        void operator()(DescribedFont* font) const;
-    };
-    DescribedFont& describedFont();
+    // What shows the object's font and cursor: the form's window, the
+    // control's peer.
+    virtual ObjectPeer& objectPeer() = 0;
 
+private:
     ObjectKind kind_;
     int id_;
     Form* form_;
     Text name_;
-    std::unique_ptr<DescribedFont, DescribedFontDeleter> describedFont_;
 };
 
 class Control : public FormObject {
@@ -121,6 +117,8 @@ public:
     void setLabelFor(Control& named);
 
 protected:
+    ObjectPeer& objectPeer() override { return *peer_; }
+
     // Made by the kind, once it knows what its control is to be.
     std::unique_ptr<ControlPeer> peer_;
 };
@@ -206,6 +204,7 @@ public:
 protected:
     int fontPixels(int size) const override;
     void fontChanged() override;
+    ObjectPeer& objectPeer() override { return *window_; }
 
 private:
     // Sizes the client area as asked, within the largest that the screen

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/drawing/Colors.h"
+#include "runtime/platform/ObjectPeer.h"
 #include "runtime/text/SharedText.h"
 
 namespace minaris {
@@ -87,7 +88,7 @@ public:
     virtual void peerEvent(PeerEvent event) = 0;
 };
 
-class ControlPeer {
+class ControlPeer : public ObjectPeer {
 public:
     virtual ~ControlPeer() = default;
 

@@ -10,6 +10,7 @@
 
 #include "runtime/MenuModel.h"
 #include "runtime/platform/DrawingTarget.h"
+#include "runtime/platform/ObjectPeer.h"
 #include "runtime/text/Text.h"
 
 namespace minaris {
@@ -40,7 +41,7 @@ struct WindowStyle {
     bool horizontalScrollBar = false;
 };
 
-class WindowPeer {
+class WindowPeer : public ObjectPeer {
 public:
     virtual ~WindowPeer() = default;
 

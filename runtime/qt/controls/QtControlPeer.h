@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "runtime/platform/ControlPeer.h"
+#include "runtime/qt/WidgetLook.h"
 
 class QButtonGroup;
 
@@ -35,6 +36,11 @@ public:
     std::string text() const override { return {}; }
     void setSpokenName(const std::string& utf8) override;
     void setSpokenDescription(const std::string& utf8) override;
+    void setFontAttribute(FontAttribute attribute, int value) override { look_.setFontAttribute(attribute, value); }
+    void setFontFace(const std::string& face, int pitchAndFamily) override { look_.setFontFace(face, pitchAndFamily); }
+    bool applyFont() override { return look_.applyFont(); }
+    void setCursor(CursorShape shape) override { look_.setCursor(shape); }
+    bool setCursorImage(const Resource& cursor) override { return look_.setCursorImage(cursor); }
 
 protected:
     // Called by each kind once its widget is set up, and on every colour change.
@@ -52,6 +58,7 @@ protected:
 
 private:
     ControlListener& listener_;
+    WidgetLook look_{*widget_};
     QObject context_;
     std::unique_ptr<QObject> focusReporter_;
 };

@@ -42,6 +42,11 @@ public:
     }
     void setSpokenName(const std::string&) override { }
     void setSpokenDescription(const std::string&) override { }
+    void setFontAttribute(FontAttribute, int) override { }
+    void setFontFace(const std::string&, int) override { }
+    bool applyFont() override { return false; }
+    void setCursor(CursorShape) override { }
+    bool setCursorImage(const Resource&) override { return false; }
 };
 
 // A window that does nothing; a form over it has no surface.
@@ -70,6 +75,11 @@ public:
     CommandMenu& commandMenu() override { throw std::logic_error("no command menu"); }
     void announce(const Text&) override { }
     void announceShown(const std::string&) override { }
+    void setFontAttribute(FontAttribute, int) override { }
+    void setFontFace(const std::string&, int) override { }
+    bool applyFont() override { return false; }
+    void setCursor(CursorShape) override { }
+    bool setCursorImage(const Resource&) override { return false; }
 };
 
 // Shows every text of the program in brackets, so that a test sees which
