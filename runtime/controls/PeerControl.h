@@ -16,6 +16,8 @@ namespace minaris {
 class PeerControl : public Control, protected ControlListener {
 public:
     PeerControl(const ControlRequest& request, ControlStyle style);
+    // The peer goes first, while what it reports to is still here.
+    ~PeerControl() override { peer_.reset(); }
 
     // A caption that the peer does not show is only kept.
     void setCaption(const Text& text) override { caption_ = text; }
