@@ -24,8 +24,6 @@ namespace minaris {
 
 class FormsRuntime;
 class Form;
-class CommandMenu;
-class SystemMenu;
 class DrawingSurface;
 
 class FormObject {
@@ -150,10 +148,6 @@ public:
     // The form's window as the platform shows it.
     WindowPeer& window() { return *window_; }
 
-    // The menus of the form's window: its own system menu and the program's
-    // command menu.
-    SystemMenu& systemMenu() { return window_->systemMenu(); }
-    CommandMenu& commandMenu() { return window_->commandMenu(); }
     // Tells a screen reader, when one listens, what the program just did.
     void announce(const Text& text);
     // The same for a text already in the player's language.

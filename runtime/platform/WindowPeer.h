@@ -14,10 +14,8 @@
 
 namespace minaris {
 
-class CommandMenu;
 class Control;
 class DrawingSurface;
-class SystemMenu;
 struct Resource;
 
 using platform::PixelSize;
@@ -88,9 +86,7 @@ public:
     // Commands of other numbers are ignored.
     virtual void enableCommand(int command, bool enabled) = 0;
 
-    // The window's menus, and what it tells a screen reader.
-    virtual SystemMenu& systemMenu() = 0;
-    virtual CommandMenu& commandMenu() = 0;
+    // What the window tells a screen reader.
     virtual void announce(const Text& text) = 0;
     // The same for a text already in the player's language (UTF-8).
     virtual void announceShown(const std::string& text) = 0;

@@ -360,4 +360,11 @@ void FormWindow::focusOutEvent(QFocusEvent* event)
         form_.raise(EventKind::KillFocus);
 }
 
+FormWindow& formWindow(Form& form)
+{
+    // Every window that Qt's platform makes is one; a window of another
+    // platform's is no FormWindow, and the cast throws.
+    return dynamic_cast<FormWindow&>(form.window());
+}
+
 }  // namespace minaris
