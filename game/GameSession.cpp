@@ -76,7 +76,7 @@ GameSession::GameSession(MainModule& module, Services& runtime) : game_(module),
                 keys.emplace_back(key);
         }
         const int number =
-            rt_.addMenuCommand(japaneseText(item.text), keys, [this, command = item.command] { choose(command); });
+            rt_.addMenuCommand(pattern(item.text), keys, [this, command = item.command] { choose(command); });
         if (item.command == GameCommand::Undo)
             undoItem_ = number;
         else if (item.command == GameCommand::Redo)

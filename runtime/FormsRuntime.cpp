@@ -146,12 +146,21 @@ void FormsRuntime::message(const ComposedText& text)
 
 void FormsRuntime::copyText(const Text& text) { platform_.clipboard().setText(text); }
 
+int FormsRuntime::addMenuCommand(const TranslatableText& text, const std::vector<Text>& keys,
+                                 std::function<void()> handler)
+{
+    Form* form = mainForm();
+    if (!form)
+        return -1;
+    return form->window().addCommand(platform_.translations().shown(text), keys, std::move(handler));
+}
+
 int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
 {
     Form* form = mainForm();
     if (!form)
         return -1;
-    return form->window().addCommand(text, keys, std::move(handler));
+    return form->window().addCommand(platform_.translations().shown(text), keys, std::move(handler));
 }
 
 void FormsRuntime::addMenuSeparator()

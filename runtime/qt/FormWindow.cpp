@@ -23,7 +23,7 @@
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/text/Cp932.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
 
@@ -258,9 +258,9 @@ void FormWindow::clickOnKey(const Text& key, Control& button, Control* focus, Ke
         place, focus ? focus->widget() : nullptr);
 }
 
-int FormWindow::addCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
+int FormWindow::addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler)
 {
-    return commandMenu_.addCommand(shownText(text), keys, std::move(handler));
+    return commandMenu_.addCommand(QString::fromStdString(shownText), keys, std::move(handler));
 }
 
 void FormWindow::announce(const Text& text) { announcer_.announce(shownText(text)); }

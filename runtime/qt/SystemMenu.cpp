@@ -13,7 +13,7 @@
 #include "runtime/FormObjects.h"
 #include "runtime/qt/WindowKeys.h"
 #include "runtime/qt/drawing/FormCopy.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
 

@@ -23,7 +23,7 @@
 #include "runtime/qt/FormWindow.h"
 #include "runtime/qt/drawing/FormCopy.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {

@@ -17,7 +17,7 @@
 #include "runtime/qt/SystemMenu.h"
 #include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/text/Cp932.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 #include "tools/script/JsonStream.h"
 
 namespace minaris::script {
