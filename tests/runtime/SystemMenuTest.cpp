@@ -158,6 +158,28 @@ TEST(SystemMenuLayout, ScaledFormsCopyByASingleCommand)
     }
 }
 
+// Restore stays on while the window is anything but normal, maximize only
+// while it is not maximized: a window minimised from maximized is both.
+TEST(SystemMenuLayout, WindowCommandsFollowTheWindowsState)
+{
+    struct Row {
+        const char* label;
+        WindowState state;
+        bool restore, maximize;
+    };
+    const Row rows[] = {
+        {"normal", {}, false, true},
+        {"minimized", {true, false, false}, true, true},
+        {"maximized", {false, true, false}, true, false},
+        {"minimized from maximized", {true, true, false}, true, false},
+        {"full screen", {false, false, true}, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(outline(systemMenuItems(false, 0, row.state)), windowCommands(row.restore, row.maximize));
+    }
+}
+
 TEST_F(SystemMenuTest, RightClickOpensItOnlyOnTheFormsOwnArea)
 {
     struct Row {
