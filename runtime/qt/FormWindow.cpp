@@ -273,7 +273,7 @@ QWidget* Form::widget() { return &dynamic_cast<FormWindow&>(window()); }
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     // The client area starts below the menu bar, when the form has one.
-    const int top = form_.menuBarHeight();
+    const int top = form_.frame().menuBarHeight();
     QPainter painter(this);
     painter.translate(0, top);
     paintSurface(*form_.surface(), painter, event->rect().translated(0, -top));
@@ -292,7 +292,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    form_.layOutFrameParts();
+    form_.frame().layOut();
     form_.raise(EventKind::Resize);
 }
 
