@@ -25,6 +25,13 @@ constexpr MenuItem gameMenu[] = {
     {GameCommand::Hint, GameText::HintCommand, {}, false},
     {GameCommand::Shortest, GameText::ShortestCommand, {}, false},
     {GameCommand::ReadBoard, GameText::ReadBoardCommand, {}, false},
+    // The function keys after those of the buttons Ｆ１ to Ｆ５ (問題作成 has
+    // Ctrl+N): not a Ctrl chord that the count box edits with (Ctrl+A selects
+    // its text), nor F10, F11 and F12, which the menus and the desktop take,
+    // nor F6, which moves between a window's parts in many programs; a screen
+    // reader's own keys are the Orca key's chords and the keypad's.
+    {GameCommand::Answer, GameText::AnswerCommand, {"F7"}, true},
+    {GameCommand::Retry, GameText::RetryCommand, {"F8"}, false},
     {GameCommand::Undo, GameText::UndoCommand, {"Ctrl+Z"}, true},
     {GameCommand::Redo, GameText::RedoCommand, {"Ctrl+Y", "Ctrl+Shift+Z"}, false},
     {GameCommand::CopyProblem, GameText::CopyProblemCommand, {}, true},
@@ -68,6 +75,14 @@ Text spacedDigits(std::string_view digits)
 GameSession::GameSession(MainModule& module, Services& runtime) : game_(module), rt_(runtime)
 {
     for (const MenuItem& item : gameMenu) {
+        if (item.command == GameCommand::CopyProblem) {
+            rt_.addMenuSeparator();
+            for (int distance : problemDistances)
+                rt_.addMenuCommand(
+                    japaneseText(composed(GameText::ProblemOfDistanceCommand,
+                                          {ComposedText::shownAsIs(std::to_string(distance))}, distance)),
+                    {}, [this, distance] { chooseProblemAt(distance); });
+        }
         if (item.separatorBefore)
             rt_.addMenuSeparator();
         std::vector<Text> keys;
@@ -88,9 +103,19 @@ GameSession::GameSession(MainModule& module, Services& runtime) : game_(module),
 
 GameSession::~GameSession() { game_.setHook(nullptr); }
 
+void GameSession::choose(GameCommand command)
+{
+    if (command == GameCommand::Answer || command == GameCommand::Retry)
+        carryOut(command);
+    else
+        chosen_ = command;
+}
+
 void GameSession::carryOut(GameCommand command)
 {
     switch (command) {
+    case GameCommand::Answer: game_.BUTTON7_ON(); break;
+    case GameCommand::Retry: game_.BUTTON8_ON(); break;
     case GameCommand::Hint: showHint(); break;
     case GameCommand::Shortest: showShortest(); break;
     case GameCommand::ReadBoard: readBoard(); break;
@@ -103,6 +128,10 @@ void GameSession::carryOut(GameCommand command)
 
 bool GameSession::runChosenCommand()
 {
+    if (chosenDistance_) {
+        makeProblemAt(*std::exchange(chosenDistance_, std::nullopt));
+        return true;
+    }
     if (!chosen_)
         return false;
     carryOut(*std::exchange(chosen_, std::nullopt));
@@ -113,6 +142,7 @@ void GameSession::stepDone(Step step)
 {
     switch (step) {
     case Step::FirstProblem:
+        answerShown_ = false;
         history_.start(currentState());
         showUndoState();
         break;
@@ -122,17 +152,53 @@ void GameSession::stepDone(Step step)
         rt_.announce(moveNews());
         break;
     case Step::NewProblem:
-        history_.start(currentState());
+        answerShown_ = false;
+        history_.newProblem(currentState());
         showUndoState();
         rt_.announce(problemNews(GameText::NewProblem));
         break;
-    case Step::Answer: rt_.announce(answerNews()); break;
+    case Step::Answer:
+        answerShown_ = true;
+        history_.problemChanged(currentProblem());
+        rt_.announce(answerNews());
+        break;
     case Step::Retry:
-        history_.start(currentState());
+        answerShown_ = false;
+        history_.newProblem(currentState());
         showUndoState();
         rt_.announce(problemNews(GameText::Retried));
         break;
     }
+}
+
+// Evenly: a number drawn below the largest multiple of the count that the
+// generator's draws reach, and drawn again above it, so that every board is
+// as likely as every other. The time of day is mixed in first, as the
+// generation's draws mix it, so that a game started on a given problem,
+// which draws nothing before, makes a different one each time.
+void GameSession::makeProblemAt(int distance)
+{
+    const auto count = std::uint32_t(solver::distanceCounts().at(std::size_t(distance)));
+    if (count == 0)
+        return;
+    std::int32_t seed = 0;
+    for (char c : rt_.timeOfDay()) {
+        if (c >= '0' && c <= '9')
+            seed = seed * 10 + (c - '0');
+    }
+    RandomGenerator& random = rt_.random();
+    random.mix(seed);
+    constexpr std::uint32_t draws = (1u << 23) - 1;  // numerators 1 to 2^23 - 1
+    const std::uint32_t below = draws - draws % count;
+    std::uint32_t drawn;
+    do {
+        drawn = random.nextNumerator() - 1;
+    } while (drawn >= below);
+    game_.placeProblem(solver::boardAtDistance(distance, drawn % count));
+    answerShown_ = false;
+    history_.newProblem(currentState());
+    showUndoState();
+    rt_.announce(problemNews(GameText::NewProblem));
 }
 
 void GameSession::showHint()
@@ -152,8 +218,8 @@ void GameSession::showShortest()
     if (solution.moves.empty())
         rt_.message(composed(GameText::AlreadySolved));
     else
-        rt_.message(
-            composed(GameText::Shortest, {ComposedText::shownAsIs(solution.moves)}, int(solution.moves.size())));
+        rt_.message(composed(GameText::Shortest, {ComposedText::shownAsIs(spacedDigits(solution.moves))},
+                             int(solution.moves.size())));
 }
 
 // What a player who cannot see the window needs of it at once, in one box,
@@ -166,7 +232,7 @@ void GameSession::readBoard()
                          {spokenBoard(), spokenCount(),
                           order.empty() ? composed(GameText::NoMoveOrder)
                                         : composed(GameText::MoveOrder, {ComposedText::shownAsIs(spacedDigits(order))}),
-                          composed(game_.boardIsSolved() ? GameText::AlreadySolved : GameText::NotSolvedYet)}));
+                          game_.boardIsSolved() ? solvedNews() : composed(GameText::NotSolvedYet)}));
 }
 
 // A command queued twice finds nothing left to take back or make again the
@@ -207,14 +273,32 @@ void GameSession::showRules() { rt_.message(composed(GameText::Rules)); }
 
 GameState GameSession::currentState()
 {
-    GameState state{game_.BOARD, game_.MOVES, game_.MOVE_ORDER, game_.BOARD_TEXT, {}, rt_.text("TEXT17")};
+    GameState state{game_.BOARD, game_.MOVES,        game_.MOVE_ORDER, game_.BOARD_TEXT,
+                    {},          rt_.text("TEXT17"), currentProblem()};
     for (std::size_t i = 0; i < state.historyRows.size(); ++i)
         state.historyRows[i] = rt_.text(historyLabels[i]);
     return state;
 }
 
+ProblemState GameSession::currentProblem() const
+{
+    return {game_.PROBLEM, game_.ANSWER_ORDER, answerShown_, game_.OP, game_.LAST_OP, game_.PREV_OP};
+}
+
+// The answer label is written only when another problem or a restart comes
+// back: within one, taking a move back leaves the answer shown or not as it
+// is, and a long answer is not laid out again on every undo.
 void GameSession::restore(const GameState& state)
 {
+    if (state.problem != currentProblem()) {
+        game_.PROBLEM = state.problem.PROBLEM;
+        game_.ANSWER_ORDER = state.problem.ANSWER_ORDER;
+        game_.OP = state.problem.OP;
+        game_.LAST_OP = state.problem.LAST_OP;
+        game_.PREV_OP = state.problem.PREV_OP;
+        answerShown_ = state.problem.answerShown;
+        rt_.setText("TEXT5", answerShown_ ? game_.ANSWER_ORDER : SharedText());
+    }
     game_.BOARD = state.BOARD;
     game_.MOVES = state.MOVES;
     game_.MOVE_ORDER = state.MOVE_ORDER;
@@ -250,8 +334,24 @@ ComposedText GameSession::spokenCount() const
 ComposedText GameSession::moveNews() const
 {
     if (game_.boardIsSolved())
-        return composed(GameText::CountSolved, {spokenCount()});
+        return solvedNews();
     return composed(GameText::TwoParts, {spokenBoard(), spokenCount()});
+}
+
+// The moves of a solve against the fewest that its problem needs; the count
+// and the solved message alone for a problem that the solver cannot place.
+ComposedText GameSession::solvedNews() const
+{
+    solver::Row problem{};
+    for (int i = 1; i <= 9; ++i)
+        problem[std::size_t(i - 1)] = game_.PROBLEM(i);
+    const int shortest = solver::distance(problem);
+    if (shortest < 0)
+        return composed(GameText::CountSolved, {spokenCount()});
+    const int moves = int(game_.MOVES);
+    if (game_.MOVES == float(shortest))
+        return composed(GameText::SolvedInShortest, {spokenNumber(game_.MOVES)}, moves);
+    return composed(GameText::SolvedAgainstShortest, {spokenNumber(game_.MOVES), spokenNumber(float(shortest))}, moves);
 }
 
 ComposedText GameSession::problemNews(GameText lead) const { return composed(lead, {spokenBoard()}); }

@@ -19,8 +19,14 @@ constexpr Row rows[] = {
     {GameText::HintCommand, MINARIS_TR("Minaris", "ヒント(&H)")},
     {GameText::ShortestCommand, MINARIS_TR("Minaris", "最短解答(&S)")},
     {GameText::ReadBoardCommand, MINARIS_TR("Minaris", "盤面を読む(&B)")},
+    // The buttons 解答 and やり直し, as commands.
+    {GameText::AnswerCommand, MINARIS_TR("Minaris", "解答(&A)")},
+    {GameText::RetryCommand, MINARIS_TR("Minaris", "やり直し(&T)")},
     {GameText::UndoCommand, MINARIS_TR("Minaris", "元に戻す(&U)")},
     {GameText::RedoCommand, MINARIS_TR("Minaris", "再実行(&R)")},
+    // A problem that this many moves solve, and no fewer. %1, not %n: the
+    // menu's texts are found in the catalogue by their numbers written %1.
+    {GameText::ProblemOfDistanceCommand, MINARIS_TR_N("Minaris", "最短 %1 手の問題")},
     {GameText::CopyProblemCommand, MINARIS_TR("Minaris", "問題をコピー(&C)")},
     {GameText::RulesCommand, MINARIS_TR("Minaris", "遊び方(&P)")},
 
@@ -33,7 +39,8 @@ constexpr Row rows[] = {
     {GameText::AlreadySolved, MINARIS_TR("Minaris", "揃っています")},
     // %1: the button of the first move.
     {GameText::Hint, MINARIS_TR_N("Minaris", "あと %n 手で揃います。次は %1")},
-    // %1: the moves, as the buttons' digits.
+    // %1: the moves, as the buttons' digits, a blank between them so that a
+    // screen reader says them one by one.
     {GameText::Shortest, MINARIS_TR_N("Minaris", "最短 %n 手: %1")},
     // One line: a screen reader reads a message box of several lines not at
     // all. %1 the board, %2 the count, %3 the order pressed, %4 solved or not.
@@ -56,15 +63,19 @@ constexpr Row rows[] = {
                 "問題作成: 右の欄の回数だけ操作して新しい問題を作ります。\n"
                 "解答: 問題を解く操作を押す順に表示します。\n"
                 "やり直し: 問題を作ったときの並びに戻し、手を消します。\n"
+                "新しい問題もやり直しも、元に戻すで前の問題と手に戻せます。\n"
                 "\n"
                 "キー:\n"
                 "F1 から F5、数字キー 1 から 5 (回数の欄の外で): Ｆ１ から Ｆ５\n"
                 "Ctrl+N: 問題作成 (回数の欄では Return も)\n"
+                "F7、F8: 解答、やり直し\n"
                 "Ctrl+Z、Ctrl+Y: 元に戻す、再実行\n"
                 "F10 または Ctrl+右クリック: ゲームメニュー\n"
                 "Shift+F10 または右クリック: ウィンドウのメニュー (コピー)\n"
                 "\n"
-                "ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、元に戻す、再実行、"
+                "ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、解答、やり直し、"
+                "元に戻す、再実行、"
+                "最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、"
                 "問題をコピー (問題の盤面を九つの数字でクリップボードへ)、遊び方。")},
 
     // %1: the count as the count label writes it, without its blank.
@@ -73,6 +84,11 @@ constexpr Row rows[] = {
     {GameText::TwoParts, MINARIS_TR("Minaris", "%1、%2")},
     // %1: the count.
     {GameText::CountSolved, MINARIS_TR("Minaris", "%1、正解です")},
+    // A solve as the shortest solution of its problem has it. %1: the moves
+    // made, as the count label writes them, without its blank; %2: the
+    // shortest solution's length.
+    {GameText::SolvedInShortest, MINARIS_TR_N("Minaris", "最短の %1 手で正解")},
+    {GameText::SolvedAgainstShortest, MINARIS_TR_N("Minaris", "最短 %2 手のところ %1 手で正解")},
     // %1: the news of the move taken back or made again.
     {GameText::Undone, MINARIS_TR("Minaris", "元に戻す、%1")},
     {GameText::Redone, MINARIS_TR("Minaris", "再実行、%1")},

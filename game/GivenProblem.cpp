@@ -7,7 +7,14 @@ namespace minaris {
 
 GivenProblem readProblemBoard(std::string_view board)
 {
-    const solver::ParsedRow parsed = solver::parseRow(board);
+    // Blanks may stand between the digits, as the window shows a board
+    // ("2 1 8 9 5 4 3 6 7 "); the solver reads the digits alone.
+    std::string digits;
+    for (char c : board) {
+        if (c != ' ' && c != '\t')
+            digits += c;
+    }
+    const solver::ParsedRow parsed = solver::parseRow(digits);
     GivenProblem given{parsed.row, {}};
     const std::string quoted = "'" + std::string(board) + "'";
     switch (parsed.fault) {
@@ -19,12 +26,22 @@ GivenProblem readProblemBoard(std::string_view board)
             " cannot be a problem: the operations make only even arrangements of the "
             "digits, and this one is odd";
         break;
-    case solver::Fault::None: break;
+    case solver::Fault::None:
+        // Nothing to solve: a generation never leaves the solved board either.
+        if (parsed.row == solver::solvedRow)
+            given.complaint = quoted + " cannot be a problem: it is the solved board";
+        break;
     }
     return given;
 }
 
-void MainModule::giveFirstProblem(const solver::Row& row) { firstProblem_ = row; }
+void MainModule::giveFirstProblem(const solver::Row& row) { givenProblem_ = row; }
+
+void MainModule::placeProblem(const solver::Row& row)
+{
+    givenProblem_ = row;
+    PLACE_GIVEN_PROBLEM();
+}
 
 // What GENERATE_PROBLEM leaves, for the board given: the history cleared but
 // for the board, no moves, no answer shown. The answer is a shortest solution
@@ -39,8 +56,8 @@ void MainModule::PLACE_GIVEN_PROBLEM()
     LAST_OP = 0;
     PREV_OP = 6;
     for (int i = 1; i <= 9; ++i)
-        BOARD(i) = static_cast<std::int16_t>((*firstProblem_)[std::size_t(i - 1)]);
-    ANSWER_ORDER = solver::shortestSolution(*firstProblem_).moves;
+        BOARD(i) = static_cast<std::int16_t>((*givenProblem_)[std::size_t(i - 1)]);
+    ANSWER_ORDER = solver::shortestSolution(*givenProblem_).moves;
     MAKE_BOARD_TEXT();
     rt_.setText("TEXT15", BOARD_TEXT);
     PROBLEM = BOARD;

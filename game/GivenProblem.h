@@ -1,7 +1,7 @@
 #pragma once
-// A problem given as its board ("218954367", the digits from left to right)
-// in place of the first random one: the nine digits that the game menu's
-// copy puts on the clipboard.
+// A problem given as its board ("218954367", the digits from left to right,
+// blanks between them allowed as the window shows them) in place of the first
+// random one: the nine digits that the game menu's copy puts on the clipboard.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +13,7 @@ namespace minaris {
 struct GivenProblem {
     solver::Row row{};
     // What is wrong with the board, for the command line; empty when it is one
-    // that the operations make.
+    // that the operations make and not the solved board.
     std::string complaint;
 };
 GivenProblem readProblemBoard(std::string_view board);

@@ -39,6 +39,9 @@ public:
 
     // The first problem, in place of a random one (GivenProblem.cpp); before run().
     void giveFirstProblem(const solver::Row& row);
+    // A problem given as its board while the game runs, placed as the first
+    // given one is.
+    void placeProblem(const solver::Row& row);
 
     // The hook that start-up and the main loop call; none by default.
     void setHook(MainProgramHook* hook) { hook_ = hook; }
@@ -62,8 +65,8 @@ public:
     void RETRY();
     void DRAW_DIAGRAMS();
 
-    // The first problem given as its board: what GENERATE_PROBLEM leaves, with
-    // that board and a shortest solution as the answer.
+    // The problem given as its board: what GENERATE_PROBLEM leaves, with that
+    // board and a shortest solution as the answer.
     void PLACE_GIVEN_PROBLEM();
 
     // The first two steps of a generation, shared by the given problem: the
@@ -115,7 +118,7 @@ private:
 
     Services& rt_;
     MainProgramHook* hook_ = nullptr;
-    std::optional<solver::Row> firstProblem_;
+    std::optional<solver::Row> givenProblem_;
 };
 
 // Inline: the generation applies an operation on every pass.

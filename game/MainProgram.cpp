@@ -38,7 +38,7 @@ void MainModule::startUp()
     rt_.setText("edit1", numberText(SHUFFLES));
     // The change event that writing EDIT1 queued: its request 9 is not acted on.
     rt_.wait();
-    if (firstProblem_)
+    if (givenProblem_)
         PLACE_GIVEN_PROBLEM();
     else
         GENERATE_PROBLEM();

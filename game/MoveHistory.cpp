@@ -7,9 +7,7 @@ namespace minaris {
 void MoveHistory::start(GameState state)
 {
     states_.clear();
-    moveOrder_.clear();
-    keep(std::move(state));
-    current_ = 0;
+    keep(std::move(state), nullptr);
 }
 
 void MoveHistory::moved(GameState state)
@@ -19,27 +17,57 @@ void MoveHistory::moved(GameState state)
         start(std::move(state));
         return;
     }
+    forgetWhatWasTakenBack();
+    std::shared_ptr<Problem> problem = states_.back().problem;
+    // An order that is no continuation of the problem's (never one that
+    // RECORD_MOVE makes) cannot stand on the states kept before it: they
+    // keep lengths of a text that does not hold it, so they go, and the
+    // state starts the history afresh.
+    if (state.MOVE_ORDER.compare(0, problem->moveOrder.size(), problem->moveOrder) != 0) {
+        start(std::move(state));
+        return;
+    }
+    keep(std::move(state), std::move(problem));
+}
+
+void MoveHistory::newProblem(GameState state)
+{
+    if (states_.empty()) {
+        start(std::move(state));
+        return;
+    }
+    forgetWhatWasTakenBack();
+    keep(std::move(state), nullptr);
+}
+
+void MoveHistory::problemChanged(const ProblemState& problem)
+{
+    if (!states_.empty())
+        states_[current_].problem->state = problem;
+}
+
+// Drops the states after the current one, and what the current problem's
+// order held for them.
+void MoveHistory::forgetWhatWasTakenBack()
+{
     states_.resize(current_ + 1);
-    moveOrder_.resize(states_.back().orderLength);
-    keep(std::move(state));
+    states_.back().problem->moveOrder.resize(states_.back().orderLength);
+}
+
+// Kept with the problem given, or with a problem of its own when none is.
+void MoveHistory::keep(GameState state, std::shared_ptr<Problem> problem)
+{
+    if (!problem)
+        problem = std::make_shared<Problem>();
+    problem->moveOrder.append(state.MOVE_ORDER, problem->moveOrder.size());
+    problem->state = std::move(state.problem);
+    state.problem = {};
+    const std::size_t length = state.MOVE_ORDER.size();
+    state.MOVE_ORDER.clear();
+    states_.push_back({std::move(state), std::move(problem), length});
     if (states_.size() > mostMovesKept + 1)
         states_.pop_front();
     current_ = states_.size() - 1;
-}
-
-void MoveHistory::keep(GameState state)
-{
-    // An order that is no continuation of the text (never one that
-    // RECORD_MOVE makes) starts the text afresh: the states before it keep
-    // their lengths of a text that no longer holds their orders, so they go.
-    if (state.MOVE_ORDER.compare(0, moveOrder_.size(), moveOrder_) != 0) {
-        states_.clear();
-        moveOrder_.clear();
-    }
-    moveOrder_.append(state.MOVE_ORDER, moveOrder_.size());
-    const std::size_t length = state.MOVE_ORDER.size();
-    state.MOVE_ORDER.clear();
-    states_.push_back({std::move(state), length});
 }
 
 std::optional<GameState> MoveHistory::undo()
@@ -60,8 +88,10 @@ std::optional<GameState> MoveHistory::redo()
 
 GameState MoveHistory::stateAt(std::size_t index) const
 {
-    GameState state = states_[index].state;
-    state.MOVE_ORDER = moveOrder_.substr(0, states_[index].orderLength);
+    const Kept& kept = states_[index];
+    GameState state = kept.state;
+    state.MOVE_ORDER = kept.problem->moveOrder.substr(0, kept.orderLength);
+    state.problem = kept.problem->state;
     return state;
 }
 

@@ -144,6 +144,8 @@ public:
         return index;
     }
 
+    const Row& row() const { return row_; }
+
 private:
     std::uint32_t index_;
     unsigned code_[7];
@@ -210,6 +212,15 @@ std::array<std::size_t, farthest + 1> DistanceTable::counts() const
             ++counts[d];
     }
     return counts;
+}
+
+Row DistanceTable::boardAt(int distance, std::size_t nth) const
+{
+    for (std::uint32_t index = 0; index < reachableBoards; ++index) {
+        if (distances_[index] == distance && nth-- == 0)
+            return IndexedBoard(index).row();
+    }
+    return solvedRow;
 }
 
 Row applied(Row row, int operation)

@@ -64,6 +64,11 @@ Solution shortestSolution(const Row& row);
 // How many boards lie at each distance 0 to 16.
 std::array<std::size_t, farthest + 1> distanceCounts();
 
+// The board numbered nth (from 0) among those at a distance, in the table's
+// order; a problem drawn evenly at that distance is one of them numbered at
+// random. The solved board for a distance or a number beyond them.
+Row boardAtDistance(int distance, std::size_t nth);
+
 // The distance of every reachable board, one byte each, indexed by the
 // board's place among the even arrangements. Constructing one runs the search.
 class DistanceTable {
@@ -78,6 +83,8 @@ public:
     // search not have reached it.
     int at(const Row& evenRow) const;
     std::array<std::size_t, farthest + 1> counts() const;
+    // The nth board at a distance, as boardAtDistance() says.
+    Row boardAt(int distance, std::size_t nth) const;
     const Distances& distances() const { return distances_; }
 
 private:

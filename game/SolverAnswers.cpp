@@ -43,4 +43,6 @@ Solution shortestSolution(const Row& row)
 
 std::array<std::size_t, farthest + 1> distanceCounts() { return table().counts(); }
 
+Row boardAtDistance(int distance, std::size_t nth) { return table().boardAt(distance, nth); }
+
 }  // namespace minaris::solver

@@ -16,11 +16,14 @@ Keys:
   1 ... 5                the same, unless the focus is in the count box
   Return                 in the count box: a new problem (問題作成)
   Ctrl+N                 a new problem, wherever the focus is
-  Ctrl+Z                 take back the last move
+  F7, F8                 解答 (the answer) and やり直し (start the problem again)
+  Ctrl+Z                 take back the last move, new problem or やり直し
   Ctrl+Y, Ctrl+Shift+Z   make it again
   F10                    the game menu (also on a right click with Ctrl):
                          hint, shortest solution, the board read out,
-                         undo, redo, copy the problem, how to play (遊び方)
+                         解答, やり直し, undo, redo, problems 4, 8, 12 or 16
+                         moves from solved, copy the problem, how to play
+                         (遊び方)
   Shift+F10, Menu key    the window&apos;s menu (also on a right click): copy
 
 Options:
@@ -30,7 +33,8 @@ Options:
                          English
   --problem BOARD        start with this problem instead of a random one:
                          its nine digits from left to right (218954367), as
-                         the game menu&apos;s 問題をコピー puts it on the clipboard
+                         the game menu&apos;s 問題をコピー puts it on the clipboard,
+                         or with blanks between them as the window shows them
 Qt&apos;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
 
 More in the README: README.md in the source, share/doc/minaris/README.md
@@ -47,11 +51,13 @@ Keys:
   1 ... 5                the same, unless the focus is in the count box
   Return                 in the count box: a new puzzle (New puzzle)
   Ctrl+N                 a new puzzle, wherever the focus is
-  Ctrl+Z                 take back the last move
+  F7, F8                 Answer and Retry
+  Ctrl+Z                 take back the last move, new puzzle or retry
   Ctrl+Y, Ctrl+Shift+Z   make it again
   F10                    the game menu (also on a right click with Ctrl):
                          hint, shortest solution, the board read out,
-                         undo, redo, copy the problem, how to play
+                         answer, retry, undo, redo, puzzles of 4, 8, 12 or
+                         16 moves, copy the puzzle, how to play
   Shift+F10, Menu key    the window&apos;s menu (also on a right click): copy
 
 Options:
@@ -61,7 +67,8 @@ Options:
                          English
   --problem BOARD        start with this problem instead of a random one:
                          its nine digits from left to right (218954367), as
-                         the game menu&apos;s &quot;Copy problem&quot; puts it on the clipboard
+                         the game menu&apos;s &quot;Copy problem&quot; puts it on the clipboard,
+                         or with blanks between them as the window shows them
 Qt&apos;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
 
 More in the README: README.md in the source, share/doc/minaris/README.md
@@ -259,57 +266,75 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         <translation>&amp;Shortest solution</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="22"/>
+        <location filename="../game/GameText.cpp" line="23"/>
+        <source>解答(&amp;A)</source>
+        <translation>&amp;Answer</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="24"/>
+        <source>やり直し(&amp;T)</source>
+        <translation>Re&amp;try</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="25"/>
         <source>元に戻す(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="23"/>
+        <location filename="../game/GameText.cpp" line="26"/>
         <source>再実行(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../game/GameText.cpp" line="29"/>
+        <source>最短 %1 手の問題</source>
+        <translation>
+            <numerusform>Puzzle of %1 move</numerusform>
+            <numerusform>Puzzle of %1 moves</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../game/GameText.cpp" line="24"/>
+        <location filename="../game/GameText.cpp" line="30"/>
         <source>問題をコピー(&amp;C)</source>
         <translation>&amp;Copy problem</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="25"/>
+        <location filename="../game/GameText.cpp" line="31"/>
         <source>遊び方(&amp;P)</source>
         <translation>How to &amp;Play</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="27"/>
+        <location filename="../game/GameText.cpp" line="33"/>
         <source>Ｆ１</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="28"/>
+        <location filename="../game/GameText.cpp" line="34"/>
         <source>Ｆ２</source>
         <translation>F2</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="29"/>
+        <location filename="../game/GameText.cpp" line="35"/>
         <source>Ｆ３</source>
         <translation>F3</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="30"/>
+        <location filename="../game/GameText.cpp" line="36"/>
         <source>Ｆ４</source>
         <translation>F4</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="31"/>
+        <location filename="../game/GameText.cpp" line="37"/>
         <source>Ｆ５</source>
         <translation>F5</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="33"/>
+        <location filename="../game/GameText.cpp" line="39"/>
         <source>揃っています</source>
         <translation>Solved already</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="35"/>
+        <location filename="../game/GameText.cpp" line="41"/>
         <source>あと %n 手で揃います。次は %1</source>
         <translation>
             <numerusform>%n move to go. Next: %1</numerusform>
@@ -317,7 +342,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="37"/>
+        <location filename="../game/GameText.cpp" line="44"/>
         <source>最短 %n 手: %1</source>
         <translation>
             <numerusform>Shortest, %n move: %1</numerusform>
@@ -325,42 +350,109 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         </translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="40"/>
+        <location filename="../game/GameText.cpp" line="47"/>
         <source>盤面 %1、%2、%3、%4</source>
         <translation>Board %1, %2, %3, %4</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="73"/>
+        <location filename="../game/GameText.cpp" line="52"/>
+        <source>目的: 1 から 9 の数字の並びを 1 2 3 4 5 6 7 8 9 の順に戻します。
+
+操作: ボタンはそれぞれ四つの位置の並びを逆にします。
+Ｆ１: 位置 1 から 4
+Ｆ２: 位置 2 から 5
+Ｆ３: 位置 5 から 8
+Ｆ４: 位置 6 から 9
+Ｆ５: 位置 8、9、1、2 (列の端から先頭へ回ります)
+
+ボタン:
+問題作成: 右の欄の回数だけ操作して新しい問題を作ります。
+解答: 問題を解く操作を押す順に表示します。
+やり直し: 問題を作ったときの並びに戻し、手を消します。
+新しい問題もやり直しも、元に戻すで前の問題と手に戻せます。
+
+キー:
+F1 から F5、数字キー 1 から 5 (回数の欄の外で): Ｆ１ から Ｆ５
+Ctrl+N: 問題作成 (回数の欄では Return も)
+F7、F8: 解答、やり直し
+Ctrl+Z、Ctrl+Y: 元に戻す、再実行
+F10 または Ctrl+右クリック: ゲームメニュー
+Shift+F10 または右クリック: ウィンドウのメニュー (コピー)
+
+ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、解答、やり直し、元に戻す、再実行、最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、遊び方。</source>
+        <translation>Goal: put the row of the digits 1 to 9 back in the order 1 2 3 4 5 6 7 8 9.
+
+Operations: each button reverses a run of four positions.
+F1: positions 1 to 4
+F2: positions 2 to 5
+F3: positions 5 to 8
+F4: positions 6 to 9
+F5: positions 8, 9, 1, 2 (the run wraps round the end of the row)
+
+Buttons:
+New puzzle: makes a new problem from as many random operations as the box beside it says.
+Answer: shows the operations that solve the problem, in the order to press them.
+Retry: puts the problem back as it was made and clears your moves.
+Undo takes a new puzzle or a retry back too, to the puzzle before and its moves.
+
+Keys:
+F1 to F5, the digit keys 1 to 5 (outside the count box): F1 to F5
+Ctrl+N: New puzzle (Return too, in the count box)
+F7, F8: Answer, Retry
+Ctrl+Z, Ctrl+Y: Undo, Redo
+F10 or a right click with Ctrl: the game menu
+Shift+F10 or a right click: the window&apos;s menu (copy)
+
+Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy problem (the problem&apos;s board as nine digits on the clipboard), How to Play.</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="84"/>
         <source>%1、%2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="75"/>
+        <location filename="../game/GameText.cpp" line="86"/>
         <source>%1、正解です</source>
         <translation>%1, solved</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../game/GameText.cpp" line="90"/>
+        <source>最短の %1 手で正解</source>
+        <translation>
+            <numerusform>solved in %1 move, the shortest</numerusform>
+            <numerusform>solved in %1 moves, the shortest</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../game/GameText.cpp" line="91"/>
+        <source>最短 %2 手のところ %1 手で正解</source>
+        <translation>
+            <numerusform>solved in %1 move where the shortest takes %2</numerusform>
+            <numerusform>solved in %1 moves where the shortest takes %2</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../game/GameText.cpp" line="77"/>
+        <location filename="../game/GameText.cpp" line="93"/>
         <source>元に戻す、%1</source>
         <translation>Undo, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="78"/>
+        <location filename="../game/GameText.cpp" line="94"/>
         <source>再実行、%1</source>
         <translation>Redo, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="80"/>
+        <location filename="../game/GameText.cpp" line="96"/>
         <source>新しい問題、%1</source>
         <translation>New problem, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="81"/>
+        <location filename="../game/GameText.cpp" line="97"/>
         <source>やり直し、%1</source>
         <translation>Retry, %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="85"/>
+        <location filename="../game/GameText.cpp" line="101"/>
         <source>最初の %n 手 %1</source>
         <translation>
             <numerusform>the first %n: %1</numerusform>
@@ -384,7 +476,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="71"/>
+        <location filename="../game/GameText.cpp" line="82"/>
         <source>変換回数 %1</source>
         <translation>
             <numerusform>%1 move</numerusform>
@@ -412,7 +504,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         <translation>New problem</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="83"/>
+        <location filename="../game/GameText.cpp" line="99"/>
         <source>解答 %1 手</source>
         <translation>
             <numerusform>Answer, %1 move</numerusform>
@@ -425,53 +517,6 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         <translation>the first %1: %2</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="45"/>
-        <source>目的: 1 から 9 の数字の並びを 1 2 3 4 5 6 7 8 9 の順に戻します。
-
-操作: ボタンはそれぞれ四つの位置の並びを逆にします。
-Ｆ１: 位置 1 から 4
-Ｆ２: 位置 2 から 5
-Ｆ３: 位置 5 から 8
-Ｆ４: 位置 6 から 9
-Ｆ５: 位置 8、9、1、2 (列の端から先頭へ回ります)
-
-ボタン:
-問題作成: 右の欄の回数だけ操作して新しい問題を作ります。
-解答: 問題を解く操作を押す順に表示します。
-やり直し: 問題を作ったときの並びに戻し、手を消します。
-
-キー:
-F1 から F5、数字キー 1 から 5 (回数の欄の外で): Ｆ１ から Ｆ５
-Ctrl+N: 問題作成 (回数の欄では Return も)
-Ctrl+Z、Ctrl+Y: 元に戻す、再実行
-F10 または Ctrl+右クリック: ゲームメニュー
-Shift+F10 または右クリック: ウィンドウのメニュー (コピー)
-
-ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、元に戻す、再実行、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、遊び方。</source>
-        <translation>Goal: put the row of the digits 1 to 9 back in the order 1 2 3 4 5 6 7 8 9.
-
-Operations: each button reverses a run of four positions.
-F1: positions 1 to 4
-F2: positions 2 to 5
-F3: positions 5 to 8
-F4: positions 6 to 9
-F5: positions 8, 9, 1, 2 (the run wraps round the end of the row)
-
-Buttons:
-New puzzle: makes a new problem from as many random operations as the box beside it says.
-Answer: shows the operations that solve the problem, in the order to press them.
-Retry: puts the problem back as it was made and clears your moves.
-
-Keys:
-F1 to F5, the digit keys 1 to 5 (outside the count box): F1 to F5
-Ctrl+N: New puzzle (Return too, in the count box)
-Ctrl+Z, Ctrl+Y: Undo, Redo
-F10 or a right click with Ctrl: the game menu
-Shift+F10 or a right click: the window&apos;s menu (copy)
-
-Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Undo, Redo, Copy problem (the problem&apos;s board as nine digits on the clipboard), How to Play.</translation>
-    </message>
-    <message>
         <location filename="../game/GameText.cpp" line="21"/>
         <source>盤面を読む(&amp;B)</source>
         <translation>Read the &amp;Board</translation>
@@ -482,17 +527,17 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         <translation>Board %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="41"/>
+        <location filename="../game/GameText.cpp" line="48"/>
         <source>操作順序 %1</source>
         <translation>your moves %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="42"/>
+        <location filename="../game/GameText.cpp" line="49"/>
         <source>操作順序 なし</source>
         <translation>no moves yet</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="43"/>
+        <location filename="../game/GameText.cpp" line="50"/>
         <source>まだ揃っていません</source>
         <translation>not solved yet</translation>
     </message>

@@ -275,12 +275,14 @@ TEST_F(Orca, AGameIsHeardMoveByMove)
     ASSERT_NE(first, menu.end()) << "nothing heard after F10";
     EXPECT_TRUE(*first == "ヒント(H)" || first->find("ミナリス") == 0) << *first;
     press("s");
-    static const std::regex shortest("最短 ([0-9]+) 手: ([1-5]+)\\.?");
+    // Its digits a blank apart, each said as a digit.
+    static const std::regex shortest("最短 ([0-9]+) 手: ([1-5]( [1-5])*)\\.?");
     const std::optional<std::string> solution =
         hear([&](const std::string& t) { return std::regex_match(t, found, shortest); });
     ASSERT_TRUE(solution) << "no shortest solution heard";
     std::regex_match(*solution, found, shortest);
-    const std::string moves = found[2];
+    std::string moves = found[2];
+    std::erase(moves, ' ');
     press("Return");
     quietThenHeard();
 
@@ -288,15 +290,17 @@ TEST_F(Orca, AGameIsHeardMoveByMove)
     for (std::size_t i = 0; i + 1 < moves.size(); ++i)
         ASSERT_NO_FATAL_FAILURE(move(std::string(1, moves[i]), moves[i] - '0'));
     press(std::string(1, moves.back()));
-    const std::string solved = "notification 変換回数 " + std::to_string(count + 1) + "、正解です";
-    EXPECT_TRUE(hear([&](const std::string& t) { return t.rfind(solved, 0) == 0; }))
-        << "the solving move was not heard as solved";
+    // Solved, against the shortest from the problem.
+    const std::string solved = " " + std::to_string(count + 1) + " 手で正解";
+    EXPECT_TRUE(hear([&](const std::string& t) {
+        return t.rfind("notification 最短", 0) == 0 && t.find(solved) != std::string::npos;
+    })) << "the solving move was not heard as solved";
 
     // The whole board read out from the game menu, in one message box.
     press("F10");
     quietThenHeard();
     press("b");
-    EXPECT_TRUE(hear([](const std::string& t) { return t.find("揃っています") != std::string::npos; }))
+    EXPECT_TRUE(hear([&](const std::string& t) { return t.find(solved) != std::string::npos; }))
         << "盤面を読む was not heard";
     quietThenHeard();
     press("Return");

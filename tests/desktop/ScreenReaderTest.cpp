@@ -409,7 +409,8 @@ TEST_F(ScreenReader, PressingAButtonPlaysTheMoveAndTheLabelsAnnounceIt)
 
     // And one notification, shown once, says it all to a reader that leaves
     // name changes of labels unspoken.
-    const std::string news = solved ? "変換回数 1、正解です" : moved + "、変換回数 1";
+    // A solve in one move is the shortest there is.
+    const std::string news = solved ? "最短の 1 手で正解" : moved + "、変換回数 1";
     EXPECT_TRUE(turnUntil([&] { return !notifications().empty(); }, eventLimit)) << "no notification shown";
     EXPECT_EQ(notifications(), std::vector<std::string>{news});
 }

@@ -85,6 +85,10 @@ TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
          {},
          refusal.arg(QStringLiteral("'213456789' cannot be a problem: the operations make only even "
                                     "arrangements of the digits, and this one is odd"))},
+        {{QStringLiteral("--problem"), QStringLiteral("123456789")},
+         2,
+         {},
+         refusal.arg(QStringLiteral("'123456789' cannot be a problem: it is the solved board"))},
         {{QStringLiteral("--problem=12345678")},
          2,
          {},

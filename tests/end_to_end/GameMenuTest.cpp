@@ -84,16 +84,19 @@ TEST(GameMenu, HintAndShortestSolutionForTheBoardOnScreen)
         const char* shortest;
     };
     const Row rows[] = {
-        {"the start-up problem", "", "あと 6 手で揃います。次は Ｆ５", "最短 6 手: 512452"},
+        // The solution's digits a blank apart, for a screen reader to say
+        // them one by one.
+        {"the start-up problem", "", "あと 6 手で揃います。次は Ｆ５", "最短 6 手: 5 1 2 4 5 2"},
         // 解答 shows the scramble reversed, 142513 here; the board on screen
         // after a move off the path is one move farther.
-        {"after a move off the shortest path", "press BUTTON1", "あと 7 手で揃います。次は Ｆ１", "最短 7 手: 1512452"},
+        {"after a move off the shortest path", "press BUTTON1", "あと 7 手で揃います。次は Ｆ１",
+         "最短 7 手: 1 5 1 2 4 5 2"},
         {"after two moves along it", "press BUTTON5|press BUTTON1", "あと 4 手で揃います。次は Ｆ２",
-         "最短 4 手: 2452"},
+         "最短 4 手: 2 4 5 2"},
         {"solved", "press BUTTON5|press BUTTON1|press BUTTON2|press BUTTON4|press BUTTON5|press BUTTON2",
          "揃っています", "揃っています"},
         {"after やり直し, the problem again", "press BUTTON3|press BUTTON3|press BUTTON1|press BUTTON8",
-         "あと 6 手で揃います。次は Ｆ５", "最短 6 手: 512452"},
+         "あと 6 手で揃います。次は Ｆ５", "最短 6 手: 5 1 2 4 5 2"},
         // A one-operation problem is solved by its answer, 4 here.
         {"a problem of one operation", "type EDIT1 1|press BUTTON6", "あと 1 手で揃います。次は Ｆ４", "最短 1 手: 4"},
     };
@@ -118,8 +121,8 @@ TEST(GameMenu, HintAndShortestSolutionForTheBoardOnScreen)
         if (colon < 0)
             continue;
         Board board = parseBoard(controlText(found[0], "TEXT15"));
-        for (QChar digit : shortest.mid(colon + 2))
-            apply(board, digit.digitValue());
+        for (const QString& digit : shortest.mid(colon + 2).split(QLatin1Char(' ')))
+            apply(board, digit.toInt());
         EXPECT_EQ(board, (Board{1, 2, 3, 4, 5, 6, 7, 8, 9}));
         EXPECT_TRUE(utf8(row.hint).endsWith(QChar(0xFF10 + shortest[colon + 2].digitValue())));
     }
@@ -176,7 +179,24 @@ TEST(GameMenu, UndoAndRedoGiveTheGameWithoutTheMove)
         // A new move clears what could be made again.
         {"a move after undo", "press BUTTON1|key Ctrl+Z|press BUTTON2|key Ctrl+Y", "press BUTTON2", 0},
         {"redo after a new problem", "press BUTTON1|key Ctrl+Z|press BUTTON6|key Ctrl+Y", "press BUTTON6", 0},
-        {"undo after a new problem", "press BUTTON1|press BUTTON6|key Ctrl+Z", "press BUTTON1|press BUTTON6", 0},
+        // A new problem and a retry are taken back as a move is: the problem
+        // before comes back with its moves, and its answer as it was shown.
+        {"undo after a new problem", "press BUTTON1|press BUTTON6|key Ctrl+Z", "press BUTTON1", 0},
+        {"a new problem by Ctrl+N", "press BUTTON1|key Ctrl+N|key Ctrl+Z", "press BUTTON1", 0},
+        {"a new problem by Return in the count box", "press BUTTON2|type EDIT1 3|key Return|command 元に戻す(&U)",
+         "press BUTTON2|type EDIT1 3", 0},
+        {"a new problem with the answer shown", "press BUTTON1|press BUTTON7|press BUTTON6|key F10|key U",
+         "press BUTTON1|press BUTTON7", 0},
+        {"two new problems", "press BUTTON1|press BUTTON6|press BUTTON2|press BUTTON6|key Ctrl+Z, Ctrl+Z, Ctrl+Z",
+         "press BUTTON1", 0},
+        {"a new problem made again", "press BUTTON3|press BUTTON6|press BUTTON4|key Ctrl+Z, Ctrl+Z|key Ctrl+Y, Ctrl+Y",
+         "press BUTTON3|press BUTTON6|press BUTTON4", 0},
+        {"undo after a retry", "press BUTTON1|press BUTTON3|press BUTTON7|press BUTTON8|key Ctrl+Z",
+         "press BUTTON1|press BUTTON3|press BUTTON7", 0},
+        {"a retry made again", "press BUTTON1|press BUTTON8|key Ctrl+Z|key Ctrl+Y", "press BUTTON1|press BUTTON8", 0},
+        {"the solving move after a new problem taken back",
+         "press BUTTON5|press BUTTON1|press BUTTON2|press BUTTON4|press BUTTON5|press BUTTON6|key Ctrl+Z|press BUTTON2",
+         "press BUTTON5|press BUTTON1|press BUTTON2|press BUTTON4|press BUTTON5|press BUTTON2", 0},
         {"redo after a retry", "press BUTTON1|key Ctrl+Z|press BUTTON8|key Ctrl+Y", "press BUTTON8", 0},
     };
     for (const Row& row : rows) {
@@ -208,10 +228,13 @@ QJsonObject listing(bool undo, bool redo)
 {
     return {{QStringLiteral("commands"),
              QJsonArray{command("ヒント(&H)", true), command("最短解答(&S)", true), command("盤面を読む(&B)", true),
-                        QStringLiteral("-"), command("元に戻す(&U)", undo, {QStringLiteral("Ctrl+Z")}),
+                        QStringLiteral("-"), command("解答(&A)", true, {QStringLiteral("F7")}),
+                        command("やり直し(&T)", true, {QStringLiteral("F8")}), QStringLiteral("-"),
+                        command("元に戻す(&U)", undo, {QStringLiteral("Ctrl+Z")}),
                         command("再実行(&R)", redo, {QStringLiteral("Ctrl+Y"), QStringLiteral("Ctrl+Shift+Z")}),
-                        QStringLiteral("-"), command("問題をコピー(&C)", true), QStringLiteral("-"),
-                        command("遊び方(&P)", true)}}};
+                        QStringLiteral("-"), command("最短 4 手の問題", true), command("最短 8 手の問題", true),
+                        command("最短 12 手の問題", true), command("最短 16 手の問題", true), QStringLiteral("-"),
+                        command("問題をコピー(&C)", true), QStringLiteral("-"), command("遊び方(&P)", true)}}};
 }
 
 // The whole state in one message box, for a player who hears the window
@@ -247,7 +270,7 @@ TEST(GameMenu, ReadingTheBoardTellsItAllInOneMessage)
         count = count.left(count.indexOf(utf8("正解です"))).trimmed();
         const QString expected = utf8("盤面 ") + spaced(controlText(found[0], "TEXT15")) + utf8("、変換回数 ") + count +
             utf8("、操作順序 ") + (order.isEmpty() ? utf8("なし") : spaced(order)) +
-            utf8(row.solved ? "、揃っています" : "、まだ揃っていません");
+            (row.solved ? utf8("、最短の ") + count + utf8(" 手で正解") : utf8("、まだ揃っていません"));
         EXPECT_EQ(messageTexts(found[1]), QStringList{expected});
         if (row.solved) {
             EXPECT_TRUE(expected.startsWith(utf8("盤面 1 2 3 4 5 6 7 8 9、変換回数 6、"))) << expected.toStdString();
@@ -270,8 +293,12 @@ TEST(GameMenu, UndoAndRedoAreGreyedWithNothingToTakeBackOrRedo)
         {"press BUTTON1|press BUTTON2|key Ctrl+Z", true, true},
         {"press BUTTON1|key Ctrl+Z|press BUTTON3", true, false},
         {"press BUTTON1|key Ctrl+Z|key Ctrl+Y", true, false},
-        {"press BUTTON1|press BUTTON2|key Ctrl+Z|press BUTTON6", false, false},
-        {"press BUTTON1|press BUTTON2|key Ctrl+Z|press BUTTON8", false, false},
+        {"press BUTTON1|press BUTTON2|key Ctrl+Z|press BUTTON6", true, false},
+        {"press BUTTON1|press BUTTON2|key Ctrl+Z|press BUTTON8", true, false},
+        {"press BUTTON6", true, false},
+        {"press BUTTON6|key Ctrl+Z", false, true},
+        {"press BUTTON1|press BUTTON6|key Ctrl+Z", true, true},
+        {"press BUTTON8|key Ctrl+Z|key Ctrl+Y", true, false},
         // Nothing else touches them.
         {"press BUTTON1|press BUTTON2|key Ctrl+Z|press BUTTON7|type EDIT1 4|command ヒント(&H)", true, true},
     };
@@ -294,7 +321,7 @@ TEST(GameMenu, BadCommandStepsStopTheDriver)
     const Row rows[] = {
         {"command 元に戻す(&U)", "line 2: game menu command 元に戻す(&U) is disabled"},
         {"command 再実行(&R)", "line 2: game menu command 再実行(&R) is disabled"},
-        {"press BUTTON1|press BUTTON8|command 元に戻す(&U)", "line 4: game menu command 元に戻す(&U) is disabled"},
+        {"press BUTTON1|press BUTTON8|command 再実行(&R)", "line 4: game menu command 再実行(&R) is disabled"},
         {"command ヘルプ(&H)", "line 2: no game menu command ヘルプ(&H)"},
         // The system menu's commands are not the game menu's, nor the other way.
         {"command 閉じる(&C)", "line 2: no game menu command 閉じる(&C)"},
@@ -331,10 +358,53 @@ TEST(GameMenu, EditKeysInTheCountBoxAreTheBoxsOwn)
     EXPECT_EQ(controlText(found[4], "TEXT15"), utf8(startBoard));
 }
 
+// The game menu's problems by distance: placed as a given problem is, exactly
+// that many moves from solved, solved by their answer in that many, and taken
+// back to the game before them.
+TEST(GameMenu, ProblemsOfAChosenDistance)
+{
+    for (int distance : {4, 8, 12, 16}) {
+        SCOPED_TRACE(distance);
+        const QString item = utf8("command 最短 ") + QString::number(distance) + utf8(" 手の問題");
+        const DriverRun run =
+            runDriverSteps(lines("press BUTTON1") << item
+                                                  << lines("dump|command 最短解答(&S)|press BUTTON7|dump|"
+                                                           "key Ctrl+Z|dump"));
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const QList<QJsonObject> found = dumps(run);
+        ASSERT_EQ(found.size(), 3);
+        for (const char* history : {"TEXT11", "TEXT12", "TEXT13", "TEXT14"})
+            EXPECT_EQ(controlText(found[0], history), QString(10, QLatin1Char(' '))) << history;
+        EXPECT_EQ(controlText(found[0], "TEXT17"), QStringLiteral(" 0"));
+        EXPECT_EQ(controlText(found[0], "TEXT4"), QString());
+        EXPECT_EQ(controlText(found[0], "TEXT5"), QString());
+        EXPECT_EQ(beeps(found[0]), 0);
+        const QStringList messages = messageTexts(found[1]);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(utf8("最短 ") + QString::number(distance) + utf8(" 手: ")))
+            << messages[0].toStdString();
+        const QString answer = controlText(found[1], "TEXT5");
+        EXPECT_EQ(answer.size(), distance);
+
+        const DriverRun before = runDriverSteps(lines("press BUTTON1|dump"));
+        ASSERT_EQ(dumps(before).size(), 1);
+        EXPECT_EQ(controls(found[2]), controls(dumps(before)[0]));
+
+        QStringList solving = lines("press BUTTON1") << item;
+        for (QChar digit : answer)
+            solving << QStringLiteral("press BUTTON") + digit;
+        const DriverRun solved = runDriverSteps(solving << QStringLiteral("dump"));
+        ASSERT_EQ(dumps(solved).size(), 1);
+        EXPECT_EQ(controlText(dumps(solved)[0], "TEXT17"),
+                  QLatin1Char(' ') + QString::number(distance) + utf8("   正解です"));
+        EXPECT_EQ(beeps(dumps(solved)[0]), 1);
+    }
+}
+
 // Keys pressed before the game handles any are queued with the clicks, in
 // order, and each command runs in a wait of its own after the work before it:
 // an undo pressed behind a move takes that move back, though it was greyed
-// when pressed, and an undo behind 問題作成 finds nothing to take back.
+// when pressed, and an undo behind 問題作成 takes that problem back.
 TEST(GameMenu, CommandsQueueWithTheClicks)
 {
     struct Row {
@@ -346,9 +416,16 @@ TEST(GameMenu, CommandsQueueWithTheClicks)
         {"key F1, F2, Ctrl+Z, F3|dump", "press BUTTON1|press BUTTON3|dump"},
         {"key F1, F2, Ctrl+Z, Ctrl+Z|key Ctrl+Y|dump", "press BUTTON1|dump"},
         {"key F1, F2, Ctrl+Z, Ctrl+Y|dump", "press BUTTON1|press BUTTON2|dump"},
-        {"press BUTTON6|key F1, Space, Ctrl+Z, F3|dump",
-         "press BUTTON6|press BUTTON1|press BUTTON6|press BUTTON3|dump"},
+        {"press BUTTON6|key F1, Space, Ctrl+Z, F3|dump", "press BUTTON6|press BUTTON1|press BUTTON3|dump"},
         {"key F2, Ctrl+Z, Ctrl+Y, F10|key H|dump", "press BUTTON2|command ヒント(&H)|dump"},
+        // 解答 and やり直し by their keys and from the menu are their buttons'
+        // clicks, in their turn.
+        {"key F1, F7, F2, F8, F3|dump", "press BUTTON1|press BUTTON7|press BUTTON2|press BUTTON8|press BUTTON3|dump"},
+        {"key F4, F7, F8, Ctrl+Z|dump", "press BUTTON4|press BUTTON7|dump"},
+        {"key F5|command 解答(&A)|key F3|command やり直し(&T)|dump",
+         "press BUTTON5|press BUTTON7|press BUTTON3|press BUTTON8|dump"},
+        {"key F2, F10|key A|key F10|key T|dump", "press BUTTON2|press BUTTON7|press BUTTON8|dump"},
+        {"type EDIT1 3|key F7|dump", "type EDIT1 3|press BUTTON7|dump"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.keys);

@@ -1,8 +1,9 @@
 // A puzzle passed on as its board, through the real minaris-script: --problem
-// starts with it as a generation would have left it, 解答 shows a shortest
-// solution of it, 問題作成 goes on with random ones, and the game menu's
-// 問題をコピー puts the problem's board on the clipboard. A board that is no
-// problem stops the driver before its window opens.
+// starts with it as a generation would have left it, written together or as
+// the window shows it, 解答 shows a shortest solution of it, 問題作成 goes on
+// with random ones, and the game menu's 問題をコピー puts the problem's board
+// on the clipboard. A board that is no problem, the solved one among them,
+// stops the driver before its window opens.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -34,8 +35,9 @@ TEST(GivenProblem, StartsAsAGenerationLeavesItsBoard)
     const Row rows[] = {
         {"218954367", "2 1 8 9 5 4 3 6 7 \r", "124513"},
         {"432156789", "4 3 2 1 5 6 7 8 9 \r", "1"},
-        // Solved already: no operation made it, and the answer is empty.
-        {"123456789", "1 2 3 4 5 6 7 8 9 \r", ""},
+        // As the window shows a board, blanks between the digits and after.
+        {"2 1 8 9 5 4 3 6 7", "2 1 8 9 5 4 3 6 7 \r", "124513"},
+        {"4 3 2 1 5 6 7 8 9 ", "4 3 2 1 5 6 7 8 9 \r", "1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.board);
@@ -105,9 +107,18 @@ TEST(GivenProblem, ABoardThatIsNoProblemStopsTheDriver)
         const char* error;
     };
     const Row rows[] = {
-        {"213456789", "'213456789' cannot be a problem"}, {"12345678", "'12345678' is not a board"},
-        {"1234567890", "'1234567890' is not a board"},    {"112345678", "'112345678' is not a board"},
-        {"abcdefghi", "'abcdefghi' is not a board"},      {"", "'' is not a board"},
+        {"213456789", "'213456789' cannot be a problem"},
+        {"12345678", "'12345678' is not a board"},
+        {"1234567890", "'1234567890' is not a board"},
+        {"112345678", "'112345678' is not a board"},
+        {"abcdefghi", "'abcdefghi' is not a board"},
+        {"", "'' is not a board"},
+        // Nothing to solve, written either way.
+        {"123456789", "'123456789' cannot be a problem: it is the solved board"},
+        {"1 2 3 4 5 6 7 8 9", "'1 2 3 4 5 6 7 8 9' cannot be a problem: it is the solved board"},
+        {"2 1 8 9 5 4 3 6", "'2 1 8 9 5 4 3 6' is not a board"},
+        {"2 1 8 9 5 4 3 6 7 1", "'2 1 8 9 5 4 3 6 7 1' is not a board"},
+        {"2,1,8,9,5,4,3,6,7", "'2,1,8,9,5,4,3,6,7' is not a board"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.board);

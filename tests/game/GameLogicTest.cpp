@@ -450,9 +450,9 @@ TEST_F(GameTest, EachHandledEventIsAnnouncedOnce)
         {[&] { press(7); }, "解答 6 手、1 4 2 5 1 3"},
         {[&] { press(8); }, "やり直し、2 1 8 9 5 4 3 6 7"},
         {[&] { pressAll("14251"); }, nullptr},
-        {[&] { press(3); }, "変換回数 6、正解です"},
+        {[&] { press(3); }, "最短の 6 手で正解"},
         {[&] { command("元に戻す(&U)"); }, "元に戻す、1 2 3 4 8 7 6 5 9、変換回数 5"},
-        {[&] { command("再実行(&R)"); }, "再実行、変換回数 6、正解です"},
+        {[&] { command("再実行(&R)"); }, "再実行、最短の 6 手で正解"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.heard ? step.heard : "(nothing)");

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
+#include <stdexcept>
+#include <tuple>
 
+#include "game/Solver.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/game/FakeServices.h"
 
@@ -51,15 +56,29 @@ struct SessionGame {
             press(button - '0');
     }
 
-    // The game menu's items in the commands' order, separators left out.
+    // The game menu's item of a command, found by its text.
     const FakeServices::MenuCommand& item(GameCommand command)
     {
-        std::vector<const FakeServices::MenuCommand*> items;
+        static const std::map<GameCommand, GameText> texts = {
+            {GameCommand::Hint, GameText::HintCommand},
+            {GameCommand::Shortest, GameText::ShortestCommand},
+            {GameCommand::ReadBoard, GameText::ReadBoardCommand},
+            {GameCommand::Answer, GameText::AnswerCommand},
+            {GameCommand::Retry, GameText::RetryCommand},
+            {GameCommand::Undo, GameText::UndoCommand},
+            {GameCommand::Redo, GameText::RedoCommand},
+            {GameCommand::CopyProblem, GameText::CopyProblemCommand},
+            {GameCommand::Rules, GameText::RulesCommand},
+        };
+        return itemNamed(japaneseText(texts.at(command)));
+    }
+    const FakeServices::MenuCommand& itemNamed(const Text& text)
+    {
         for (const FakeServices::MenuCommand& entry : rt.menu) {
-            if (entry.text != "-")
-                items.push_back(&entry);
+            if (entry.text == text)
+                return entry;
         }
-        return *items.at(std::size_t(command));
+        throw std::out_of_range("no game menu item " + text);
     }
     // The command chosen from the menu and handled by the main loop.
     void command(GameCommand chosen)
@@ -74,6 +93,14 @@ struct SessionGame {
     MainModule game{rt};
     GameSession session{game, rt};
 };
+
+std::string spacedBoard(const GameArray& board)
+{
+    std::string text;
+    for (int i = 1; i <= 9; ++i)
+        text += std::string(i > 1 ? " " : "") + char('0' + board(i));
+    return text;
+}
 
 // Over a game that solves the board and goes on: every undo gives what the
 // game was before the move, every redo what it was after it, labels and
@@ -137,9 +164,13 @@ TEST(GameSession, NewMovesAndProblemsForgetWhatTheyShould)
         {"a count typed after it", [&](SessionGame& g) { g.press(1), undo(g), typeCount(g); }, false, true},
         {"the answer after it", [&](SessionGame& g) { g.press(1), undo(g), g.press(7); }, false, true},
         {"a hint after it", [&](SessionGame& g) { g.press(1), undo(g), g.command(GameCommand::Hint); }, false, true},
-        {"a new problem", [&](SessionGame& g) { g.press(1), g.press(2), undo(g), g.press(6); }, false, false},
-        {"a restart", [&](SessionGame& g) { g.press(1), g.press(2), undo(g), g.press(8); }, false, false},
+        // A new problem and a restart are taken back as a move is, and like
+        // a move forget what was taken back.
+        {"a new problem", [&](SessionGame& g) { g.press(1), g.press(2), undo(g), g.press(6); }, true, false},
+        {"a restart", [&](SessionGame& g) { g.press(1), g.press(2), undo(g), g.press(8); }, true, false},
         {"a move after a restart", [&](SessionGame& g) { g.press(1), g.press(8), g.press(3); }, true, false},
+        {"a new problem taken back", [&](SessionGame& g) { g.press(6), undo(g); }, false, true},
+        {"a restart at the start taken back", [&](SessionGame& g) { g.press(8), undo(g); }, false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
@@ -148,6 +179,83 @@ TEST(GameSession, NewMovesAndProblemsForgetWhatTheyShould)
         EXPECT_EQ(g.item(GameCommand::Undo).enabled, row.canUndo);
         EXPECT_EQ(g.item(GameCommand::Redo).enabled, row.canRedo);
     }
+}
+
+// A new problem and a restart taken back bring the problem before with its
+// moves, its board and its answer label as they were left, and made again
+// the problem after with its own; the globals that the next generation
+// starts from come back with them. Steps: a digit presses that button, u is
+// an undo, r a redo.
+TEST(GameSession, UndoAndRedoCrossProblemsAndRestarts)
+{
+    auto play = [](SessionGame& g, const std::string& steps) {
+        for (char step : steps) {
+            if (step == 'u')
+                g.command(GameCommand::Undo);
+            else if (step == 'r')
+                g.command(GameCommand::Redo);
+            else
+                g.press(step - '0');
+        }
+    };
+    auto problemOf = [](const SessionGame& g) {
+        return std::tuple(g.game.PROBLEM, g.game.ANSWER_ORDER.text(), g.game.OP, g.game.LAST_OP, g.game.PREV_OP);
+    };
+    struct Row {
+        const char* label;
+        const char* before;  // played, then the state kept
+        const char* after;   // played after it; undoing them all gives it back
+    };
+    const Row rows[] = {
+        {"a new problem", "12", "6"},
+        {"a new problem with the answer shown before it", "127", "6"},
+        {"a new problem with its answer shown", "12", "67"},
+        {"a new problem and moves on it", "12", "634"},
+        {"two new problems", "1", "626"},
+        {"a restart", "12", "8"},
+        {"a restart with the answer shown", "712", "83"},
+        {"a new problem after a restart", "2", "836"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        SessionGame g;
+        play(g, row.before);
+        const Seen before = g.seen();
+        const auto problemBefore = problemOf(g);
+        play(g, row.after);
+        const Seen after = g.seen();
+        const auto problemAfter = problemOf(g);
+        const int beeps = g.rt.beeps;
+
+        // Every step but 解答 is one to take back.
+        const std::string played = row.after;
+        const auto steps = std::size_t(std::count_if(played.begin(), played.end(), [](char c) { return c != '7'; }));
+        play(g, std::string(steps, 'u'));
+        EXPECT_EQ(g.seen(), before);
+        EXPECT_EQ(problemOf(g), problemBefore);
+        play(g, std::string(steps, 'r'));
+        EXPECT_EQ(g.seen(), after);
+        EXPECT_EQ(problemOf(g), problemAfter);
+        EXPECT_EQ(g.rt.beeps, beeps) << "nothing was solved";
+        EXPECT_FALSE(g.item(GameCommand::Redo).enabled);
+    }
+}
+
+// Taken back to the solved board of the problem before, the game says it is
+// solved as it was; a retry of the new problem is then what was retried.
+TEST(GameSession, TheProblemBeforeComesBackPlayable)
+{
+    SessionGame g;
+    g.pressAll("12451");
+    g.press(6);
+    g.command(GameCommand::Undo);
+    g.press(3);
+    EXPECT_TRUE(g.game.boardIsSolved());
+    EXPECT_EQ(g.rt.texts["TEXT17"], textFromUtf8(" 6   正解です"));
+    EXPECT_EQ(g.game.MOVE_ORDER, "124513");
+    EXPECT_FALSE(g.item(GameCommand::Redo).enabled) << "the move forgot the new problem";
+    g.press(8);
+    EXPECT_EQ(g.rt.texts["TEXT15"], "2 1 8 9 5 4 3 6 7 \r");
 }
 
 // A composed text as what it is made of: a pattern's source with its
@@ -188,19 +296,27 @@ TEST(GameSession, EachCommandDoesItsOwnWork)
     const Row rows[] = {
         {GameCommand::Hint, "hint", "", Channel::Message, "あと %n 手で揃います。次は %1 [Ｆ１] n=6", false},
         {GameCommand::Hint, "hint, solved", "124513", Channel::Message, "揃っています", false},
-        {GameCommand::Shortest, "shortest", "", Channel::Message, "最短 %n 手: %1 ['124513'] n=6", false},
+        {GameCommand::Shortest, "shortest", "", Channel::Message, "最短 %n 手: %1 ['1 2 4 5 1 3'] n=6", false},
         {GameCommand::Shortest, "shortest, solved", "124513", Channel::Message, "揃っています", false},
         {GameCommand::ReadBoard, "read the board", "", Channel::Message,
          "盤面 %1、%2、%3、%4 ['2 1 8 9 5 4 3 6 7', 変換回数 %1 ['0'] n=0, 操作順序 なし, まだ揃っていません]", false},
         {GameCommand::ReadBoard, "read the board, solved", "124513", Channel::Message,
-         "盤面 %1、%2、%3、%4 ['1 2 3 4 5 6 7 8 9', 変換回数 %1 ['6'] n=6, 操作順序 %1 ['1 2 4 5 1 3'], 揃っています]",
+         "盤面 %1、%2、%3、%4 ['1 2 3 4 5 6 7 8 9', 変換回数 %1 ['6'] n=6, 操作順序 %1 ['1 2 4 5 1 3'], "
+         "最短の %1 手で正解 ['6'] n=6]",
+         false},
+        {GameCommand::ReadBoard, "read the board, solved the long way", "11124513", Channel::Message,
+         "盤面 %1、%2、%3、%4 ['1 2 3 4 5 6 7 8 9', 変換回数 %1 ['8'] n=8, 操作順序 %1 ['1 1 1 2 4 5 1 3'], "
+         "最短 %2 手のところ %1 手で正解 ['8', '6'] n=8]",
          false},
         {GameCommand::Undo, "undo", "1", Channel::News,
          "元に戻す、%1 [%1、%2 ['2 1 8 9 5 4 3 6 7', 変換回数 %1 ['0'] n=0]]", true},
         {GameCommand::Redo, "redo", "1u", Channel::News,
          "再実行、%1 [%1、%2 ['9 8 1 2 5 4 3 6 7', 変換回数 %1 ['1'] n=1]]", true},
         {GameCommand::Redo, "redo of the solving move", "124513u", Channel::News,
-         "再実行、%1 [%1、正解です [変換回数 %1 ['6'] n=6]]", true},
+         "再実行、%1 [最短の %1 手で正解 ['6'] n=6]", true},
+        // 解答 and やり直し press their buttons: the news is the button's.
+        {GameCommand::Answer, "answer", "1", Channel::News, "%1、%2 [解答 %1 手 ['6'] n=6, '1 2 4 5 1 3']", true},
+        {GameCommand::Retry, "retry", "1", Channel::News, "やり直し、%1 ['2 1 8 9 5 4 3 6 7']", true},
         {GameCommand::CopyProblem, "copy the problem", "1", Channel::Clipboard, "218954367", false},
         {GameCommand::Rules, "rules", "", Channel::Message, pattern(GameText::Rules).source, false},
     };
@@ -253,7 +369,12 @@ TEST(GameSession, TheNewsOfEachStep)
     };
     const Row rows[] = {
         {"a move", [](SessionGame& g) { g.press(1); }, "%1、%2 ['9 8 1 2 5 4 3 6 7', 変換回数 %1 ['1'] n=1]"},
-        {"the solving move", [](SessionGame& g) { g.pressAll("124513"); }, "%1、正解です [変換回数 %1 ['6'] n=6]"},
+        {"the solving move", [](SessionGame& g) { g.pressAll("124513"); }, "最短の %1 手で正解 ['6'] n=6"},
+        {"a solve longer than the shortest", [](SessionGame& g) { g.pressAll("33124513"); },
+         "最短 %2 手のところ %1 手で正解 ['8', '6'] n=8"},
+        {"a solve after an undo",
+         [](SessionGame& g) { g.pressAll("12"), g.command(GameCommand::Undo), g.pressAll("24513"); },
+         "最短の %1 手で正解 ['6'] n=6"},
         {"a new problem", [](SessionGame& g) { g.press(1), g.press(6); }, "新しい問題、%1 ['{board}']"},
         {"a restart", [](SessionGame& g) { g.press(1), g.press(8); }, "やり直し、%1 ['2 1 8 9 5 4 3 6 7']"},
         {"the answer", [](SessionGame& g) { g.press(7); }, "%1、%2 [解答 %1 手 ['6'] n=6, '1 2 4 5 1 3']"},
@@ -304,6 +425,80 @@ TEST(GameSession, TheNewsOfEachStep)
     g.rt.queued.push_back([&g] { g.game.EDIT1_CHANGE(); });
     g.game.mainLoopStep();
     EXPECT_TRUE(g.rt.composedAnnouncements.empty()) << "a new count is no news";
+}
+
+// The board's digits left to right.
+solver::Row rowOf(const GameArray& board)
+{
+    solver::Row row{};
+    for (int i = 1; i <= 9; ++i)
+        row[std::size_t(i - 1)] = board(i);
+    return row;
+}
+
+Text problemItem(int distance) { return textFromUtf8("最短 " + std::to_string(distance) + " 手の問題"); }
+
+// Each distance's command makes a problem exactly that far from solved,
+// placed as a given problem is, told as a new problem is, and taken back to
+// the game before it.
+TEST(GameSession, ProblemsAtEachDistance)
+{
+    for (int distance : problemDistances) {
+        SCOPED_TRACE(distance);
+        SessionGame g;
+        g.pressAll("12");
+        g.command(GameCommand::Answer);
+        const Seen before = g.seen();
+        const int beeps = g.rt.beeps;
+        g.rt.queued.push_back(g.itemNamed(problemItem(distance)).handler);
+        g.game.mainLoopStep();
+
+        const solver::Row row = rowOf(g.game.BOARD);
+        EXPECT_EQ(solver::distance(row), distance);
+        EXPECT_EQ(g.game.PROBLEM, g.game.BOARD);
+        EXPECT_EQ(g.game.ANSWER_ORDER, solver::shortestSolution(row).moves);
+        for (const char* history : {"TEXT11", "TEXT12", "TEXT13", "TEXT14"})
+            EXPECT_EQ(g.rt.texts[history], Text(10, ' ')) << history;
+        EXPECT_EQ(g.rt.texts["TEXT15"], g.game.BOARD_TEXT);
+        EXPECT_EQ(g.rt.texts["TEXT17"], " 0");
+        EXPECT_EQ(g.rt.texts["TEXT4"], "");
+        EXPECT_EQ(g.rt.texts["TEXT5"], "");
+        EXPECT_EQ(g.game.MOVES, 0);
+        EXPECT_EQ(g.rt.beeps, beeps);
+        ASSERT_FALSE(g.rt.composedAnnouncements.empty());
+        EXPECT_EQ(described(g.rt.composedAnnouncements.back()), "新しい問題、%1 ['" + spacedBoard(g.game.BOARD) + "']");
+
+        // Solved by its answer in exactly that many moves, which the news
+        // says is the shortest.
+        g.pressAll(std::string(g.game.ANSWER_ORDER.text()));
+        EXPECT_TRUE(g.game.boardIsSolved());
+        EXPECT_EQ(described(g.rt.composedAnnouncements.back()),
+                  "最短の %1 手で正解 ['" + std::to_string(distance) + "'] n=" + std::to_string(distance));
+
+        for (int move = 0; move < distance; ++move)
+            g.command(GameCommand::Undo);
+        g.command(GameCommand::Undo);
+        EXPECT_EQ(g.seen(), before) << "the game before, with its answer shown";
+    }
+}
+
+// Drawn from all the boards at the distance, each about as often: the twelve
+// farthest in 1200 draws.
+TEST(GameSession, ProblemsOfADistanceComeFromAllItsBoards)
+{
+    SessionGame g;
+    std::map<solver::Row, int> drawn;
+    for (int i = 0; i < 1200; ++i) {
+        g.rt.queued.push_back(g.itemNamed(problemItem(solver::farthest)).handler);
+        g.game.mainLoopStep();
+        ++drawn[rowOf(g.game.BOARD)];
+    }
+    ASSERT_EQ(drawn.size(), solver::distanceCounts()[solver::farthest]);
+    for (const auto& [row, times] : drawn) {
+        EXPECT_EQ(solver::distance(row), solver::farthest);
+        EXPECT_GT(times, 50) << "expected about 100";
+        EXPECT_LT(times, 150) << "expected about 100";
+    }
 }
 
 // Commands wait in the queue with the clicks and are handled in their turn:

@@ -90,6 +90,47 @@ TEST(MoveHistory, EachStepLeavesTheStateItShould)
     }
 }
 
+// New problems kept beside the moves: each with its own order and its own
+// problem part, every state of a problem sharing the part as last changed.
+TEST(MoveHistory, NewProblemsKeepTheProblemsBefore)
+{
+    auto onProblem = [](const Text& order, std::int16_t problem, bool answerShown = false) {
+        GameState state = stateWithOrder(order);
+        state.problem.PROBLEM(1) = problem;
+        state.problem.ANSWER_ORDER = SharedText("answer " + std::to_string(problem));
+        state.problem.answerShown = answerShown;
+        return state;
+    };
+    MoveHistory history;
+    history.start(onProblem("", 1));
+    history.moved(onProblem("1", 1));
+    history.moved(onProblem("12", 1));
+    history.problemChanged(onProblem("12", 1, true).problem);
+    history.newProblem(onProblem("", 2));
+    history.moved(onProblem("3", 2));
+    history.newProblem(onProblem("", 3));
+
+    const GameState back[] = {onProblem("3", 2), onProblem("", 2), onProblem("12", 1, true), onProblem("1", 1, true),
+                              onProblem("", 1, true)};
+    for (const GameState& expected : back)
+        EXPECT_EQ(history.undo(), expected);
+    EXPECT_FALSE(history.canUndo());
+    const GameState forth[] = {onProblem("1", 1, true), onProblem("12", 1, true), onProblem("", 2), onProblem("3", 2),
+                               onProblem("", 3)};
+    for (const GameState& expected : forth)
+        EXPECT_EQ(history.redo(), expected);
+    EXPECT_FALSE(history.canRedo());
+
+    // Back on the first problem, a move there forgets the problems after it
+    // and goes on from the order it came back to.
+    for (int i = 0; i < 4; ++i)
+        history.undo();
+    history.moved(onProblem("14", 1, true));
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(history.undo(), onProblem("1", 1, true));
+    EXPECT_EQ(history.redo(), onProblem("14", 1, true));
+}
+
 // An order that does not go on from the one before (RECORD_MOVE never makes
 // one) cannot stand on the states kept before it: they go, and it is kept
 // whole.

@@ -1,6 +1,8 @@
 #include "tests/support/XServer.h"
 
 #include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QThread>
 
 namespace minaris::test {
 
@@ -25,6 +27,26 @@ XServer::~XServer()
 {
     server_.kill();
     server_.waitForFinished();
+}
+
+QString windowTreeOnceFound(const QString& display, const std::function<bool(const QString& tree)>& found)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    QString tree;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000) {
+        QProcess info;
+        info.setProcessEnvironment(environment);
+        info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+        info.waitForFinished(5000);
+        tree = QString::fromUtf8(info.readAllStandardOutput());
+        if (found(tree))
+            break;
+        QThread::msleep(100);
+    }
+    return tree;
 }
 
 }  // namespace minaris::test

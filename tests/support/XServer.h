@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace minaris::test {
 
@@ -23,5 +24,11 @@ private:
     QProcess server_;
     QString display_;
 };
+
+// The display's window tree as xwininfo lists it (`xwininfo -root -tree`),
+// listed again every 100 ms for up to 20 s until `found` takes it, as a
+// window shows up a while after its program starts; the last listing when it
+// never does.
+QString windowTreeOnceFound(const QString& display, const std::function<bool(const QString& tree)>& found);
 
 }  // namespace minaris::test

@@ -3,12 +3,10 @@
 // here on a real X server (Xvfb, started by the test) to be asked its class.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QThread>
 
 #include "tests/support/XServer.h"
 
@@ -38,23 +36,13 @@ QMap<QString, QString> desktopEntry(const QString& group = QStringLiteral("Deskt
 // mapped: xwininfo lists them as ("instance" "class").
 QStringList windowClass(const QString& display, const QString& title)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
     const QRegularExpression line(
         QStringLiteral("\"%1\": \\(\"([^\"]*)\" \"([^\"]*)\"\\)").arg(QRegularExpression::escape(title)));
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 20000) {
-        QProcess info;
-        info.setProcessEnvironment(environment);
-        info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-        info.waitForFinished(5000);
-        const QRegularExpressionMatch match = line.match(QString::fromUtf8(info.readAllStandardOutput()));
-        if (match.hasMatch())
-            return {match.captured(1), match.captured(2)};
-        QThread::msleep(100);
-    }
-    return {};
+    const QRegularExpressionMatch match =
+        line.match(windowTreeOnceFound(display, [&](const QString& tree) { return line.match(tree).hasMatch(); }));
+    if (!match.hasMatch())
+        return {};
+    return {match.captured(1), match.captured(2)};
 }
 
 // The window of the game started with these arguments: its instance and

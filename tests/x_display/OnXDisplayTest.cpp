@@ -46,26 +46,16 @@ TEST(OnXDisplay, TheCountBoxsEditKeysAreItsOwn)
 // lists each as `0x200006 "title": ("instance" "class")`.
 QStringList windowsTitled(const QString& display, const QString& title, qsizetype atLeast)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
     const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"%1\": \\(").arg(QRegularExpression::escape(title)));
-    QStringList found;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 20000) {
-        QProcess info;
-        info.setProcessEnvironment(environment);
-        info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-        info.waitForFinished(5000);
-        found.clear();
-        auto matches = line.globalMatch(QString::fromUtf8(info.readAllStandardOutput()));
+    auto windowsIn = [&](const QString& tree) {
+        QStringList found;
+        auto matches = line.globalMatch(tree);
         while (matches.hasNext())
             found << matches.next().captured(1);
-        if (found.size() >= atLeast)
-            break;
-        QThread::msleep(100);
-    }
-    return found;
+        return found;
+    };
+    return windowsIn(
+        windowTreeOnceFound(display, [&](const QString& tree) { return windowsIn(tree).size() >= atLeast; }));
 }
 
 QString property(const QString& display, const QString& window, const char* name)
