@@ -78,10 +78,9 @@ GameSession::GameSession(MainModule& module, Services& runtime) : game_(module),
         if (item.command == GameCommand::CopyProblem) {
             rt_.addMenuSeparator();
             for (int distance : problemDistances)
-                rt_.addMenuCommand(
-                    japaneseText(composed(GameText::ProblemOfDistanceCommand,
-                                          {ComposedText::shownAsIs(std::to_string(distance))}, distance)),
-                    {}, [this, distance] { chooseProblemAt(distance); });
+                rt_.addMenuCommand(composed(GameText::ProblemOfDistanceCommand,
+                                            {ComposedText::shownAsIs(std::to_string(distance))}, distance),
+                                   {}, [this, distance] { chooseProblemAt(distance); });
         }
         if (item.separatorBefore)
             rt_.addMenuSeparator();

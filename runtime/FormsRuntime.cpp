@@ -155,6 +155,15 @@ int FormsRuntime::addMenuCommand(const TranslatableText& text, const std::vector
     return form->window().addCommand(platform_.translations().shown(text), keys, std::move(handler));
 }
 
+int FormsRuntime::addMenuCommand(const ComposedText& text, const std::vector<Text>& keys,
+                                 std::function<void()> handler)
+{
+    Form* form = mainForm();
+    if (!form)
+        return -1;
+    return form->window().addCommand(platform_.translations().shown(text), keys, std::move(handler));
+}
+
 int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
 {
     Form* form = mainForm();

@@ -65,9 +65,12 @@ public:
     // it. Choosing a command, from the menu or by one of its keys, queues its
     // handler as a control's event is queued, and a wait runs it. Returns the
     // number by which enableMenuCommand knows the command. A command's text is
-    // a marked one, translated by its context and source, or plain bytes
-    // (code page 932), looked up as a control's text is.
+    // a marked one, translated by its context and source, a composed one,
+    // translated as it was made, or plain bytes (code page 932), looked up as
+    // a control's text is.
     virtual int addMenuCommand(const TranslatableText& text, const std::vector<Text>& keys,
+                               std::function<void()> handler) = 0;
+    virtual int addMenuCommand(const ComposedText& text, const std::vector<Text>& keys,
                                std::function<void()> handler) = 0;
     virtual int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) = 0;
     virtual void addMenuSeparator() = 0;
