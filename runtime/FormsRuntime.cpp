@@ -155,8 +155,7 @@ int FormsRuntime::addMenuCommand(const TranslatableText& text, const std::vector
     return form->window().addCommand(platform_.translations().shown(text), keys, std::move(handler));
 }
 
-int FormsRuntime::addMenuCommand(const ComposedText& text, const std::vector<Text>& keys,
-                                 std::function<void()> handler)
+int FormsRuntime::addMenuCommand(const ComposedText& text, const std::vector<Text>& keys, std::function<void()> handler)
 {
     Form* form = mainForm();
     if (!form)

@@ -49,8 +49,7 @@ public:
     void copyText(const Text& text) override;
     int addMenuCommand(const TranslatableText& text, const std::vector<Text>& keys,
                        std::function<void()> handler) override;
-    int addMenuCommand(const ComposedText& text, const std::vector<Text>& keys,
-                       std::function<void()> handler) override;
+    int addMenuCommand(const ComposedText& text, const std::vector<Text>& keys, std::function<void()> handler) override;
     int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override;
     void addMenuSeparator() override;
     void enableMenuCommand(int command, bool enabled) override;

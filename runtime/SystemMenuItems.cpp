@@ -1,6 +1,5 @@
 #include "runtime/SystemMenuItems.h"
 
-
 namespace minaris {
 
 namespace {
@@ -10,7 +9,10 @@ SystemMenuItem command(const TranslatableText& text, SystemCommand command, bool
     return {SystemMenuItem::Kind::Command, text, enabled, command, {}};
 }
 
-SystemMenuItem separator() { return {SystemMenuItem::Kind::Separator, {nullptr, nullptr}, true, SystemCommand::Close, {}}; }
+SystemMenuItem separator()
+{
+    return {SystemMenuItem::Kind::Separator, {nullptr, nullptr}, true, SystemCommand::Close, {}};
+}
 
 }  // namespace
 
@@ -33,13 +35,12 @@ std::vector<SystemMenuItem> systemMenuItems(bool copyMenu, int scaleMode, Window
     const TranslatableText copy = MINARIS_TR("SystemMenu", "コピー(&Y)");
     if (scaleMode == 0) {
         // A text screen has characters worth copying on their own.
-        items.push_back(
-            {SystemMenuItem::Kind::Submenu,
-             copy,
-             true,
-             SystemCommand::Close,
-             {command(MINARIS_TR("SystemMenu", "テキスト(&T)"), SystemCommand::CopyText),
-              command(MINARIS_TR("SystemMenu", "テキスト/グラフィック(&M)"), SystemCommand::CopyPicture)}});
+        items.push_back({SystemMenuItem::Kind::Submenu,
+                         copy,
+                         true,
+                         SystemCommand::Close,
+                         {command(MINARIS_TR("SystemMenu", "テキスト(&T)"), SystemCommand::CopyText),
+                          command(MINARIS_TR("SystemMenu", "テキスト/グラフィック(&M)"), SystemCommand::CopyPicture)}});
     } else {
         items.push_back(command(copy, SystemCommand::CopyPicture));
     }

@@ -555,47 +555,47 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
 <context>
     <name>SystemMenu</name>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="22"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="24"/>
         <source>元のサイズに戻す(&amp;R)</source>
         <translation>&amp;Restore</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="23"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="25"/>
         <source>移動(&amp;M)</source>
         <translation>&amp;Move</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="24"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="26"/>
         <source>サイズ変更(&amp;S)</source>
         <translation>&amp;Size</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="25"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="27"/>
         <source>最小化(&amp;N)</source>
         <translation>Mi&amp;nimize</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="26"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="28"/>
         <source>最大化(&amp;X)</source>
         <translation>Ma&amp;ximize</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="28"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="30"/>
         <source>閉じる(&amp;C)</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="33"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="35"/>
         <source>コピー(&amp;Y)</source>
         <translation>Cop&amp;y</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="41"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="42"/>
         <source>テキスト(&amp;T)</source>
         <translation>&amp;Text</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="42"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="43"/>
         <source>テキスト/グラフィック(&amp;M)</source>
         <translation>Text and &amp;Picture</translation>
     </message>

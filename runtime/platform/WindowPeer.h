@@ -83,7 +83,8 @@ public:
     // text as shown (UTF-8, with its "&" mnemonic) and its keys (chords in
     // Qt's portable text, "Ctrl+Z"), numbered from 0 in the order of their
     // adding; a chosen command's handler is queued as an event.
-    virtual int addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler) = 0;
+    virtual int addCommand(const std::string& shownText, const std::vector<Text>& keys,
+                           std::function<void()> handler) = 0;
     virtual void addCommandSeparator() = 0;
     // Commands of other numbers are ignored.
     virtual void enableCommand(int command, bool enabled) = 0;

@@ -71,8 +71,7 @@ public:
         composed.pattern = text;
         return addMenuCommand(composed, keys, std::move(handler));
     }
-    int addMenuCommand(const ComposedText& text, const std::vector<Text>& keys,
-                       std::function<void()> handler) override
+    int addMenuCommand(const ComposedText& text, const std::vector<Text>& keys, std::function<void()> handler) override
     {
         return addMenuCommand(japaneseText(text), keys, std::move(handler));
     }

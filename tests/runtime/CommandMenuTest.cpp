@@ -163,7 +163,9 @@ TEST_F(CommandMenuTest, ChoosingQueuesTheCommand)
          {second}},
         {"by the driver's choice",
          true,
-         [](Form& form) { EXPECT_EQ(formWindow(form).commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Done); },
+         [](Form& form) {
+             EXPECT_EQ(formWindow(form).commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Done);
+         },
          {second}},
         {"greyed, by the driver's choice",
          false,

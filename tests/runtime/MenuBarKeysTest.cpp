@@ -100,7 +100,7 @@ TEST_F(MenuBarKeys, ChordsChooseTheirCommandsAsShortcutsWould)
 TEST_F(MenuBarKeys, ALaterMenuBarTakesTheKeysOfTheEarlierAway)
 {
     form_->frame().setMenuBar({{"Open", 7, false, false, {}}}, {{"Ctrl+P", 7}},
-                      [this](int command) { chosen_.push_back(command); });
+                              [this](int command) { chosen_.push_back(command); });
     QTest::keyClick(form_->widget(), Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(form_->widget(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(chosen_, std::vector<int>{7});

@@ -86,8 +86,8 @@ QJsonArray menuAsJson(const std::vector<SystemMenuItem>& items)
         case SystemMenuItem::Kind::Command: array.append(shownText(item.text)); break;
         case SystemMenuItem::Kind::Separator: array.append(QStringLiteral("-")); break;
         case SystemMenuItem::Kind::Submenu:
-            array.append(
-                QJsonObject{{QStringLiteral("text"), shownText(item.text)}, {QStringLiteral("items"), menuAsJson(item.items)}});
+            array.append(QJsonObject{{QStringLiteral("text"), shownText(item.text)},
+                                     {QStringLiteral("items"), menuAsJson(item.items)}});
             break;
         }
     }
@@ -238,7 +238,8 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     }
     case StepKind::Close: runtime.mainForm()->widget()->close(); break;
     case StepKind::Menu:
-        printLine(output_, {{QStringLiteral("menu"), menuAsJson(formWindow(*runtime.mainForm()).systemMenu().items())}});
+        printLine(output_,
+                  {{QStringLiteral("menu"), menuAsJson(formWindow(*runtime.mainForm()).systemMenu().items())}});
         break;
     case StepKind::Choose:
         switch (formWindow(*runtime.mainForm()).systemMenu().choose(step.argument)) {
@@ -248,7 +249,9 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         }
         break;
     case StepKind::Commands:
-        printLine(output_, {{QStringLiteral("commands"), commandsAsJson(formWindow(*runtime.mainForm()).commandMenu().items())}});
+        printLine(
+            output_,
+            {{QStringLiteral("commands"), commandsAsJson(formWindow(*runtime.mainForm()).commandMenu().items())}});
         break;
     case StepKind::Command:
         switch (formWindow(*runtime.mainForm()).commandMenu().choose(step.argument)) {
