@@ -24,7 +24,7 @@
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/text/Cp932.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
 
@@ -259,9 +259,9 @@ void FormWindow::clickOnKey(const Text& key, Control& button, Control* focus, Ke
         place, focus ? widgetOf(*focus) : nullptr);
 }
 
-int FormWindow::addCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
+int FormWindow::addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler)
 {
-    return commandMenu_.addCommand(shownText(text), keys, std::move(handler));
+    return commandMenu_.addCommand(QString::fromStdString(shownText), keys, std::move(handler));
 }
 
 void FormWindow::announce(const Text& text) { announcer_.announce(shownText(text)); }
@@ -271,7 +271,7 @@ void FormWindow::announceShown(const std::string& text) { announcer_.announce(QS
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     // The client area starts below the menu bar, when the form has one.
-    const int top = form_.menuBarHeight();
+    const int top = form_.frame().menuBarHeight();
     QPainter painter(this);
     painter.translate(0, top);
     paintSurface(*form_.surface(), painter, event->rect().translated(0, -top));
@@ -290,7 +290,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    form_.layOutFrameParts();
+    form_.frame().layOut();
     form_.raise(EventKind::Resize);
 }
 
@@ -356,6 +356,13 @@ void FormWindow::focusOutEvent(QFocusEvent* event)
     // A form that has ended raises nothing more, though closing takes its focus.
     if (!ended_)
         form_.raise(EventKind::KillFocus);
+}
+
+FormWindow& formWindow(Form& form)
+{
+    // Every window that Qt's platform makes is one; a window of another
+    // platform's is no FormWindow, and the cast throws.
+    return dynamic_cast<FormWindow&>(form.window());
 }
 
 }  // namespace minaris

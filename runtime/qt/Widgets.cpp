@@ -9,7 +9,7 @@ namespace minaris {
 QWidget* widgetOf(FormObject& object)
 {
     if (auto* form = dynamic_cast<Form*>(&object))
-        return &dynamic_cast<FormWindow&>(form->window());
+        return &formWindow(*form);
     return static_cast<QtControlPeer&>(static_cast<Control&>(object).peer()).widget();
 }
 

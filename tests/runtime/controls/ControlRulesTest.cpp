@@ -68,11 +68,9 @@ public:
     int addKeys(const Text&, std::function<void()>) override { return 0; }
     void removeKeys(int) override { }
     void clickOnKey(const Text&, Control&, Control*, KeyFocus) override { }
-    int addCommand(const Text&, const std::vector<Text>&, std::function<void()>) override { return 0; }
+    int addCommand(const std::string&, const std::vector<Text>&, std::function<void()>) override { return 0; }
     void addCommandSeparator() override { }
     void enableCommand(int, bool) override { }
-    SystemMenu& systemMenu() override { throw std::logic_error("no system menu"); }
-    CommandMenu& commandMenu() override { throw std::logic_error("no command menu"); }
     void announce(const Text&) override { }
     void announceShown(const std::string&) override { }
     void setFontAttribute(FontAttribute, int) override { }
@@ -107,6 +105,8 @@ public:
 private:
     std::string shown(const Text& text) const override { return "[" + text + "]"; }
     std::string shown(const ComposedText& text) const override { return japaneseText(text); }
+    std::string shown(const TranslatableText& text) const override { return std::string("[") + text.source + "]"; }
+    bool useLanguage(std::string_view) override { return false; }
 
     FakePlatform fake_;
 };
