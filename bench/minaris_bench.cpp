@@ -32,6 +32,7 @@
 #include "runtime/FormsRuntime.h"
 #include "runtime/qt/ExportedHandlers.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/drawing/Fonts.h"
 
 namespace minaris::bench {
@@ -59,7 +60,7 @@ struct Game {
         module.startUp();
     }
 
-    QWidget* widget(const char* name) { return runtime.mainForm()->controls().find(name)->widget(); }
+    QWidget* widget(const char* name) { return widgetOf(*runtime.mainForm()->controls().find(name)); }
     void setCount(const char* count)
     {
         runtime.setText("EDIT1", count);
@@ -72,7 +73,7 @@ struct Game {
         QTest::mouseClick(widget(name), Qt::LeftButton);
         module.mainLoopStep();
         if (paint)
-            runtime.mainForm()->widget()->repaint();
+            widgetOf(*runtime.mainForm())->repaint();
     }
 
     minaris::Clock clock;
@@ -229,7 +230,7 @@ void responsiveness()
     Stopwatch::time_point closedAt;
     QTimer::singleShot(100, [&closing, &closedAt] {
         closedAt = Stopwatch::now();
-        closing.runtime.mainForm()->widget()->close();
+        widgetOf(*closing.runtime.mainForm())->close();
     });
     QTest::mouseClick(closing.widget("BUTTON6"), Qt::LeftButton);
     double endedAfter = -1;

@@ -1,5 +1,6 @@
 #include "runtime/ControlTable.h"
 
+#include "runtime/CreateFlags.h"
 #include "runtime/FormObjects.h"
 #include "runtime/controls/ControlFactory.h"
 #include "runtime/text/Names.h"
@@ -26,7 +27,19 @@ int ControlTable::nextId(ObjectKind kind)
 Control* ControlTable::create(ObjectKind kind, std::uint16_t flags, std::uint16_t flags2, FormObject& parent)
 {
     const int id = nextId(kind);
-    std::unique_ptr<Control> control = makeControl(form_, id, kind, flags, flags2, parent.widget());
+    // Option buttons made one after another under the same parent exclude
+    // each other; every control with the group-start flag (but a picture box)
+    // closes the parent's open group.
+    if ((flags & controlFlag::groupStart) && kind != ObjectKind::Picture)
+        openOptionGroups_.erase(&parent);
+    int optionGroup = 0;
+    if (kind == ObjectKind::Option) {
+        auto [open, opened] = openOptionGroups_.try_emplace(&parent, 0);
+        if (opened)
+            open->second = ++optionGroupCount_;
+        optionGroup = open->second;
+    }
+    std::unique_ptr<Control> control = makeControl({form_, id, kind, flags, flags2, parent, optionGroup});
     if (!control)
         return nullptr;
     usedIds_.insert(id);

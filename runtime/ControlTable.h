@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -46,6 +47,9 @@ private:
     // The identifiers given so far, and for each kind where its search for a
     // free one goes on: every number from the kind's start up to there is used.
     std::unordered_set<int> usedIds_;
+    // Each parent's open group of option buttons, by its number.
+    std::unordered_map<const FormObject*, int> openOptionGroups_;
+    int optionGroupCount_ = 0;
     std::array<int, int(lastObjectKind) + 1> nextIdSearch_{};
 };
 

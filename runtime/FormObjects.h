@@ -1,8 +1,7 @@
 #pragma once
 // Forms and their controls as the description reader and the game see them.
-// A form's window is a peer that the platform makes (WindowPeer.h); the
-// widget behind an object is named here only as an opaque pointer, for the
-// platform's side (the control kinds) and its tests.
+// A form's window is a peer that the platform makes (WindowPeer.h), and so is
+// each control's (ControlPeer.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,11 +15,11 @@
 #include "runtime/MenuModel.h"
 #include "runtime/ObjectKinds.h"
 #include "runtime/drawing/Colors.h"
+#include "runtime/platform/ControlPeer.h"
+#include "runtime/platform/ObjectPeer.h"
 #include "runtime/platform/WindowPeer.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
-
-class QWidget;
 
 namespace minaris {
 
@@ -51,10 +50,10 @@ public:
 
     // Font tags: each takes the object's current font, changes the one
     // attribute it names and keeps the new font as the object's, so a run of
-    // them accumulates. The widget gets the run's font in one step, from
+    // them accumulates. The peer shows the run's font in one step, from
     // applyDescribedFont(): a widget that lays out its text on every font
     // change (an edit box) lays it out once, in the font it is shown with.
-    enum class FontAttribute { Size, Bold, Italic, Underline, Strikeout };
+    using FontAttribute = minaris::FontAttribute;
     void setFontAttribute(FontAttribute attribute, int value);
     void setFontFace(const Text& face, int characterSet, int pitchAndFamily);
     void applyDescribedFont();
@@ -74,9 +73,6 @@ public:
     virtual void setKeptValues(int /*tag*/, int /*first*/, int /*second*/) { }
     virtual void setTip(const Text& /*text*/) { }
 
-    // The widget behind the object: a form's top-level window, a control's
-    // own widget. Children are created inside it.
-    virtual QWidget* widget() = 0;
     // What a form or a picture box draws on; nullptr for other kinds.
     virtual DrawingSurface* surface() { return nullptr; }
 
@@ -92,25 +88,24 @@ protected:
     // After every font change; a drawing surface measures its cells again.
     virtual void fontChanged() { }
 
-private:
-    // The font the font tags have made so far, before the widget has it: the
-    // platform's own description of a font.
-    struct DescribedFont;
-    struct DescribedFontDeleter {
-        void operator()(DescribedFont* font) const;
-    };
-    DescribedFont& describedFont();
+    // What shows the object's font and cursor: the form's window, the
+    // control's peer.
+    virtual ObjectPeer& objectPeer() = 0;
 
+private:
     ObjectKind kind_;
     int id_;
     Form* form_;
     Text name_;
-    std::unique_ptr<DescribedFont, DescribedFontDeleter> describedFont_;
 };
 
 class Control : public FormObject {
 public:
     using FormObject::FormObject;
+
+    // The system's control that shows this one.
+    ControlPeer& peer() { return *peer_; }
+    const ControlPeer& peer() const { return *peer_; }
 
     // For assistive technology alone, beside what the control shows: a name
     // in place of the one that its text gives (a label puts it before its
@@ -120,6 +115,12 @@ public:
     void setSpokenName(const Text& name);
     void setSpokenDescription(const Text& description);
     void setLabelFor(Control& named);
+
+protected:
+    ObjectPeer& objectPeer() override { return *peer_; }
+
+    // Made by the kind, once it knows what its control is to be.
+    std::unique_ptr<ControlPeer> peer_;
 };
 
 class Form final : public FormObject {
@@ -147,7 +148,6 @@ public:
     // Outer size and position in pixels, title bar and frame included.
     void setBounds(int left, int top, int width, int height) override;
     void setEnabled(bool enabled) override;
-    QWidget* widget() override;
     DrawingSurface* surface() override { return surface_.get(); }
     const DrawingSurface* surface() const { return surface_.get(); }
 
@@ -183,6 +183,7 @@ public:
 protected:
     int fontPixels(int size) const override;
     void fontChanged() override;
+    ObjectPeer& objectPeer() override { return *window_; }
 
 private:
     // Sizes the client area as asked, within the largest that the screen

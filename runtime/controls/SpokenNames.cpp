@@ -1,33 +1,25 @@
 // What assistive technology reads of a control beside what it shows.
-#include <QWidget>
-
 #include "runtime/FormObjects.h"
-#include "runtime/qt/controls/LabelWidget.h"
-#include "runtime/qt/text/ShownText.h"
+#include "runtime/FormsRuntime.h"
 
 namespace minaris {
 
-void Control::setSpokenName(const Text& name)
+namespace {
+
+std::string shownFor(Control& control, const Text& text)
 {
-    QWidget* shown = widget();
-    if (!shown)
-        return;
-    if (auto* label = dynamic_cast<LabelWidget*>(shown))
-        label->setNameLead(shownText(name));
-    else
-        shown->setAccessibleName(shownText(name));
+    return control.form().runtime().platform().translations().shown(text);
 }
+
+}  // namespace
+
+void Control::setSpokenName(const Text& name) { peer().setSpokenName(shownFor(*this, name)); }
 
 void Control::setSpokenDescription(const Text& description)
 {
-    if (QWidget* shown = widget())
-        shown->setAccessibleDescription(shownText(description));
+    peer().setSpokenDescription(shownFor(*this, description));
 }
 
-void Control::setLabelFor(Control& named)
-{
-    if (auto* label = dynamic_cast<LabelWidget*>(widget()))
-        label->setLabelFor(named.widget());
-}
+void Control::setLabelFor(Control& named) { peer().setLabelFor(named.peer()); }
 
 }  // namespace minaris

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "runtime/platform/Clipboard.h"
+#include "runtime/platform/ControlPeer.h"
 #include "runtime/platform/EventLoop.h"
 #include "runtime/platform/Sound.h"
 #include "runtime/platform/Translations.h"
@@ -20,6 +21,10 @@ public:
     virtual ~Platform() = default;
     // A hidden window for the form, with the parts that the style asks for.
     virtual std::unique_ptr<WindowPeer> makeWindow(Form& form, const WindowStyle& style) = 0;
+    // A control inside the window, or inside a frame of it, that reports to
+    // the listener.
+    virtual std::unique_ptr<ControlPeer> makeControl(const ControlStyle& style, ControlListener& listener,
+                                                     WindowPeer& window, ControlPeer* frame) = 0;
     virtual EventLoop& eventLoop() = 0;
     virtual Clipboard& clipboard() = 0;
     virtual Sound& sound() = 0;

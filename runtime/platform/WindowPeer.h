@@ -11,6 +11,7 @@
 
 #include "runtime/MenuModel.h"
 #include "runtime/platform/DrawingTarget.h"
+#include "runtime/platform/ObjectPeer.h"
 #include "runtime/text/Text.h"
 
 namespace minaris {
@@ -39,7 +40,7 @@ struct WindowStyle {
     bool horizontalScrollBar = false;
 };
 
-class WindowPeer {
+class WindowPeer : public ObjectPeer {
 public:
     virtual ~WindowPeer() = default;
 

@@ -20,6 +20,7 @@
 #include "runtime/FormsRuntime.h"
 #include "runtime/Resources.h"
 #include "runtime/drawing/DrawingSurface.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/text/Cp932.h"
@@ -241,7 +242,7 @@ int FormWindow::addKeys(const Text& keys, std::function<void()> action)
 
 void FormWindow::clickOnKey(const Text& key, Control& button, Control* focus, KeyFocus where)
 {
-    auto* target = qobject_cast<QAbstractButton*>(button.widget());
+    auto* target = qobject_cast<QAbstractButton*>(widgetOf(button));
     const QKeySequence sequence(fromCp932(key), QKeySequence::PortableText);
     if (!target || sequence.count() != 1)
         return;
@@ -255,7 +256,7 @@ void FormWindow::clickOnKey(const Text& key, Control& button, Control* focus, Ke
             if (pressed && pressed->isVisible() && pressed->isEnabled())
                 pressed->click();
         },
-        place, focus ? focus->widget() : nullptr);
+        place, focus ? widgetOf(*focus) : nullptr);
 }
 
 int FormWindow::addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler)
@@ -266,9 +267,6 @@ int FormWindow::addCommand(const std::string& shownText, const std::vector<Text>
 void FormWindow::announce(const Text& text) { announcer_.announce(shownText(text)); }
 
 void FormWindow::announceShown(const std::string& text) { announcer_.announce(QString::fromStdString(text)); }
-
-// The form's window is this widget on Qt.
-QWidget* Form::widget() { return &dynamic_cast<FormWindow&>(window()); }
 
 void FormWindow::paintEvent(QPaintEvent* event)
 {

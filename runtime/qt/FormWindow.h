@@ -9,6 +9,7 @@
 #include "runtime/qt/Announcer.h"
 #include "runtime/qt/CommandMenu.h"
 #include "runtime/qt/SystemMenu.h"
+#include "runtime/qt/WidgetLook.h"
 #include "runtime/qt/WindowKeys.h"
 
 class QMenuBar;
@@ -52,6 +53,13 @@ public:
     WindowKeys& keys() { return keys_; }
     Announcer& announcer() { return announcer_; }
 
+    // The form's font and cursor, on this widget.
+    void setFontAttribute(FontAttribute attribute, int value) override { look_.setFontAttribute(attribute, value); }
+    void setFontFace(const std::string& face, int pitchAndFamily) override { look_.setFontFace(face, pitchAndFamily); }
+    bool applyFont() override { return look_.applyFont(); }
+    void setCursor(CursorShape shape) override { look_.setCursor(shape); }
+    bool setCursorImage(const Resource& cursor) override { return look_.setCursorImage(cursor); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -83,6 +91,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
     QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one
+    WidgetLook look_{*this};
 };
 
 // The window of a form on Qt, for what only Qt's side reaches: its menus as

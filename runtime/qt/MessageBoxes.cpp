@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "runtime/FormObjects.h"
+#include "runtime/qt/Widgets.h"
 
 namespace minaris {
 
@@ -10,7 +11,7 @@ namespace {
 
 // An error may come before the form's window is shown (a run-time error of
 // the start-up); its box is then a window of its own.
-QWidget* windowOf(Form* form) { return form && form->widget()->isVisible() ? form->widget() : nullptr; }
+QWidget* windowOf(Form* form) { return form && widgetOf(*form)->isVisible() ? widgetOf(*form) : nullptr; }
 
 }  // namespace
 
@@ -22,7 +23,7 @@ void MessageBoxes::showError(const Message& message, Form* over)
 
 void MessageBoxes::showInformation(const Message& message, Form* over)
 {
-    QMessageBox::information(over ? over->widget() : nullptr, QString::fromStdString(message.caption),
+    QMessageBox::information(over ? widgetOf(*over) : nullptr, QString::fromStdString(message.caption),
                              QString::fromStdString(message.text));
 }
 

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 
 #include "runtime/qt/FormWindow.h"
+#include "runtime/qt/controls/QtControlPeer.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/qt/text/ShownText.h"
 
@@ -41,6 +42,12 @@ public:
     std::unique_ptr<WindowPeer> makeWindow(Form& form, const WindowStyle& style) override
     {
         return std::make_unique<FormWindow>(form, style);
+    }
+    std::unique_ptr<ControlPeer> makeControl(const ControlStyle& style, ControlListener& listener, WindowPeer& window,
+                                             ControlPeer* frame) override
+    {
+        QWidget* parent = frame ? static_cast<QtControlPeer*>(frame)->widget() : &dynamic_cast<FormWindow&>(window);
+        return makeControlPeer(style, listener, parent);
     }
     EventLoop& eventLoop() override { return eventLoop_; }
     Clipboard& clipboard() override { return clipboard_; }

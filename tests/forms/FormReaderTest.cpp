@@ -15,6 +15,7 @@
 
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/controls/SimpleComboBox.h"
 #include "runtime/text/Utf8Text.h"
@@ -514,7 +515,7 @@ TEST_F(FormReaderTest, DeclaredNamesAreBoundWhenTheProgramHasThem)
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(form().events().table(control->id()) != nullptr, row.table);
         ASSERT_TRUE(queuedNames().empty());
-        QTest::mouseClick(control->widget(), Qt::LeftButton);
+        QTest::mouseClick(widgetOf(*control), Qt::LeftButton);
         EXPECT_EQ(queuedNames(), row.queued);
     }
 }
@@ -715,9 +716,9 @@ TEST_F(FormReaderTest, EachKindRaisesItsEvents)
             .int16(24);
         w.end().end();
         ASSERT_TRUE(readsToTheEnd(read(w.record()), lastRecord()));
-        form().widget()->activateWindow();
+        widgetOf(form())->activateWindow();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(form().widget()->isActiveWindow());
+        ASSERT_TRUE(widgetOf(form())->isActiveWindow());
         queuedNames();
         row.action(widget("C"), widget("OTHER"));
         EXPECT_EQ(queuedNames(), row.queued);
@@ -740,7 +741,7 @@ TEST_F(FormReaderTest, AFormRaisesResizeAndOnClosingQueryCloseThenEnd)
     QCoreApplication::processEvents();
     queuedNames();
 
-    QWidget* window = form().widget();
+    QWidget* window = widgetOf(form());
     window->resize(240, 130);
     QCoreApplication::processEvents();
     EXPECT_EQ(queuedNames(), std::vector<Text>{"FE$F_RESIZE"});

@@ -22,6 +22,7 @@
 #include "forms/ReadFailure.h"
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/controls/BitmapButton.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
@@ -194,11 +195,11 @@ protected:
         ASSERT_NE(menuBar(), nullptr);
     }
 
-    QMenuBar* menuBar() { return form().widget()->findChild<QMenuBar*>(); }
+    QMenuBar* menuBar() { return widgetOf(form())->findChild<QMenuBar*>(); }
 
     void activateForm()
     {
-        QWidget* window = form().widget();
+        QWidget* window = widgetOf(form());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
@@ -295,7 +296,7 @@ TEST_F(FormResources, AnAcceleratorKeyQueuesItsCommandsHandler)
         ASSERT_NO_FATAL_FAILURE(loadForm(formRecord(named)));
         ASSERT_NO_FATAL_FAILURE(activateForm());
         takeQueued();
-        QTest::keyClick(form().widget(), row.key, row.modifiers);
+        QTest::keyClick(widgetOf(form()), row.key, row.modifiers);
         EXPECT_EQ(takeQueued(), row.queued);
     }
 }
@@ -345,7 +346,7 @@ TEST_F(FormResources, ControlsSitBelowTheMenuBar)
         const int barHeight = form().frame().menuBarHeight();
         if (row.hasBar) {
             EXPECT_GT(barHeight, 0);
-            EXPECT_EQ(bar->geometry(), QRect(0, 0, form().widget()->width(), barHeight));
+            EXPECT_EQ(bar->geometry(), QRect(0, 0, widgetOf(form())->width(), barHeight));
         } else {
             EXPECT_EQ(barHeight, 0);
         }
@@ -397,7 +398,7 @@ TEST_F(FormResources, TheWindowHasTheIconOfItsClass)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         ASSERT_NO_FATAL_FAILURE(loadForm(formRecord([](RecordWriter&) {}, row.iconName)));
-        const QIcon icon = form().widget()->windowIcon();
+        const QIcon icon = widgetOf(form())->windowIcon();
         EXPECT_EQ(icon.isNull(), !row.hasIcon);
         if (row.hasIcon) {
             EXPECT_EQ(icon.pixmap(QSize(32, 32)).toImage().pixelColor(16, 16), QColor(Qt::green));
@@ -422,7 +423,7 @@ TEST_F(FormResources, ANamedCursorIsThePictureThatTheProgramHolds)
         SCOPED_TRACE(row.label);
         const Items cursorName = [&row](RecordWriter& w) { w.tag(Tag::CursorName).string(row.name); };
         ASSERT_NO_FATAL_FAILURE(loadForm(formRecord(cursorName)));
-        const QCursor cursor = form().widget()->cursor();
+        const QCursor cursor = widgetOf(form())->cursor();
         if (row.hasPicture) {
             EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
             EXPECT_EQ(cursor.pixmap().size(), QSize(16, 16));

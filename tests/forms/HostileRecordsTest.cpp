@@ -23,6 +23,7 @@
 #include "runtime/EventQueue.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RecordItems.h"
@@ -128,7 +129,7 @@ TEST_F(HostileRecordsTest, EndInABoundedWindowOrInTheirMessage)
             continue;
         }
         ASSERT_FALSE(result.failure.has_value()) << "failure " << int(*result.failure);
-        QWidget* window = form().widget();
+        QWidget* window = widgetOf(form());
         QCoreApplication::processEvents();  // shown and painted
         auto bounded = [&](QSize size) {
             return row.outcome == fillsTheArea ? size == screenArea() : size.boundedTo(screenArea()) == size;
@@ -210,7 +211,7 @@ TEST_F(HostileRecordsTest, ALineWithoutRoomForItsBitmapIsARunTimeError)
     }
     EXPECT_EQ(keptBitmap(*form().surface()), nullptr);
     QCoreApplication::processEvents();  // and the window still paints
-    EXPECT_FALSE(form().widget()->grab().isNull());
+    EXPECT_FALSE(widgetOf(form())->grab().isNull());
 }
 
 // On a scaled display (the suite runs on one too) kept images hold the
@@ -228,7 +229,7 @@ TEST_F(HostileRecordsTest, ScaledKeptImagesAddABoundedNumberOfPixels)
     for (const auto& control : form().controls())
         ASSERT_TRUE(control->surface()->drawLine(0, 0, 1, 1));
 
-    const qreal ratio = form().widget()->devicePixelRatioF();
+    const qreal ratio = widgetOf(form())->devicePixelRatioF();
     double extra = 0;
     int atTheDisplaysPixels = 0;
     auto count = [&](const DrawingSurface& surface) {
@@ -307,7 +308,9 @@ TEST_F(HostileRecordsTest, ThousandsOfOptionsJoinTheirGroup)
         w.create(4, i == count - 1 ? std::uint16_t(visible | controlFlag::groupStart) : visible, 0);
     });
     ASSERT_FALSE(load(record).failure.has_value());
-    auto group = [this](std::size_t i) { return qobject_cast<QRadioButton*>(form().controls()[i]->widget())->group(); };
+    auto group = [this](std::size_t i) {
+        return qobject_cast<QRadioButton*>(widgetOf(*form().controls()[i]))->group();
+    };
     ASSERT_NE(group(0), nullptr);
     EXPECT_EQ(group(0)->buttons().size(), count - 1);
     EXPECT_EQ(group(count - 2), group(0));
@@ -372,7 +375,7 @@ TEST_F(HostileRecordsTest, LongCaptionsThatNoFontDrawsAreShownAndReadBack)
         });
         ASSERT_FALSE(load(record).failure.has_value());
         QCoreApplication::processEvents();  // shown and painted
-        EXPECT_FALSE(form().widget()->grab().isNull());
+        EXPECT_FALSE(widgetOf(form())->grab().isNull());
         EXPECT_EQ(runtime().text("B19"), row.readBack);
     }
 }
@@ -397,7 +400,7 @@ TEST_F(HostileRecordsTest, WindowsWithoutAClientAreaAreWindows)
         SCOPED_TRACE(row.label);
         ASSERT_FALSE(load(formRecord(row.items)).failure.has_value());
         QCoreApplication::processEvents();
-        QWidget* window = form().widget();
+        QWidget* window = widgetOf(form());
         EXPECT_TRUE(window->width() == 0 || window->height() == 0) << window->width() << " x " << window->height();
         window->resize(692, 493);
         QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/qt/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
@@ -48,7 +49,7 @@ TEST_F(MainFormLanguages, EveryCaptionFitsItsControlOnOneLine)
         ASSERT_TRUE(useLanguage(language));
         Form& form = loadMainForm();
         if (std::string_view(language) == "en") {
-            EXPECT_EQ(form.widget()->windowTitle(), QStringLiteral("Minaris"));
+            EXPECT_EQ(widgetOf(form)->windowTitle(), QStringLiteral("Minaris"));
         }
         for (const CaptionRow& row : captions) {
             SCOPED_TRACE(row.control);
@@ -56,7 +57,7 @@ TEST_F(MainFormLanguages, EveryCaptionFitsItsControlOnOneLine)
             ASSERT_NE(control, nullptr);
             if (row.caption)
                 control->setCaption(textFromUtf8(row.caption));
-            QWidget* shown = control->widget();
+            QWidget* shown = widgetOf(*control);
             const QFontMetricsF metrics(shown->font());
             if (auto* button = qobject_cast<QPushButton*>(shown)) {
                 const int margin = shown->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, shown);
@@ -95,7 +96,7 @@ TEST_F(MainFormLanguages, TheProgramReadsBackWhatItWroteWhateverIsShown)
         ASSERT_NE(control, nullptr);
         control->setCaption(textFromUtf8(row.text));
         EXPECT_EQ(control->caption(), textFromUtf8(row.text));
-        QWidget* shown = control->widget();
+        QWidget* shown = widgetOf(*control);
         if (auto* button = qobject_cast<QPushButton*>(shown)) {
             EXPECT_EQ(button->text(), QString::fromUtf8(row.shown));
         } else {

@@ -17,6 +17,7 @@
 
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/text/Cp932.h"
@@ -85,7 +86,7 @@ TEST_F(MainForm, ReadsTheWholeEmbeddedRecord)
 TEST_F(MainForm, WindowHasItsCaptionSizeAndPlaceAndIsShown)
 {
     Form& main = loadMainForm();
-    QWidget* window = main.widget();
+    QWidget* window = widgetOf(main);
     EXPECT_EQ(main.caption(), textFromUtf8("ミナリス"));
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("ミナリス"));
 
@@ -115,8 +116,8 @@ TEST_F(MainForm, ControlsComeInOrderWithTheirNamesKindsCaptionsAndBounds)
         EXPECT_EQ(control.name(), row.name);
         EXPECT_EQ(control.kind(), row.kind);
         EXPECT_EQ(control.caption(), textFromUtf8(row.caption));
-        QWidget* widget = control.widget();
-        EXPECT_EQ(widget->parentWidget(), main.widget());
+        QWidget* widget = widgetOf(control);
+        EXPECT_EQ(widget->parentWidget(), widgetOf(main));
         EXPECT_EQ(widget->geometry(), row.geometry);
         EXPECT_TRUE(widget->isVisible());
         EXPECT_TRUE(widget->isEnabled());
@@ -427,7 +428,7 @@ TEST_F(MainForm, FaultyRecordsCannotOpenTheWindow)
         ASSERT_TRUE(result.failure.has_value());
         EXPECT_EQ(*result.failure, ReadFailure::CannotOpenWindow);
         if (Form* main = runtime().mainForm()) {
-            EXPECT_FALSE(main->widget()->isVisible());
+            EXPECT_FALSE(widgetOf(*main)->isVisible());
         }
     }
     const Text message = forms::failureMessage(ReadFailure::CannotOpenWindow);
@@ -447,7 +448,7 @@ TEST_F(MainForm, EveryShorterPrefixOfTheRecordFails)
             accepted.push_back(length);
         else if (*result.failure != ReadFailure::CannotOpenWindow)
             otherFailure.push_back(length);
-        else if (runtime().mainForm() && runtime().mainForm()->widget()->isVisible())
+        else if (runtime().mainForm() && widgetOf(*runtime().mainForm())->isVisible())
             ADD_FAILURE() << "a window is shown for the prefix of " << length << " bytes";
     }
     EXPECT_EQ(accepted, std::vector<std::size_t>{});

@@ -34,6 +34,7 @@
 #include "runtime/MessageSink.h"
 #include "runtime/Resources.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/text/Cp932.h"
 
@@ -128,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Shown and painted, then every command chosen from its menu and by its
     // key, and every menu opened.
-    QWidget* window = form.widget();
+    QWidget* window = widgetOf(form);
     window->show();
     QCoreApplication::processEvents();
     for (QMenu* menu : window->findChildren<QMenu*>())

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "runtime/qt/Widgets.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -50,7 +51,7 @@ protected:
     {
         loadMainForm();
         addMainFormKeys(form());
-        QWidget* window = form().widget();
+        QWidget* window = widgetOf(form());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         (focus ? widget(focus) : window)->setFocus(Qt::MouseFocusReason);
@@ -191,7 +192,7 @@ TEST_F(MainFormKeys, AButtonThatCannotBeClickedIsNotPressedByItsKey)
     };
     const Row rows[] = {
         {"disabled", [](Control& button) { button.setEnabled(false); }},
-        {"hidden", [](Control& button) { button.widget()->hide(); }},
+        {"hidden", [](Control& button) { widgetOf(button)->hide(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

@@ -12,6 +12,7 @@
 #include "forms/ReadFailure.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/Widgets.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -48,11 +49,11 @@ TEST(MainFormLoading, TheWindowHasTheGamesKeysAndSpeech)
         Game game;
         ASSERT_FALSE(game.load(row.loading).has_value());
         Form& form = *game.runtime->mainForm();
-        EXPECT_EQ(form.controls().find("BUTTON1")->widget()->accessibleDescription(),
+        EXPECT_EQ(widgetOf(*form.controls().find("BUTTON1"))->accessibleDescription(),
                   QString::fromUtf8("1 番目から 4 番目を逆順にする"));
-        EXPECT_EQ(form.controls().find("EDIT1")->widget()->accessibleName(), QString::fromUtf8("問題の手数"));
+        EXPECT_EQ(widgetOf(*form.controls().find("EDIT1"))->accessibleName(), QString::fromUtf8("問題の手数"));
 
-        QWidget* window = form.widget();
+        QWidget* window = widgetOf(form);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_F1);

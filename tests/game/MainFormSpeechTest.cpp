@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/qt/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
@@ -26,13 +27,13 @@ TEST_F(MainFormSpeech, SpokenNamesAndDescriptionsInEnglish)
     ASSERT_TRUE(useLanguage("en"));
     Form& form = loadMainForm();
     addMainFormSpeech(form);
-    EXPECT_EQ(form.controls().find("BUTTON1")->widget()->accessibleDescription(),
+    EXPECT_EQ(widgetOf(*form.controls().find("BUTTON1"))->accessibleDescription(),
               QStringLiteral("Reverses positions 1 to 4"));
-    EXPECT_EQ(form.controls().find("BUTTON5")->widget()->accessibleDescription(),
+    EXPECT_EQ(widgetOf(*form.controls().find("BUTTON5"))->accessibleDescription(),
               QStringLiteral("Reverses positions 8, 9, 1 and 2"));
-    EXPECT_EQ(form.controls().find("EDIT1")->widget()->accessibleName(), QStringLiteral("Number of operations"));
+    EXPECT_EQ(widgetOf(*form.controls().find("EDIT1"))->accessibleName(), QStringLiteral("Number of operations"));
     form.controls().find("TEXT15")->setCaption(textFromUtf8("2 1 8 9 5 4 3 6 7 \r"));
-    EXPECT_EQ(dynamic_cast<LabelWidget*>(form.controls().find("TEXT15")->widget())->spokenText(),
+    EXPECT_EQ(dynamic_cast<LabelWidget*>(widgetOf(*form.controls().find("TEXT15")))->spokenText(),
               QStringLiteral("Newest: 2 1 8 9 5 4 3 6 7"));
 }
 

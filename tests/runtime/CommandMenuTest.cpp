@@ -13,6 +13,7 @@
 
 #include "runtime/qt/FormWindow.h"
 #include "runtime/qt/SystemMenu.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -46,7 +47,7 @@ protected:
             runtime().addMenuCommand(textFromUtf8("二(&B)"), {"Ctrl+Z"}, [this] { ran.push_back(2); });
             runtime().addMenuCommand(textFromUtf8("三(&C)"), {"Ctrl+Y", "Ctrl+Shift+Z"}, [this] { ran.push_back(3); });
         }
-        QWidget* window = form.widget();
+        QWidget* window = widgetOf(form);
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -103,7 +104,7 @@ TEST_F(CommandMenuTest, RightClickWithCtrlOpensIt)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = start(row.commands);
-        QWidget* window = form.widget();
+        QWidget* window = widgetOf(form);
         const QPoint point(635, 200);
         ASSERT_EQ(window->childAt(point), nullptr);
         runQueued();
@@ -128,16 +129,16 @@ TEST_F(CommandMenuTest, F10OpensItAtTheFocus)
     for (const char* name : focused) {
         SCOPED_TRACE(name ? name : "the form");
         Form& form = start(true);
-        QWidget* target = name ? widget(name) : form.widget();
+        QWidget* target = name ? widget(name) : widgetOf(form);
         target->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(target, Qt::Key_F10);
         EXPECT_EQ(QApplication::activePopupWidget(), &formWindow(form).commandMenu().menu());
-        EXPECT_EQ(formWindow(form).commandMenu().menu().pos(), menuPointAtFocus(*form.widget()));
+        EXPECT_EQ(formWindow(form).commandMenu().menu().pos(), menuPointAtFocus(*widgetOf(form)));
         EXPECT_TRUE(runQueued().empty());
     }
     // Without commands F10 is no key of the window's.
     Form& form = start(false);
-    QTest::keyClick(form.widget(), Qt::Key_F10);
+    QTest::keyClick(widgetOf(form), Qt::Key_F10);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -157,7 +158,7 @@ TEST_F(CommandMenuTest, ChoosingQueuesTheCommand)
         {"by its letter in the open menu",
          true,
          [](Form& form) {
-             QTest::keyClick(form.widget(), Qt::Key_F10);
+             QTest::keyClick(widgetOf(form), Qt::Key_F10);
              QTest::keyClick(&formWindow(form).commandMenu().menu(), Qt::Key_B);
          },
          {second}},
@@ -177,27 +178,27 @@ TEST_F(CommandMenuTest, ChoosingQueuesTheCommand)
         {"greyed, by its letter",
          false,
          [](Form& form) {
-             QTest::keyClick(form.widget(), Qt::Key_F10);
+             QTest::keyClick(widgetOf(form), Qt::Key_F10);
              QTest::keyClick(&formWindow(form).commandMenu().menu(), Qt::Key_B);
          },
          {}},
         {"by its key, greyed or not",
          false,
-         [](Form& form) { QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier); },
+         [](Form& form) { QTest::keyClick(widgetOf(form), Qt::Key_Z, Qt::ControlModifier); },
          {second}},
         {"each of several keys",
          true,
          [](Form& form) {
-             QTest::keyClick(form.widget(), Qt::Key_Y, Qt::ControlModifier);
-             QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-             QTest::keyClick(form.widget(), Qt::Key_Z, Qt::ControlModifier);
+             QTest::keyClick(widgetOf(form), Qt::Key_Y, Qt::ControlModifier);
+             QTest::keyClick(widgetOf(form), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+             QTest::keyClick(widgetOf(form), Qt::Key_Z, Qt::ControlModifier);
          },
          {third, third, second}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = start(true);
-        form.widget()->setFocus(Qt::OtherFocusReason);
+        widgetOf(form)->setFocus(Qt::OtherFocusReason);
         runtime().enableMenuCommand(1, row.secondEnabled);
         runQueued();
         row.choose(form);

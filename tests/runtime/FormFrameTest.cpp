@@ -7,6 +7,7 @@
 
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
+#include "runtime/qt/Widgets.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -45,7 +46,7 @@ TEST_F(FormFrame, TheFormsScrollBarsLieAlongItsEdges)
         const std::vector<std::uint8_t> record = w.end().record();
         ASSERT_FALSE(load(record).failure.has_value());
 
-        QWidget* window = form().widget();
+        QWidget* window = widgetOf(form());
         const int extent = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         QScrollBar* vertical = nullptr;
         QScrollBar* horizontal = nullptr;

@@ -12,6 +12,7 @@
 #include "runtime/CreateFlags.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/qt/text/ShownText.h"
@@ -68,7 +69,7 @@ protected:
         ASSERT_FALSE(result.failure.has_value());
         ASSERT_EQ(result.endOffset, record_.size());
         ASSERT_NE(runtime().mainForm(), nullptr);
-        ASSERT_TRUE(form().widget()->isVisible());
+        ASSERT_TRUE(widgetOf(form())->isVisible());
     }
 
     Services& services() { return runtime(); }
@@ -286,9 +287,9 @@ TEST_F(FormsRuntimeTest, ClosingTheMainWindowEndsTheProgramAtTheNextWait)
 {
     loadSmallForm();
     EXPECT_FALSE(runtime().mainWindowClosed());
-    EXPECT_TRUE(form().widget()->close());
+    EXPECT_TRUE(widgetOf(form())->close());
     EXPECT_TRUE(runtime().mainWindowClosed());
-    EXPECT_FALSE(form().widget()->isVisible());
+    EXPECT_FALSE(widgetOf(form())->isVisible());
     try {
         services().wait();
         ADD_FAILURE() << "the wait returned";
@@ -314,7 +315,7 @@ TEST_F(FormsRuntimeTest, KeepResponsiveProcessesWindowMessagesAndEndsAfterTheClo
     EXPECT_TRUE(handlerLog().empty()) << "handlers run only in the wait";
 
     // The window closed from the desktop while the loop goes on.
-    QMetaObject::invokeMethod(form().widget(), &QWidget::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(widgetOf(form()), &QWidget::close, Qt::QueuedConnection);
     int exitCode = -1;
     try {
         keepResponsiveUntil([] { return false; });

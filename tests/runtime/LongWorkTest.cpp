@@ -13,6 +13,7 @@
 #include "runtime/FormsRuntime.h"
 #include "runtime/qt/ExportedHandlers.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/Widgets.h"
 
 namespace minaris::test {
 namespace {
@@ -25,7 +26,7 @@ protected:
         module.startUp();
     }
 
-    QWidget* widget(const char* name) { return runtime.mainForm()->controls().find(name)->widget(); }
+    QWidget* widget(const char* name) { return widgetOf(*runtime.mainForm()->controls().find(name)); }
     void click(const char* name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
     void setCount(const char* count)
     {
@@ -69,7 +70,7 @@ TEST_F(LongWorkTest, ClosingTheWindowDuringAGenerationEndsItAtTheNextCheck)
     setCount("16777215");
     const int checksBefore = runtime.messageChecks();
     click("BUTTON6");
-    QTimer::singleShot(0, [this] { runtime.mainForm()->widget()->close(); });
+    QTimer::singleShot(0, [this] { widgetOf(*runtime.mainForm())->close(); });
     EXPECT_THROW(module.mainLoopStep(), ProgramEnd);
     EXPECT_EQ(runtime.messageChecks(), checksBefore + 1) << "the check that saw the close ended the program";
     EXPECT_TRUE(module.ANSWER_ORDER.empty()) << "the generation did not run to its end";

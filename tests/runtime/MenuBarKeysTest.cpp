@@ -10,6 +10,7 @@
 
 #include "runtime/CreateFlags.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/Widgets.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -37,7 +38,7 @@ protected:
         const std::vector<Accelerator> accelerators{
             {"Ctrl+O", 1}, {"Ctrl+Z", 2}, {"Ctrl+K, Ctrl+C", 3}, {"F6", 4}, {"F6, F7", 5}};
         form_->frame().setMenuBar(items, accelerators, [this](int command) { chosen_.push_back(command); });
-        QWidget* window = form_->widget();
+        QWidget* window = widgetOf(*form_);
         window->resize(300, 200);
         window->show();
         window->activateWindow();
@@ -82,18 +83,18 @@ TEST_F(MenuBarKeys, ChordsChooseTheirCommandsAsShortcutsWould)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         chosen_.clear();
-        QWidget* target = form_->widget();
+        QWidget* target = widgetOf(*form_);
         if (row.focusInEdit) {
-            edit_->widget()->setFocus();
-            target = edit_->widget();
+            widgetOf(*edit_)->setFocus();
+            target = widgetOf(*edit_);
         } else {
-            form_->widget()->setFocus();
+            widgetOf(*form_)->setFocus();
         }
         for (const Chord& chord : row.typed)
             QTest::keyClick(target, chord.key, chord.modifiers);
         EXPECT_EQ(chosen_, row.chosen);
         // Whatever a row left begun ends with a key of no sequence.
-        QTest::keyClick(form_->widget(), Qt::Key_Escape);
+        QTest::keyClick(widgetOf(*form_), Qt::Key_Escape);
     }
 }
 
@@ -101,8 +102,8 @@ TEST_F(MenuBarKeys, ALaterMenuBarTakesTheKeysOfTheEarlierAway)
 {
     form_->frame().setMenuBar({{"Open", 7, false, false, {}}}, {{"Ctrl+P", 7}},
                               [this](int command) { chosen_.push_back(command); });
-    QTest::keyClick(form_->widget(), Qt::Key_O, Qt::ControlModifier);
-    QTest::keyClick(form_->widget(), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(widgetOf(*form_), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(widgetOf(*form_), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(chosen_, std::vector<int>{7});
 }
 

@@ -21,6 +21,7 @@
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/qt/FormWindow.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/drawing/FormCopy.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/text/ShownText.h"
@@ -112,7 +113,7 @@ protected:
     // The form shown and given the key focus, as a player's window has it.
     void activate(Form& form)
     {
-        QWidget* window = form.widget();
+        QWidget* window = widgetOf(form);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -135,7 +136,7 @@ TEST_F(SystemMenuTest, HoldsTheWindowCommandsAndTheCopyMenuOnlyWhenDescribed)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = row.mainForm ? loadMainForm() : loadPlainForm();
-        QWidget* window = form.widget();
+        QWidget* window = widgetOf(form);
         QSignalSpy opened(&menuOf(form), &QMenu::aboutToShow);
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
         ASSERT_EQ(opened.count(), 1);
@@ -201,7 +202,7 @@ TEST_F(SystemMenuTest, RightClickOpensItOnlyOnTheFormsOwnArea)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = loadMainForm();
-        QWidget* target = row.control ? widget(row.control) : form.widget();
+        QWidget* target = row.control ? widget(row.control) : widgetOf(form);
         if (!row.control) {
             ASSERT_EQ(target->childAt(row.point), nullptr) << "the point is on a control";
         }
@@ -222,7 +223,7 @@ TEST_F(SystemMenuTest, AltSpaceOpensItFromAnyFocusedWidget)
         SCOPED_TRACE(name ? name : "the form");
         Form& form = loadMainForm();
         ASSERT_NO_FATAL_FAILURE(activate(form));
-        QWidget* target = name ? widget(name) : form.widget();
+        QWidget* target = name ? widget(name) : widgetOf(form);
         target->setFocus(Qt::OtherFocusReason);
         auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
         const QString editText = edit->text();
@@ -254,7 +255,7 @@ TEST_F(SystemMenuTest, ContextMenuKeysOpenItAtTheFocus)
                          QKeySequence(keys).toString().toStdString());
             Form& form = loadMainForm();
             ASSERT_NO_FATAL_FAILURE(activate(form));
-            QWidget* target = row.focused ? widget(row.focused) : form.widget();
+            QWidget* target = row.focused ? widget(row.focused) : widgetOf(form);
             target->setFocus(Qt::OtherFocusReason);
             auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
             edit->setText(QStringLiteral("123"));
@@ -327,7 +328,7 @@ TEST_F(SystemMenuTest, CommandsActOnTheWindow)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         Form& form = loadMainForm();
-        QWidget* window = form.widget();
+        QWidget* window = widgetOf(form);
         ASSERT_NO_FATAL_FAILURE(activate(form));
         row.before(window);
         QTest::keyClick(window, Qt::Key_Space, Qt::AltModifier);
@@ -392,7 +393,7 @@ TEST_F(SystemMenuTest, CopyCommandsFillTheClipboard)
         QGuiApplication::clipboard()->setMimeData(stale);
 
         ASSERT_NO_FATAL_FAILURE(activate(form));
-        QTest::keyClick(form.widget(), Qt::Key_Space, Qt::AltModifier);
+        QTest::keyClick(widgetOf(form), Qt::Key_Space, Qt::AltModifier);
         for (QChar key : row.keys) {
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_NE(popup, nullptr) << "no menu open for " << key.toLatin1();

@@ -24,6 +24,10 @@ public:
     {
         throw std::logic_error("the fake platform makes no windows");
     }
+    std::unique_ptr<ControlPeer> makeControl(const ControlStyle&, ControlListener&, WindowPeer&, ControlPeer*) override
+    {
+        throw std::logic_error("the fake platform makes no controls");
+    }
     EventLoop& eventLoop() override { return *this; }
     Clipboard& clipboard() override { return *this; }
     Sound& sound() override { return *this; }

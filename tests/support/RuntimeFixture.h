@@ -19,6 +19,7 @@
 #include "runtime/MessageSink.h"
 #include "runtime/Resources.h"
 #include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/Widgets.h"
 
 namespace minaris::test {
 
@@ -79,7 +80,7 @@ protected:
         Control* control = form().controls().find(controlName);
         if (!control)
             throw std::runtime_error("no control " + std::string(controlName));
-        return control->widget();
+        return widgetOf(*control);
     }
 
     Clock clock{"12:34:56"};

@@ -15,6 +15,7 @@
 #include "runtime/qt/CommandMenu.h"
 #include "runtime/qt/FormWindow.h"
 #include "runtime/qt/SystemMenu.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/qt/text/ShownText.h"
@@ -160,7 +161,7 @@ void ScriptDriver::runNextStep(FormsRuntime& runtime)
 {
     if (next_ >= steps_.size()) {
         if (Form* form = runtime.mainForm())
-            form->widget()->close();
+            widgetOf(*form)->close();
         return;
     }
     run(steps_[next_++], runtime);
@@ -179,7 +180,7 @@ QWidget* ScriptDriver::widgetFor(const Step& step, const QString& name, FormsRun
         fail(step, QStringLiteral("no control named %1").arg(name));
     // The widget itself, not a stand-in for it (a list or combo box not
     // shown yet).
-    return realWidget(control->widget());
+    return realWidget(widgetOf(*control));
 }
 
 void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
@@ -227,7 +228,7 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     case StepKind::Shot: {
         // A window may have no client area at all, which no picture can
         // show: it is written as one transparent pixel.
-        QPixmap picture = runtime.mainForm()->widget()->grab();
+        QPixmap picture = widgetOf(*runtime.mainForm())->grab();
         if (picture.isNull()) {
             picture = QPixmap(1, 1);
             picture.fill(Qt::transparent);
@@ -236,7 +237,7 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
             fail(step, QStringLiteral("cannot write %1").arg(step.argument));
         break;
     }
-    case StepKind::Close: runtime.mainForm()->widget()->close(); break;
+    case StepKind::Close: widgetOf(*runtime.mainForm())->close(); break;
     case StepKind::Menu:
         printLine(output_,
                   {{QStringLiteral("menu"), menuAsJson(formWindow(*runtime.mainForm()).systemMenu().items())}});
@@ -262,24 +263,25 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
         }
         break;
     case StepKind::Clipboard: printLine(output_, clipboardAsJson()); break;
-    case StepKind::Screen: printLine(output_, screenAsJson(runtime.mainForm()->widget())); break;
+    case StepKind::Screen: printLine(output_, screenAsJson(widgetOf(*runtime.mainForm()))); break;
     case StepKind::Resize:
-        runtime.mainForm()->widget()->resize(std::max(0, step.width - Form::outerWidthFor(0)),
-                                             std::max(0, step.height - Form::outerHeightFor(0)));
+        widgetOf(*runtime.mainForm())
+            ->resize(std::max(0, step.width - Form::outerWidthFor(0)),
+                     std::max(0, step.height - Form::outerHeightFor(0)));
         break;
-    case StepKind::Hide: runtime.mainForm()->widget()->showMinimized(); break;
+    case StepKind::Hide: widgetOf(*runtime.mainForm())->showMinimized(); break;
     case StepKind::Key:
         // Each chord as a press and release with its modifiers pressed around
         // it, sent where the keyboard goes by then: a chord may open a menu.
         if (!QApplication::activePopupWidget())
-            takeKeyboardFocus(runtime.mainForm()->widget());
+            takeKeyboardFocus(widgetOf(*runtime.mainForm()));
         for (const QKeyCombination chord : step.keys) {
-            QTest::keyClick(keyTarget(runtime.mainForm()->widget()), chord.key(), chord.keyboardModifiers());
+            QTest::keyClick(keyTarget(widgetOf(*runtime.mainForm())), chord.key(), chord.keyboardModifiers());
         }
         break;
     case StepKind::Show: {
         // Back as it was before: a maximised window comes back maximised.
-        QWidget* window = runtime.mainForm()->widget();
+        QWidget* window = widgetOf(*runtime.mainForm());
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
         break;

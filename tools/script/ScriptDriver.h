@@ -3,6 +3,7 @@
 // main program is back in its wait with nothing queued, and reaches the
 // widgets as real mouse and key events.
 #include <QString>
+#include <QWidget>
 #include <cstdio>
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "runtime/controls/TypingRules.h"
+#include "runtime/qt/controls/TypingRules.h"
 
 namespace minaris {
 

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 
-#include "runtime/controls/TypingRules.h"
+#include "runtime/qt/controls/TypingRules.h"
 
 namespace minaris {
 

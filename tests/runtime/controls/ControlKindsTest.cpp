@@ -26,6 +26,7 @@
 
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/controls/BitmapButton.h"
 #include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/controls/LabelWidget.h"
@@ -188,7 +189,7 @@ protected:
 
     void activateForm()
     {
-        QWidget* window = form().widget();
+        QWidget* window = widgetOf(form());
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
@@ -244,9 +245,9 @@ TEST_F(ControlKinds, EveryKindIsAChildWidgetOfItsParentWithTheSharedFlags)
             Control& c = control("C1");
             EXPECT_EQ(c.kind(), k.kind);
             // A list or combo box stands in for its widget until it shows.
-            QWidget* w = c.widget();
+            QWidget* w = widgetOf(c);
             EXPECT_TRUE(k.isExpectedWidget(realWidget(w)));
-            EXPECT_EQ(w->parentWidget(), form().widget());
+            EXPECT_EQ(w->parentWidget(), widgetOf(form()));
             EXPECT_EQ(w->geometry(), QRect(20, 30, 120, 60));
             EXPECT_EQ(w->isVisible(), k.canBeShown && (flags & shown));
             EXPECT_EQ(w->isEnabled(), !(flags & controlFlag::disabled));
@@ -289,7 +290,7 @@ TEST_F(ControlKinds, TabMovesTheFocusNowhere)
     const char* const focused[] = {nullptr, "B1", "E1", "C1", "L1", "K1", "O1", "B2", "B3"};
     for (const char* name : focused) {
         SCOPED_TRACE(name ? name : "the window");
-        QWidget* target = name ? widget(name) : form().widget();
+        QWidget* target = name ? widget(name) : widgetOf(form());
         target->setFocus(Qt::MouseFocusReason);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
@@ -970,9 +971,9 @@ TEST_F(ControlKinds, EditListAndComboBoxesReportTheFocus)
         EXPECT_EQ(takeQueued(), std::vector<Text>{"FE$X1_SETFOCUS"});
         {
             // A pop-up, such as a context menu, takes the focus only for a while.
-            QMenu menu(form().widget());
+            QMenu menu(widgetOf(form()));
             menu.addAction(QStringLiteral("item"));
-            menu.popup(form().widget()->mapToGlobal(QPoint(10, 10)));
+            menu.popup(widgetOf(form())->mapToGlobal(QPoint(10, 10)));
             menu.close();
             EXPECT_TRUE(takeQueued().empty());
         }

@@ -14,6 +14,7 @@
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/Palettes.h"
 #include "runtime/drawing/ScaleModes.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/drawing/QtColors.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
@@ -193,7 +194,7 @@ TEST_F(DrawingModelTest, TheBackIndexFillsTheWindow)
     // Green is 9 in the colour palette and 12 in the text palette.
     const Items bounds = boundsItem(0, 0, Form::outerWidthFor(200), Form::outerHeightFor(120));
     ASSERT_NO_FATAL_FAILURE(read(recordOf(both(withOperand({{Tag::BackColorIndex, 9}}), bounds))));
-    const QImage shot = form().widget()->grab().toImage();
+    const QImage shot = widgetOf(form())->grab().toImage();
     ASSERT_EQ(shot.size(), QSize(200, 120));
     for (QPoint point : {QPoint(0, 0), QPoint(100, 60), QPoint(199, 119)}) {
         SCOPED_TRACE(::testing::Message() << "at " << point.x() << "," << point.y());
@@ -229,7 +230,7 @@ TEST_F(DrawingModelTest, FontSizesAreReadInTheObjectsUnits)
         const Items size = withOperand({{Tag::FontSize, row.size}});
         if (row.controlKind == formItself) {
             ASSERT_NO_FATAL_FAILURE(read(recordOf(both(withOperand({{Tag::ScaleMode, row.formMode}}), size))));
-            EXPECT_EQ(form().widget()->font().pixelSize(), row.pixels());
+            EXPECT_EQ(widgetOf(form())->font().pixelSize(), row.pixels());
         } else {
             Items controlItems = size;
             if (row.controlKind == pictureBox)
@@ -261,7 +262,7 @@ TEST_F(DrawingModelTest, FontTagsAccumulateOnOneFont)
         SCOPED_TRACE(row.label);
         ASSERT_NO_FATAL_FAILURE(
             read(recordOf(row.controlKind == formItself ? fontItems : Items{}, row.controlKind, fontItems)));
-        const QFont font = row.controlKind == formItself ? form().widget()->font() : widget("C")->font();
+        const QFont font = row.controlKind == formItself ? widgetOf(form())->font() : widget("C")->font();
         EXPECT_EQ(font.pixelSize(), row.pixels);
         EXPECT_TRUE(font.bold());
         EXPECT_TRUE(font.italic());
@@ -320,7 +321,7 @@ TEST_F(DrawingModelTest, AFormOfModeZeroIsNoLargerThanItsTextScreen)
         if (row.before)
             items = both(row.before, items);
         ASSERT_NO_FATAL_FAILURE(read(recordOf(items)));
-        const QSize size = form().widget()->size();
+        const QSize size = widgetOf(form())->size();
         const QSize shown(Form::outerWidthFor(size.width()), Form::outerHeightFor(size.height()));
         EXPECT_EQ(shown, row.limited ? outer : row.declared);
     }
@@ -367,7 +368,7 @@ TEST_F(DrawingModelTest, DrawingsSurviveHidingAndResizing)
             boundsItem(0, 0, Form::outerWidthFor(200), Form::outerHeightFor(120))(w);
         };
         ASSERT_NO_FATAL_FAILURE(read(recordOf(items)));
-        QWidget* window = form().widget();
+        QWidget* window = widgetOf(form());
         ASSERT_EQ(window->size(), QSize(200, 120));
         Services& services = runtime();
         for (const Line& l : lines)

@@ -14,6 +14,7 @@
 
 #include "game/OperationDiagrams.h"
 #include "runtime/drawing/DrawingSurface.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -230,7 +231,7 @@ protected:
             services.line(float(s.x1), float(s.y1), float(s.x2), float(s.y2));
     }
 
-    QImage grabbed() { return form().widget()->grab().toImage(); }
+    QImage grabbed() { return widgetOf(form())->grab().toImage(); }
 };
 
 TEST_F(KeptImageDiagrams, TheSegmentsAreKeptInBlackOnWhite)
@@ -242,7 +243,7 @@ TEST_F(KeptImageDiagrams, TheSegmentsAreKeptInBlackOnWhite)
 
 TEST_F(KeptImageDiagrams, TheWindowShowsThemThroughHidingAndResizing)
 {
-    QWidget* window = form().widget();
+    QWidget* window = widgetOf(form());
     const QSize size = window->size();
     ASSERT_TRUE(QRect(QPoint(0, 0), size).contains(diagramArea()));
     {

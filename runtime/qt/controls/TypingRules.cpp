@@ -1,4 +1,4 @@
-#include "runtime/controls/TypingRules.h"
+#include "runtime/qt/controls/TypingRules.h"
 
 #include <QStyle>
 #include <QValidator>
