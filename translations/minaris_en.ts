@@ -65,9 +65,9 @@ Options:
   --version              print the version
   --language ja|en       the window&apos;s texts in Japanese (the default) or in
                          English
-  --problem BOARD        start with this problem instead of a random one:
+  --problem BOARD        start with this puzzle instead of a random one:
                          its nine digits from left to right (218954367), as
-                         the game menu&apos;s &quot;Copy problem&quot; puts it on the clipboard,
+                         the game menu&apos;s &quot;Copy puzzle&quot; puts it on the clipboard,
                          or with blanks between them as the window shows them
 Qt&apos;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
 
@@ -205,17 +205,17 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
     <message>
         <location filename="../game/MainFormSpeech.cpp" line="24"/>
         <source>問題の手数だけ無作為に操作して新しい問題を作る</source>
-        <translation>Makes a new problem from as many random operations as the count says</translation>
+        <translation>Makes a new puzzle from as many random operations as the count says</translation>
     </message>
     <message>
         <location filename="../game/MainFormSpeech.cpp" line="25"/>
         <source>問題を解く操作を押す順に示す</source>
-        <translation>Shows the operations that solve the problem, in the order to press them</translation>
+        <translation>Shows the operations that solve the puzzle, in the order to press them</translation>
     </message>
     <message>
         <location filename="../game/MainFormSpeech.cpp" line="26"/>
         <source>問題を作ったときの盤面に戻し、操作の記録を消す</source>
-        <translation>Puts the problem back as it was made and clears the moves</translation>
+        <translation>Puts the puzzle back as it was made and clears the moves</translation>
     </message>
     <message>
         <location filename="../game/MainFormSpeech.cpp" line="27"/>
@@ -296,7 +296,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
     <message>
         <location filename="../game/GameText.cpp" line="30"/>
         <source>問題をコピー(&amp;C)</source>
-        <translation>&amp;Copy problem</translation>
+        <translation>&amp;Copy puzzle</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="31"/>
@@ -331,7 +331,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
     <message>
         <location filename="../game/GameText.cpp" line="39"/>
         <source>揃っています</source>
-        <translation>Solved already</translation>
+        <translation>Already solved</translation>
     </message>
     <message numerus="yes">
         <location filename="../game/GameText.cpp" line="41"/>
@@ -390,9 +390,9 @@ F4: positions 6 to 9
 F5: positions 8, 9, 1, 2 (the run wraps round the end of the row)
 
 Buttons:
-New puzzle: makes a new problem from as many random operations as the box beside it says.
-Answer: shows the operations that solve the problem, in the order to press them.
-Retry: puts the problem back as it was made and clears your moves.
+New puzzle: makes a new puzzle from as many random operations as the box beside it says.
+Answer: shows the operations that solve the puzzle, in the order to press them.
+Retry: puts the puzzle back as it was made and clears your moves.
 Undo takes a new puzzle or a retry back too, to the puzzle before and its moves.
 
 Keys:
@@ -403,7 +403,7 @@ Ctrl+Z, Ctrl+Y: Undo, Redo
 F10 or a right click with Ctrl: the game menu
 Shift+F10 or a right click: the window&apos;s menu (copy)
 
-Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy problem (the problem&apos;s board as nine digits on the clipboard), How to Play.</translation>
+Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy puzzle (the puzzle&apos;s board as nine digits on the clipboard), How to Play.</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="84"/>
@@ -444,7 +444,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     <message>
         <location filename="../game/GameText.cpp" line="96"/>
         <source>新しい問題、%1</source>
-        <translation>New problem, %1</translation>
+        <translation>New puzzle, %1</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="97"/>
@@ -501,7 +501,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     <message>
         <location filename="../game/MainFormTexts.cpp" line="39"/>
         <source>新しい問題</source>
-        <translation>New problem</translation>
+        <translation>New puzzle</translation>
     </message>
     <message numerus="yes">
         <location filename="../game/GameText.cpp" line="99"/>
@@ -529,12 +529,12 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     <message>
         <location filename="../game/GameText.cpp" line="48"/>
         <source>操作順序 %1</source>
-        <translation>your moves %1</translation>
+        <translation>pressed %1</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="49"/>
         <source>操作順序 なし</source>
-        <translation>no moves yet</translation>
+        <translation>nothing pressed yet</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="50"/>
