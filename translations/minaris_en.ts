@@ -16,6 +16,7 @@ Keys:
   1 ... 5                the same, unless the focus is in the count box
   Return                 in the count box: a new problem (問題作成)
   Ctrl+N                 a new problem, wherever the focus is
+  Ctrl+L                 the focus in the count box, its count selected
   F7, F8                 解答 (the answer) and やり直し (start the problem again)
   Ctrl+Z                 take back the last move, new problem or やり直し
   Ctrl+Y, Ctrl+Shift+Z   make it again
@@ -51,6 +52,7 @@ Keys:
   1 ... 5                the same, unless the focus is in the count box
   Return                 in the count box: a new puzzle (New puzzle)
   Ctrl+N                 a new puzzle, wherever the focus is
+  Ctrl+L                 the focus in the count box, its count selected
   F7, F8                 Answer and Retry
   Ctrl+Z                 take back the last move, new puzzle or retry
   Ctrl+Y, Ctrl+Shift+Z   make it again
@@ -374,6 +376,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
 キー:
 F1 から F5、数字キー 1 から 5 (回数の欄の外で): Ｆ１ から Ｆ５
 Ctrl+N: 問題作成 (回数の欄では Return も)
+Ctrl+L: 回数の欄へ (回数を選んだ状態で)
 F7、F8: 解答、やり直し
 Ctrl+Z、Ctrl+Y: 元に戻す、再実行
 F10 または Ctrl+右クリック: ゲームメニュー
@@ -398,6 +401,7 @@ Undo takes a new puzzle or a retry back too, to the puzzle before and its moves.
 Keys:
 F1 to F5, the digit keys 1 to 5 (outside the count box): F1 to F5
 Ctrl+N: New puzzle (Return too, in the count box)
+Ctrl+L: to the count box (its count selected)
 F7, F8: Answer, Retry
 Ctrl+Z, Ctrl+Y: Undo, Redo
 F10 or a right click with Ctrl: the game menu
@@ -406,17 +410,17 @@ Shift+F10 or a right click: the window&apos;s menu (copy)
 Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy puzzle (the puzzle&apos;s board as nine digits on the clipboard), How to Play.</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="84"/>
+        <location filename="../game/GameText.cpp" line="85"/>
         <source>%1、%2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="86"/>
+        <location filename="../game/GameText.cpp" line="87"/>
         <source>%1、正解です</source>
         <translation>%1, solved</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="90"/>
+        <location filename="../game/GameText.cpp" line="91"/>
         <source>最短の %1 手で正解</source>
         <translation>
             <numerusform>solved in %1 move, the shortest</numerusform>
@@ -424,7 +428,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="91"/>
+        <location filename="../game/GameText.cpp" line="92"/>
         <source>最短 %2 手のところ %1 手で正解</source>
         <translation>
             <numerusform>solved in %1 move where the shortest takes %2</numerusform>
@@ -432,27 +436,27 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="93"/>
+        <location filename="../game/GameText.cpp" line="94"/>
         <source>元に戻す、%1</source>
         <translation>Undo, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="94"/>
+        <location filename="../game/GameText.cpp" line="95"/>
         <source>再実行、%1</source>
         <translation>Redo, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="96"/>
+        <location filename="../game/GameText.cpp" line="97"/>
         <source>新しい問題、%1</source>
         <translation>New puzzle, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="97"/>
+        <location filename="../game/GameText.cpp" line="98"/>
         <source>やり直し、%1</source>
         <translation>Retry, %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="101"/>
+        <location filename="../game/GameText.cpp" line="102"/>
         <source>最初の %n 手 %1</source>
         <translation>
             <numerusform>the first %n: %1</numerusform>
@@ -476,7 +480,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="82"/>
+        <location filename="../game/GameText.cpp" line="83"/>
         <source>変換回数 %1</source>
         <translation>
             <numerusform>%1 move</numerusform>
@@ -504,7 +508,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         <translation>New puzzle</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="99"/>
+        <location filename="../game/GameText.cpp" line="100"/>
         <source>解答 %1 手</source>
         <translation>
             <numerusform>Answer, %1 move</numerusform>

@@ -246,7 +246,7 @@ TEST(GameCommandLine, ADisplayWhereNothingAnswersIsSaidInOneLine)
 TEST(GameCommandLine, HelpNamesEveryKeyAndTheReadme)
 {
     const Ending ending = runGame({QStringLiteral("--help")});
-    for (const char* key : {"F1 ... F5", "1 ... 5", "Return", "Ctrl+N", "Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z",
+    for (const char* key : {"F1 ... F5", "1 ... 5", "Return", "Ctrl+N", "Ctrl+L", "Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z",
                             "Shift+F10, Menu key", "--version", "README"})
         EXPECT_TRUE(ending.out.contains(QString::fromUtf8(key))) << key;
 }
