@@ -100,6 +100,8 @@ constexpr Row rows[] = {
     {GameText::AnswerLength, MINARIS_TR_N("Minaris", "解答 %1 手")},
     // %1: the first moves of a long answer.
     {GameText::FirstMoves, MINARIS_TR_N("Minaris", "最初の %n 手 %1")},
+    // %1: the board copied, its digits one by one.
+    {GameText::ProblemCopied, MINARIS_TR("Minaris", "問題をコピーしました、%1")},
 };
 
 constexpr bool rowsInOrder()
@@ -111,7 +113,7 @@ constexpr bool rowsInOrder()
     return true;
 }
 static_assert(rowsInOrder(), "a game text's row is at its id's index");
-static_assert(std::size(rows) == std::size_t(GameText::FirstMoves) + 1, "every game text has its row");
+static_assert(std::size(rows) == std::size_t(GameText::ProblemCopied) + 1, "every game text has its row");
 
 }  // namespace
 

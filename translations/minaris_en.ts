@@ -225,27 +225,32 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         <translation>Number of operations</translation>
     </message>
     <message>
-        <location filename="../game/MainFormSpeech.cpp" line="29"/>
+        <location filename="../game/MainFormSpeech.cpp" line="30"/>
+        <source>位置</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormSpeech.cpp" line="32"/>
         <source>4 手前</source>
         <translation>4 moves ago</translation>
     </message>
     <message>
-        <location filename="../game/MainFormSpeech.cpp" line="30"/>
+        <location filename="../game/MainFormSpeech.cpp" line="33"/>
         <source>3 手前</source>
         <translation>3 moves ago</translation>
     </message>
     <message>
-        <location filename="../game/MainFormSpeech.cpp" line="31"/>
+        <location filename="../game/MainFormSpeech.cpp" line="34"/>
         <source>2 手前</source>
         <translation>2 moves ago</translation>
     </message>
     <message>
-        <location filename="../game/MainFormSpeech.cpp" line="32"/>
+        <location filename="../game/MainFormSpeech.cpp" line="35"/>
         <source>1 手前</source>
         <translation>1 move ago</translation>
     </message>
     <message>
-        <location filename="../game/MainFormSpeech.cpp" line="33"/>
+        <location filename="../game/MainFormSpeech.cpp" line="36"/>
         <source>最新</source>
         <translation>Newest</translation>
     </message>
@@ -462,6 +467,11 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
             <numerusform>the first %n: %1</numerusform>
             <numerusform>the first %n: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="104"/>
+        <source>問題をコピーしました、%1</source>
+        <translation>Puzzle copied, %1</translation>
     </message>
     <message numerus="yes">
         <location filename="../game/MainFormTexts.cpp" line="32"/>

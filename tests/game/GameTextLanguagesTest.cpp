@@ -52,6 +52,7 @@ std::vector<Row> rows()
         {composed(GameText::Redone, {composed(GameText::CountSolved, {count(2)})}), "Redo, 2 moves, solved"},
         {composed(GameText::NewProblem, {asIs(board)}), "New puzzle, 2 1 8 9 5 4 3 6 7"},
         {composed(GameText::Retried, {asIs(board)}), "Retry, 2 1 8 9 5 4 3 6 7"},
+        {composed(GameText::ProblemCopied, {asIs(board)}), "Puzzle copied, 2 1 8 9 5 4 3 6 7"},
         {composed(GameText::AnswerLength, {asIs("0")}, 0), "Answer, 0 moves"},
         {composed(GameText::TwoParts, {composed(GameText::AnswerLength, {asIs("6")}, 6), asIs("1 4 2 5 1 3")}),
          "Answer, 6 moves, 1 4 2 5 1 3"},
