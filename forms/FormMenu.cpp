@@ -27,7 +27,7 @@ bool attachMenu(Form& form, const Text& name)
         bindings = readMenuBindings(bytesOf(*table)).value_or(std::vector<MenuBinding>{});
 
     FormsRuntime& runtime = form.runtime();
-    form.setMenuBar(*items, accelerators, [&runtime, bindings](int command) {
+    form.frame().setMenuBar(*items, accelerators, [&runtime, bindings](int command) {
         for (const MenuBinding& binding : bindings) {
             if (binding.command != command)
                 continue;

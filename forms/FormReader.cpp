@@ -141,7 +141,7 @@ Failure onCreate(Reader& reader, Block& block, const Operands& o)
         if (!reader.className)
             return cannotOpen();  // a form is a window of a class that CLASS names
         Form& form = reader.runtime.createForm(flags);
-        form.setIcon(reader.classes[*reader.className]);
+        form.frame().setIcon(reader.classes[*reader.className]);
         block.current = &form;
         return std::nullopt;
     }
@@ -205,7 +205,7 @@ Failure onBounds(Reader&, Block& block, const Operands& o)
     DrawingSurface& units = boundsUnits(block);
     // A form's client area starts below its menu bar.
     const bool onForm = block.parent && block.parent->kind() == ObjectKind::Form;
-    const int clientTop = onForm ? static_cast<Form*>(block.parent)->menuBarHeight() : 0;
+    const int clientTop = onForm ? static_cast<Form*>(block.parent)->frame().menuBarHeight() : 0;
     block.current->setBounds(
         units.toPixels(o.numbers[0], Axis::Horizontal), clientTop + units.toPixels(o.numbers[1], Axis::Vertical),
         units.toPixels(o.numbers[2], Axis::Horizontal), units.toPixels(o.numbers[3], Axis::Vertical));

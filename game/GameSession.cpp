@@ -78,10 +78,9 @@ GameSession::GameSession(MainModule& module, Services& runtime) : game_(module),
         if (item.command == GameCommand::CopyProblem) {
             rt_.addMenuSeparator();
             for (int distance : problemDistances)
-                rt_.addMenuCommand(
-                    japaneseText(composed(GameText::ProblemOfDistanceCommand,
-                                          {ComposedText::shownAsIs(std::to_string(distance))}, distance)),
-                    {}, [this, distance] { chooseProblemAt(distance); });
+                rt_.addMenuCommand(composed(GameText::ProblemOfDistanceCommand,
+                                            {ComposedText::shownAsIs(std::to_string(distance))}, distance),
+                                   {}, [this, distance] { chooseProblemAt(distance); });
         }
         if (item.separatorBefore)
             rt_.addMenuSeparator();
@@ -91,7 +90,7 @@ GameSession::GameSession(MainModule& module, Services& runtime) : game_(module),
                 keys.emplace_back(key);
         }
         const int number =
-            rt_.addMenuCommand(japaneseText(item.text), keys, [this, command = item.command] { choose(command); });
+            rt_.addMenuCommand(pattern(item.text), keys, [this, command = item.command] { choose(command); });
         if (item.command == GameCommand::Undo)
             undoItem_ = number;
         else if (item.command == GameCommand::Redo)

@@ -8,10 +8,10 @@ struct KeyedButton {
     const char* keys;
     const char* button;
     const char* focus;  // nullptr: from anywhere in the window
-    Form::KeyFocus where = Form::KeyFocus::Within;
+    FormKeys::KeyFocus where = FormKeys::KeyFocus::Within;
 };
 
-constexpr Form::KeyFocus outside = Form::KeyFocus::Outside;
+constexpr FormKeys::KeyFocus outside = FormKeys::KeyFocus::Outside;
 
 constexpr KeyedButton keyedButtons[] = {
     {"F1", "BUTTON1", nullptr},
@@ -46,7 +46,7 @@ void addMainFormKeys(Form& form)
         Control* button = form.controls().find(k.button);
         Control* focus = k.focus ? form.controls().find(k.focus) : nullptr;
         if (button && button->kind() == ObjectKind::Button && (!k.focus || focus))
-            form.clickOnKey(k.keys, *button, focus, k.where);
+            form.keys().clickOnKey(k.keys, *button, focus, k.where);
     }
     if (Control* countBox = form.controls().find("EDIT1"); countBox && countBox->kind() == ObjectKind::Edit)
         form.clickOnKey(countBoxKey, *countBox);

@@ -1,6 +1,7 @@
 #include "runtime/CommandLine.h"
 
-#include "runtime/text/ShownText.h"
+#include "runtime/platform/Translations.h"
+#include "runtime/text/TextContexts.h"
 
 namespace minaris {
 
@@ -29,7 +30,7 @@ Found valueAt(int i, int argc, char** argv, std::string_view name)
 
 }  // namespace
 
-ValueOptions takeValueOptions(int& argc, char** argv, const ProgramIdentity& identity)
+ValueOptions takeValueOptions(int& argc, char** argv, const ProgramIdentity& identity, Translations& translations)
 {
     ValueOptions options;
     auto complain = [&options](std::string problem) {
@@ -56,7 +57,7 @@ ValueOptions takeValueOptions(int& argc, char** argv, const ProgramIdentity& ide
             complain("option '" + std::string(name) + "' needs a value");
         else if (option)
             options.given.emplace_back(option, *found.value);
-        else if (!useLanguage(*found.value))
+        else if (!translations.useLanguage(*found.value))
             complain("unknown language '" + *found.value + "': --language takes ja or en");
     }
     argc = kept;
@@ -75,12 +76,13 @@ std::optional<int> takeProgramOptions(const ValueOptions& options, const Program
     return std::nullopt;
 }
 
-std::optional<int> answerInformationOption(int argc, char** argv, const ProgramIdentity& identity, std::FILE* out)
+std::optional<int> answerInformationOption(int argc, char** argv, const ProgramIdentity& identity,
+                                           const Translations& translations, std::FILE* out)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help") {
-            std::fputs(shownText(TranslatableText{usageContext, identity.usage.c_str()}).toUtf8().constData(), out);
+            std::fputs(translations.shown(TranslatableText{usageContext, identity.usage.c_str()}).c_str(), out);
             return 0;
         }
         if (argument == "--version") {

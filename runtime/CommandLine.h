@@ -1,8 +1,9 @@
 #pragma once
 // The command line of a program on the runtime: --help and --version are
 // answered without a window, --language and the program's own options that
-// take a value are read before any window opens, Qt takes its own options,
-// anything else is an error.
+// take a value are read before any window opens, the platform takes its own
+// options, anything else is an error. The language and the usage text's
+// translation are the platform's Translations.
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace minaris {
+
+class Translations;
 
 // An option of the program's own with a value, written "--name VALUE" or
 // "--name=VALUE". take() is given the value and returns what is wrong with
@@ -39,17 +42,19 @@ struct ValueOptions {
     std::vector<std::pair<const ValueOption*, std::string>> given;
     std::string error;  // the first thing wrong, for the command line's message
 };
-ValueOptions takeValueOptions(int& argc, char** argv, const ProgramIdentity& identity);
+ValueOptions takeValueOptions(int& argc, char** argv, const ProgramIdentity& identity, Translations& translations);
 
 // The values given to the program's options; the first complaint, told on
 // `err`, is the exit code 2.
 std::optional<int> takeProgramOptions(const ValueOptions& options, const ProgramIdentity& identity, std::FILE* err);
 
 // --help or --version anywhere on the command line: its answer on `out` and
-// the exit code 0. Looked for before Qt starts, so that neither needs a display.
-std::optional<int> answerInformationOption(int argc, char** argv, const ProgramIdentity& identity, std::FILE* out);
+// the exit code 0, the usage text in the language in use. Looked for before
+// the platform starts, so that neither needs a display.
+std::optional<int> answerInformationOption(int argc, char** argv, const ProgramIdentity& identity,
+                                           const Translations& translations, std::FILE* out);
 
-// Whatever is left once Qt has taken its own options is an error, told on
+// Whatever is left once the platform has taken its own options is an error, told on
 // `err`, with the exit code 2.
 std::optional<int> refuseLeftoverArguments(int argc, char** argv, const ProgramIdentity& identity, std::FILE* err);
 

@@ -3,7 +3,6 @@
 #include "runtime/CreateFlags.h"
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
-#include "runtime/Resources.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Cp932.h"
 
@@ -31,7 +30,7 @@ Form::Form(FormsRuntime& runtime, std::uint16_t flags)
 {
     surface_ = window_->makeSurface();
     describedClientSize_ = window_->clientSize();
-    layOutFrameParts();
+    frame_.layOut();
 }
 
 Form::~Form() = default;
@@ -54,43 +53,13 @@ void Form::resizeClient(PixelSize size)
 {
     describedClientSize_ = size;
     window_->resizeClient(size, fixedFrame_);
-    layOutFrameParts();
+    frame_.layOut();
 }
 
 void Form::setBounds(int left, int top, int width, int height)
 {
     window_->move(left, top);
     resizeClient({std::max(0, width - outerWidthFor(0)), std::max(0, height - outerHeightFor(0))});
-}
-
-void Form::setIcon(const Text& iconName)
-{
-    window_->setIcon(iconName.empty() ? nullptr : findResource("ICON", iconName));
-}
-
-void Form::setMenuBar(const std::vector<MenuItem>& items, const std::vector<Accelerator>& accelerators,
-                      std::function<void(int command)> onCommand)
-{
-    // A later menu replaces an earlier one, accelerators and all. The form
-    // hears of a menu about to open, as its _INITMENU event.
-    for (int handle : menuKeys_)
-        window_->removeKeys(handle);
-    menuKeys_.clear();
-    window_->setMenuBar(items, onCommand, [this] { raise(EventKind::InitMenu); });
-    for (const Accelerator& accelerator : accelerators) {
-        const int command = accelerator.command;
-        // A key does what its menu command does, and nothing while that is disabled.
-        menuKeys_.push_back(window_->addKeys(accelerator.keys, [this, onCommand, command] {
-            if (window_->menuCommandEnabled(command))
-                onCommand(command);
-        }));
-    }
-    layOutFrameParts();
-}
-
-void Form::clickOnKey(const Text& keys, Control& button, Control* focus, KeyFocus where)
-{
-    window_->clickOnKey(keys, button, focus, where);
 }
 
 void Form::setEnabled(bool enabled) { window_->setEnabled(enabled); }
@@ -106,7 +75,7 @@ void Form::limitToTextScreen()
     // The window's height holds its menu bar, as the outer size does. The size
     // that the description gave is compared, not the one the screen allowed.
     const PixelSize pixels = surface_->textScreenPixels();
-    const PixelSize screen{pixels.width, pixels.height + menuBarHeight()};
+    const PixelSize screen{pixels.width, pixels.height + frame_.menuBarHeight()};
     if (outerWidthFor(describedClientSize_.width) > outerWidthFor(screen.width) ||
         outerHeightFor(describedClientSize_.height) > outerHeightFor(screen.height))
         resizeClient(screen);
@@ -118,7 +87,7 @@ void Form::showAsDescribed()
     // main program's start-up has filled it in.
     if (!start_.shown)
         return;
-    layOutFrameParts();
+    frame_.layOut();
     window_->show(start_);
 }
 

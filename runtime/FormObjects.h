@@ -11,6 +11,8 @@
 
 #include "runtime/ControlTable.h"
 #include "runtime/FormEvents.h"
+#include "runtime/FormFrame.h"
+#include "runtime/FormKeys.h"
 #include "runtime/MenuModel.h"
 #include "runtime/ObjectKinds.h"
 #include "runtime/drawing/Colors.h"
@@ -24,8 +26,6 @@ namespace minaris {
 
 class FormsRuntime;
 class Form;
-class CommandMenu;
-class SystemMenu;
 class DrawingSurface;
 
 class FormObject {
@@ -131,12 +131,16 @@ public:
     FormsRuntime& runtime() { return runtime_; }
 
     // The form's parts, each with its own job: its controls, the handlers
-    // bound to its objects' events, and how its window is first shown.
+    // bound to its objects' events, how its window is first shown, the parts
+    // of the window's frame (menu bar, scroll bars, icon) and its keys.
     ControlTable& controls() { return controls_; }
     const ControlTable& controls() const { return controls_; }
     FormEvents& events() { return events_; }
     const FormEvents& events() const { return events_; }
     WindowStart& start() { return start_; }
+    FormFrame& frame() { return frame_; }
+    const FormFrame& frame() const { return frame_; }
+    FormKeys& keys() { return keys_; }
 
     void setCaption(const Text& text) override;
     Text caption() const override;
@@ -150,35 +154,10 @@ public:
     // The form's window as the platform shows it.
     WindowPeer& window() { return *window_; }
 
-    // The menus of the form's window: its own system menu and the program's
-    // command menu.
-    SystemMenu& systemMenu() { return window_->systemMenu(); }
-    CommandMenu& commandMenu() { return window_->commandMenu(); }
     // Tells a screen reader, when one listens, what the program just did.
     void announce(const Text& text);
     // The same for a text already in the player's language.
     void announceShown(const std::string& text);
-
-    // The window's icon: the program's icon resource of that name, or the
-    // system's default application icon when there is none.
-    void setIcon(const Text& iconName);
-
-    // A menu bar at the top of the window, above the client area; choosing a
-    // command, from the menu or by its accelerator, calls onCommand with it.
-    void setMenuBar(const std::vector<MenuItem>& items, const std::vector<Accelerator>& accelerators,
-                    std::function<void(int command)> onCommand);
-    int menuBarHeight() const { return window_->menuBarHeight(); }
-
-    // A key (one chord in Qt's portable key sequence text) that clicks a push
-    // button, as the mouse does, while the window has the keyboard: from any
-    // of its widgets, or, with a control given, only while the focus is
-    // within it (or, outside, only while it is not). A hidden or disabled
-    // button is not clicked. The key is a key press of the window's, not a
-    // shortcut (see WindowKeys).
-    using KeyFocus = WindowPeer::KeyFocus;
-    void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr, KeyFocus where = KeyFocus::Within);
-    // Keeps the menu bar and the window's own scroll bars along its edges.
-    void layOutFrameParts() { window_->layOutFrameParts(); }
 
     void setCopyMenu(bool enabled) { copyMenu_ = enabled; }
     bool copyMenu() const { return copyMenu_; }
@@ -216,7 +195,8 @@ private:
     ControlTable controls_{*this};
     FormEvents events_;
     WindowStart start_;
-    std::vector<int> menuKeys_;  // the accelerators' keys among the window's
+    FormKeys keys_{*window_};
+    FormFrame frame_{*this, *window_, keys_};
     PixelSize describedClientSize_;
     Text caption_;
     bool fixedFrame_;  // a thin fixed border or a dialog frame: no sizing

@@ -146,12 +146,35 @@ void FormsRuntime::message(const ComposedText& text)
 
 void FormsRuntime::copyText(const Text& text) { platform_.clipboard().setText(text); }
 
-int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
+namespace {
+
+// A command of the main window's menu, its text as the player reads it; -1
+// while there is no main window.
+template <class CommandText>
+int addShownCommand(Form* form, const Translations& translations, const CommandText& text,
+                    const std::vector<Text>& keys, std::function<void()> handler)
 {
-    Form* form = mainForm();
     if (!form)
         return -1;
-    return form->window().addCommand(text, keys, std::move(handler));
+    return form->window().addCommand(translations.shown(text), keys, std::move(handler));
+}
+
+}  // namespace
+
+int FormsRuntime::addMenuCommand(const TranslatableText& text, const std::vector<Text>& keys,
+                                 std::function<void()> handler)
+{
+    return addShownCommand(mainForm(), platform_.translations(), text, keys, std::move(handler));
+}
+
+int FormsRuntime::addMenuCommand(const ComposedText& text, const std::vector<Text>& keys, std::function<void()> handler)
+{
+    return addShownCommand(mainForm(), platform_.translations(), text, keys, std::move(handler));
+}
+
+int FormsRuntime::addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
+{
+    return addShownCommand(mainForm(), platform_.translations(), text, keys, std::move(handler));
 }
 
 void FormsRuntime::addMenuSeparator()

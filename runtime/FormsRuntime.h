@@ -44,9 +44,12 @@ public:
                      std::source_location where = std::source_location::current()) override;
     void beep() override;
     void message(const Text& text) override;
-    // Translated as it was composed (ShownText.h).
+    // Translated as it was composed.
     void message(const ComposedText& text) override;
     void copyText(const Text& text) override;
+    int addMenuCommand(const TranslatableText& text, const std::vector<Text>& keys,
+                       std::function<void()> handler) override;
+    int addMenuCommand(const ComposedText& text, const std::vector<Text>& keys, std::function<void()> handler) override;
     int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override;
     void addMenuSeparator() override;
     void enableMenuCommand(int command, bool enabled) override;

@@ -11,6 +11,7 @@
 #include "runtime/text/ComposedText.h"
 #include "runtime/text/SharedText.h"
 #include "runtime/text/Text.h"
+#include "runtime/text/TranslatableText.h"
 
 namespace minaris {
 
@@ -63,7 +64,14 @@ public:
     // shortcuts in Qt's portable key text ("Ctrl+Z"), the first shown beside
     // it. Choosing a command, from the menu or by one of its keys, queues its
     // handler as a control's event is queued, and a wait runs it. Returns the
-    // number by which enableMenuCommand knows the command.
+    // number by which enableMenuCommand knows the command. A command's text is
+    // a marked one, translated by its context and source, a composed one,
+    // translated as it was made, or plain bytes (code page 932), looked up as
+    // a control's text is.
+    virtual int addMenuCommand(const TranslatableText& text, const std::vector<Text>& keys,
+                               std::function<void()> handler) = 0;
+    virtual int addMenuCommand(const ComposedText& text, const std::vector<Text>& keys,
+                               std::function<void()> handler) = 0;
     virtual int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) = 0;
     virtual void addMenuSeparator() = 0;
     // A disabled command is greyed, and the menu cannot choose it; its keys

@@ -604,12 +604,12 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         <translation>Cop&amp;y</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="43"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="42"/>
         <source>テキスト(&amp;T)</source>
         <translation>&amp;Text</translation>
     </message>
     <message>
-        <location filename="../runtime/SystemMenuItems.cpp" line="44"/>
+        <location filename="../runtime/SystemMenuItems.cpp" line="43"/>
         <source>テキスト/グラフィック(&amp;M)</source>
         <translation>Text and &amp;Picture</translation>
     </message>

@@ -3,7 +3,7 @@
 
 #include "runtime/FormObjects.h"
 #include "runtime/qt/controls/LabelWidget.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
 

@@ -6,6 +6,7 @@
 // peer only makes the system's window so.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/MenuModel.h"
@@ -14,10 +15,8 @@
 
 namespace minaris {
 
-class CommandMenu;
 class Control;
 class DrawingSurface;
-class SystemMenu;
 struct Resource;
 
 using platform::PixelSize;
@@ -81,16 +80,16 @@ public:
     virtual void clickOnKey(const Text& key, Control& button, Control* focus, KeyFocus where) = 0;
 
     // The program's own commands in the window's command menu, each with its
-    // keys (chords in Qt's portable text, "Ctrl+Z"), numbered from 0 in the
-    // order of their adding; a chosen command's handler is queued as an event.
-    virtual int addCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) = 0;
+    // text as shown (UTF-8, with its "&" mnemonic) and its keys (chords in
+    // Qt's portable text, "Ctrl+Z"), numbered from 0 in the order of their
+    // adding; a chosen command's handler is queued as an event.
+    virtual int addCommand(const std::string& shownText, const std::vector<Text>& keys,
+                           std::function<void()> handler) = 0;
     virtual void addCommandSeparator() = 0;
     // Commands of other numbers are ignored.
     virtual void enableCommand(int command, bool enabled) = 0;
 
-    // The window's menus, and what it tells a screen reader.
-    virtual SystemMenu& systemMenu() = 0;
-    virtual CommandMenu& commandMenu() = 0;
+    // What the window tells a screen reader.
     virtual void announce(const Text& text) = 0;
     // The same for a text already in the player's language (UTF-8).
     virtual void announceShown(const std::string& text) = 0;

@@ -23,7 +23,7 @@
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/text/Cp932.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
 
@@ -274,9 +274,9 @@ void FormWindow::clickOnKey(const Text& key, Control& button, Control* focus, Ke
     keys_.add(sequence[0], std::move(action), place, focus ? focus->widget() : nullptr);
 }
 
-int FormWindow::addCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler)
+int FormWindow::addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler)
 {
-    return commandMenu_.addCommand(shownText(text), keys, std::move(handler));
+    return commandMenu_.addCommand(QString::fromStdString(shownText), keys, std::move(handler));
 }
 
 void FormWindow::announce(const Text& text) { announcer_.announce(shownText(text)); }
@@ -289,7 +289,7 @@ QWidget* Form::widget() { return &dynamic_cast<FormWindow&>(window()); }
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     // The client area starts below the menu bar, when the form has one.
-    const int top = form_.menuBarHeight();
+    const int top = form_.frame().menuBarHeight();
     QPainter painter(this);
     painter.translate(0, top);
     paintSurface(*form_.surface(), painter, event->rect().translated(0, -top));
@@ -308,7 +308,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    form_.layOutFrameParts();
+    form_.frame().layOut();
     form_.raise(EventKind::Resize);
 }
 
@@ -374,6 +374,13 @@ void FormWindow::focusOutEvent(QFocusEvent* event)
     // A form that has ended raises nothing more, though closing takes its focus.
     if (!ended_)
         form_.raise(EventKind::KillFocus);
+}
+
+FormWindow& formWindow(Form& form)
+{
+    // Every window that Qt's platform makes is one; a window of another
+    // platform's is no FormWindow, and the cast throws.
+    return dynamic_cast<FormWindow&>(form.window());
 }
 
 }  // namespace minaris

@@ -39,14 +39,15 @@ public:
     int addKeys(const Text& keys, std::function<void()> action) override;
     void removeKeys(int handle) override { keys_.removeSequence(handle); }
     void clickOnKey(const Text& key, Control& button, Control* focus, KeyFocus where) override;
-    int addCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override;
+    int addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler) override;
     void addCommandSeparator() override { commandMenu_.addSeparator(); }
     void enableCommand(int command, bool enabled) override { commandMenu_.setEnabled(command, enabled); }
-    SystemMenu& systemMenu() override { return systemMenu_; }
-    CommandMenu& commandMenu() override { return commandMenu_; }
     void announce(const Text& text) override;
     void announceShown(const std::string& text) override;
 
+    // The window's menus: its own system menu and the program's command menu.
+    SystemMenu& systemMenu() { return systemMenu_; }
+    CommandMenu& commandMenu() { return commandMenu_; }
     // The window's keys, which the menus and the form's buttons add to.
     WindowKeys& keys() { return keys_; }
     Announcer& announcer() { return announcer_; }
@@ -83,5 +84,9 @@ private:
     QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
     QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one
 };
+
+// The window of a form on Qt, for what only Qt's side reaches: its menus as
+// Qt menus, its keys.
+FormWindow& formWindow(Form& form);
 
 }  // namespace minaris

@@ -18,7 +18,7 @@
 #include "runtime/qt/MessageBoxes.h"
 #include "runtime/qt/QtPlatform.h"
 #include "runtime/qt/drawing/Fonts.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
 
@@ -96,8 +96,8 @@ int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
 {
     const ProgramIdentity* identity = setup.identity;
     if (identity) {
-        const ValueOptions options = takeValueOptions(argc, argv, *identity);
-        if (std::optional<int> exitCode = answerInformationOption(argc, argv, *identity, stdout))
+        const ValueOptions options = takeValueOptions(argc, argv, *identity, qtTranslations());
+        if (std::optional<int> exitCode = answerInformationOption(argc, argv, *identity, qtTranslations(), stdout))
             return *exitCode;
         if (std::optional<int> exitCode = takeProgramOptions(options, *identity, stderr))
             return *exitCode;

@@ -6,7 +6,7 @@
 
 #include "runtime/qt/FormWindow.h"
 #include "runtime/qt/text/Cp932.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
 
@@ -36,12 +36,6 @@ public:
     void beep() override { QApplication::beep(); }
 };
 
-class QtTranslations final : public Translations {
-public:
-    std::string shown(const Text& text) const override { return shownText(text).toStdString(); }
-    std::string shown(const ComposedText& text) const override { return shownText(text).toStdString(); }
-};
-
 class QtPlatform final : public Platform {
 public:
     std::unique_ptr<WindowPeer> makeWindow(Form& form, const WindowStyle& style) override
@@ -51,13 +45,12 @@ public:
     EventLoop& eventLoop() override { return eventLoop_; }
     Clipboard& clipboard() override { return clipboard_; }
     Sound& sound() override { return sound_; }
-    const Translations& translations() const override { return translations_; }
+    const Translations& translations() const override { return qtTranslations(); }
 
 private:
     QtEventLoop eventLoop_;
     QtClipboard clipboard_;
     QtSound sound_;
-    QtTranslations translations_;
 };
 
 }  // namespace

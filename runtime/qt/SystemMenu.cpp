@@ -13,7 +13,7 @@
 #include "runtime/FormObjects.h"
 #include "runtime/qt/WindowKeys.h"
 #include "runtime/qt/drawing/FormCopy.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
 
@@ -25,13 +25,13 @@ void addItems(QMenu& menu, const std::vector<SystemMenuItem>& items, SystemMenu&
         switch (item.kind) {
         case SystemMenuItem::Kind::Separator: menu.addSeparator(); break;
         case SystemMenuItem::Kind::Submenu: {
-            QMenu* submenu = menu.addMenu(item.text);
+            QMenu* submenu = menu.addMenu(shownText(item.text));
             submenu->setEnabled(item.enabled);
             addItems(*submenu, item.items, owner);
             break;
         }
         case SystemMenuItem::Kind::Command: {
-            QAction* action = menu.addAction(item.text);
+            QAction* action = menu.addAction(shownText(item.text));
             action->setEnabled(item.enabled);
             const SystemCommand chosen = item.command;
             QObject::connect(action, &QAction::triggered, &menu, [&owner, chosen] { owner.run(chosen); });
@@ -91,7 +91,10 @@ SystemMenu::SystemMenu(Form& form, QWidget& window, WindowKeys& keys)
 
 std::vector<SystemMenuItem> SystemMenu::items() const
 {
-    return systemMenuItems(form_.copyMenu(), form_.scaleMode(), window_.windowState());
+    const Qt::WindowStates state = window_.windowState();
+    return systemMenuItems(form_.copyMenu(), form_.scaleMode(),
+                           {state.testFlag(Qt::WindowMinimized), state.testFlag(Qt::WindowMaximized),
+                            state.testFlag(Qt::WindowFullScreen)});
 }
 
 void SystemMenu::rebuild()

@@ -342,7 +342,7 @@ TEST_F(FormResources, ControlsSitBelowTheMenuBar)
         ASSERT_NO_FATAL_FAILURE(loadForm(formRecord(row.formItems)));
         QMenuBar* bar = menuBar();
         ASSERT_EQ(bar != nullptr, row.hasBar);
-        const int barHeight = form().menuBarHeight();
+        const int barHeight = form().frame().menuBarHeight();
         if (row.hasBar) {
             EXPECT_GT(barHeight, 0);
             EXPECT_EQ(bar->geometry(), QRect(0, 0, form().widget()->width(), barHeight));

@@ -63,6 +63,18 @@ public:
     }
     void copyText(const Text& text) override { clipboard = text; }
 
+    // A marked or composed command is kept as its Japanese.
+    int addMenuCommand(const TranslatableText& text, const std::vector<Text>& keys,
+                       std::function<void()> handler) override
+    {
+        ComposedText composed;
+        composed.pattern = text;
+        return addMenuCommand(composed, keys, std::move(handler));
+    }
+    int addMenuCommand(const ComposedText& text, const std::vector<Text>& keys, std::function<void()> handler) override
+    {
+        return addMenuCommand(japaneseText(text), keys, std::move(handler));
+    }
     int addMenuCommand(const Text& text, const std::vector<Text>& keys, std::function<void()> handler) override
     {
         menu.push_back({text, keys, std::move(handler), true});

@@ -9,7 +9,7 @@
 
 #include "game/GameText.h"
 #include "runtime/qt/text/Cp932.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 
 namespace minaris::test {

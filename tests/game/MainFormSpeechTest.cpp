@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/qt/controls/LabelWidget.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
 

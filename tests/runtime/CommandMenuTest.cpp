@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "runtime/qt/FormWindow.h"
 #include "runtime/qt/SystemMenu.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
@@ -70,12 +71,12 @@ TEST_F(CommandMenuTest, ItHoldsTheCommandsWithTheirFirstKeys)
 {
     Form& form = start(true);
     QStringList shown;
-    for (const QAction* action : form.commandMenu().menu().actions())
+    for (const QAction* action : formWindow(form).commandMenu().menu().actions())
         shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(shown,
               QStringList({QStringLiteral("一(&A)"), QStringLiteral("-"), QStringLiteral("二(&B)\tCtrl+Z"),
                            QStringLiteral("三(&C)\tCtrl+Y")}));
-    const std::vector<CommandMenuItem> items = form.commandMenu().items();
+    const std::vector<CommandMenuItem> items = formWindow(form).commandMenu().items();
     ASSERT_EQ(items.size(), 4u);
     EXPECT_TRUE(items[1].separator);
     EXPECT_EQ(items[3].text, QStringLiteral("三(&C)"));
@@ -106,8 +107,8 @@ TEST_F(CommandMenuTest, RightClickWithCtrlOpensIt)
         const QPoint point(635, 200);
         ASSERT_EQ(window->childAt(point), nullptr);
         runQueued();
-        QSignalSpy system(&form.systemMenu().menu(), &QMenu::aboutToShow);
-        QSignalSpy commands(&form.commandMenu().menu(), &QMenu::aboutToShow);
+        QSignalSpy system(&formWindow(form).systemMenu().menu(), &QMenu::aboutToShow);
+        QSignalSpy commands(&formWindow(form).commandMenu().menu(), &QMenu::aboutToShow);
         QTest::mouseClick(window, Qt::RightButton, row.modifiers, point);
         EXPECT_EQ(system.count(), row.systemMenu ? 1 : 0);
         EXPECT_EQ(commands.count(), row.commandMenu ? 1 : 0);
@@ -130,8 +131,8 @@ TEST_F(CommandMenuTest, F10OpensItAtTheFocus)
         QWidget* target = name ? widget(name) : form.widget();
         target->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(target, Qt::Key_F10);
-        EXPECT_EQ(QApplication::activePopupWidget(), &form.commandMenu().menu());
-        EXPECT_EQ(form.commandMenu().menu().pos(), menuPointAtFocus(*form.widget()));
+        EXPECT_EQ(QApplication::activePopupWidget(), &formWindow(form).commandMenu().menu());
+        EXPECT_EQ(formWindow(form).commandMenu().menu().pos(), menuPointAtFocus(*form.widget()));
         EXPECT_TRUE(runQueued().empty());
     }
     // Without commands F10 is no key of the window's.
@@ -157,25 +158,27 @@ TEST_F(CommandMenuTest, ChoosingQueuesTheCommand)
          true,
          [](Form& form) {
              QTest::keyClick(form.widget(), Qt::Key_F10);
-             QTest::keyClick(&form.commandMenu().menu(), Qt::Key_B);
+             QTest::keyClick(&formWindow(form).commandMenu().menu(), Qt::Key_B);
          },
          {second}},
         {"by the driver's choice",
          true,
-         [](Form& form) { EXPECT_EQ(form.commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Done); },
+         [](Form& form) {
+             EXPECT_EQ(formWindow(form).commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Done);
+         },
          {second}},
         {"greyed, by the driver's choice",
          false,
          [](Form& form) {
-             EXPECT_EQ(form.commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Disabled);
-             EXPECT_EQ(form.commandMenu().choose(QStringLiteral("四(&D)")), CommandMenu::Choice::Unknown);
+             EXPECT_EQ(formWindow(form).commandMenu().choose(QStringLiteral("二(&B)")), CommandMenu::Choice::Disabled);
+             EXPECT_EQ(formWindow(form).commandMenu().choose(QStringLiteral("四(&D)")), CommandMenu::Choice::Unknown);
          },
          {}},
         {"greyed, by its letter",
          false,
          [](Form& form) {
              QTest::keyClick(form.widget(), Qt::Key_F10);
-             QTest::keyClick(&form.commandMenu().menu(), Qt::Key_B);
+             QTest::keyClick(&formWindow(form).commandMenu().menu(), Qt::Key_B);
          },
          {}},
         {"by its key, greyed or not",

@@ -14,8 +14,8 @@
 #include "runtime/qt/QtPlatform.h"
 #include "runtime/qt/controls/LabelWidget.h"
 #include "runtime/qt/text/Cp932.h"
+#include "runtime/qt/text/ShownText.h"
 #include "runtime/text/ComposedText.h"
-#include "runtime/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
 

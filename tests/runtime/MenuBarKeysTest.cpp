@@ -36,7 +36,7 @@ protected:
             {"File", 0, false, false, {{"Open", 1, false, false, {}}, {"Undo", 2, false, false, {}}}}};
         const std::vector<Accelerator> accelerators{
             {"Ctrl+O", 1}, {"Ctrl+Z", 2}, {"Ctrl+K, Ctrl+C", 3}, {"F6", 4}, {"F6, F7", 5}};
-        form_->setMenuBar(items, accelerators, [this](int command) { chosen_.push_back(command); });
+        form_->frame().setMenuBar(items, accelerators, [this](int command) { chosen_.push_back(command); });
         QWidget* window = form_->widget();
         window->resize(300, 200);
         window->show();
@@ -99,8 +99,8 @@ TEST_F(MenuBarKeys, ChordsChooseTheirCommandsAsShortcutsWould)
 
 TEST_F(MenuBarKeys, ALaterMenuBarTakesTheKeysOfTheEarlierAway)
 {
-    form_->setMenuBar({{"Open", 7, false, false, {}}}, {{"Ctrl+P", 7}},
-                      [this](int command) { chosen_.push_back(command); });
+    form_->frame().setMenuBar({{"Open", 7, false, false, {}}}, {{"Ctrl+P", 7}},
+                              [this](int command) { chosen_.push_back(command); });
     QTest::keyClick(form_->widget(), Qt::Key_O, Qt::ControlModifier);
     QTest::keyClick(form_->widget(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(chosen_, std::vector<int>{7});

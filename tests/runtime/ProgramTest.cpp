@@ -6,7 +6,7 @@
 
 #include "runtime/CreateFlags.h"
 #include "runtime/RuntimeError.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 #include "runtime/text/Utf8Text.h"
 
 namespace minaris::test {

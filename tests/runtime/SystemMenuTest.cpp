@@ -20,8 +20,10 @@
 
 #include "forms/RecordWriter.h"
 #include "runtime/CreateFlags.h"
+#include "runtime/qt/FormWindow.h"
 #include "runtime/qt/drawing/FormCopy.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
+#include "runtime/qt/text/ShownText.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace minaris::test {
@@ -67,10 +69,10 @@ QString outline(const std::vector<SystemMenuItem>& items)
         switch (item.kind) {
         case SystemMenuItem::Kind::Separator: parts << QStringLiteral("-"); break;
         case SystemMenuItem::Kind::Submenu:
-            parts << item.text + QLatin1Char('[') + outline(item.items) + QLatin1Char(']');
+            parts << shownText(item.text) + QLatin1Char('[') + outline(item.items) + QLatin1Char(']');
             break;
         case SystemMenuItem::Kind::Command:
-            parts << (item.enabled ? QString() : QStringLiteral("~")) + item.text;
+            parts << (item.enabled ? QString() : QStringLiteral("~")) + shownText(item.text);
             break;
         }
     }
@@ -116,7 +118,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    static QMenu& menuOf(Form& form) { return form.systemMenu().menu(); }
+    static QMenu& menuOf(Form& form) { return formWindow(form).systemMenu().menu(); }
 };
 
 TEST_F(SystemMenuTest, HoldsTheWindowCommandsAndTheCopyMenuOnlyWhenDescribed)
@@ -139,7 +141,7 @@ TEST_F(SystemMenuTest, HoldsTheWindowCommandsAndTheCopyMenuOnlyWhenDescribed)
         ASSERT_EQ(opened.count(), 1);
         // What the driver lists and what the player sees are the same menu.
         EXPECT_EQ(outline(menuOf(form)), row.expected);
-        EXPECT_EQ(outline(form.systemMenu().items()), row.expected);
+        EXPECT_EQ(outline(formWindow(form).systemMenu().items()), row.expected);
         menuOf(form).close();
     }
 }
@@ -150,9 +152,31 @@ TEST(SystemMenuLayout, ScaledFormsCopyByASingleCommand)
 {
     for (int scaleMode = 1; scaleMode <= 6; ++scaleMode) {
         SCOPED_TRACE(scaleMode);
-        const std::vector<SystemMenuItem> items = systemMenuItems(true, scaleMode, Qt::WindowNoState);
+        const std::vector<SystemMenuItem> items = systemMenuItems(true, scaleMode, WindowState{});
         EXPECT_EQ(outline(items), windowCommands(false, true) + QStringLiteral("|-|コピー(&Y)"));
         EXPECT_EQ(items.back().command, SystemCommand::CopyPicture);
+    }
+}
+
+// Restore stays on while the window is anything but normal, maximize only
+// while it is not maximized: a window minimised from maximized is both.
+TEST(SystemMenuLayout, WindowCommandsFollowTheWindowsState)
+{
+    struct Row {
+        const char* label;
+        WindowState state;
+        bool restore, maximize;
+    };
+    const Row rows[] = {
+        {"normal", {}, false, true},
+        {"minimized", {true, false, false}, true, true},
+        {"maximized", {false, true, false}, true, false},
+        {"minimized from maximized", {true, true, false}, true, false},
+        {"full screen", {false, false, true}, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(outline(systemMenuItems(false, 0, row.state)), windowCommands(row.restore, row.maximize));
     }
 }
 
@@ -314,7 +338,7 @@ TEST_F(SystemMenuTest, CommandsActOnTheWindow)
         }
         EXPECT_TRUE(row.done(window));
         // Enabled commands follow the state the window is now in.
-        EXPECT_EQ(outline(form.systemMenu().items()), row.shownAfter + copySubmenu);
+        EXPECT_EQ(outline(formWindow(form).systemMenu().items()), row.shownAfter + copySubmenu);
     }
 }
 

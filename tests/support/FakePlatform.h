@@ -38,6 +38,8 @@ private:
     // Every text is shown as it is written.
     std::string shown(const Text& text) const override { return text; }
     std::string shown(const ComposedText& text) const override { return japaneseText(text); }
+    std::string shown(const TranslatableText& text) const override { return text.source; }
+    bool useLanguage(std::string_view code) override { return code == "ja"; }
 
     void deliver(int round)
     {

@@ -13,10 +13,11 @@
 #include <algorithm>
 
 #include "runtime/qt/CommandMenu.h"
+#include "runtime/qt/FormWindow.h"
 #include "runtime/qt/SystemMenu.h"
 #include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/text/Cp932.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 #include "tools/script/JsonStream.h"
 
 namespace minaris::script {
@@ -82,11 +83,11 @@ QJsonArray menuAsJson(const std::vector<SystemMenuItem>& items)
     QJsonArray array;
     for (const SystemMenuItem& item : items) {
         switch (item.kind) {
-        case SystemMenuItem::Kind::Command: array.append(item.text); break;
+        case SystemMenuItem::Kind::Command: array.append(shownText(item.text)); break;
         case SystemMenuItem::Kind::Separator: array.append(QStringLiteral("-")); break;
         case SystemMenuItem::Kind::Submenu:
-            array.append(
-                QJsonObject{{QStringLiteral("text"), item.text}, {QStringLiteral("items"), menuAsJson(item.items)}});
+            array.append(QJsonObject{{QStringLiteral("text"), shownText(item.text)},
+                                     {QStringLiteral("items"), menuAsJson(item.items)}});
             break;
         }
     }
@@ -237,20 +238,23 @@ void ScriptDriver::run(const Step& step, FormsRuntime& runtime)
     }
     case StepKind::Close: runtime.mainForm()->widget()->close(); break;
     case StepKind::Menu:
-        printLine(output_, {{QStringLiteral("menu"), menuAsJson(runtime.mainForm()->systemMenu().items())}});
+        printLine(output_,
+                  {{QStringLiteral("menu"), menuAsJson(formWindow(*runtime.mainForm()).systemMenu().items())}});
         break;
     case StepKind::Choose:
-        switch (runtime.mainForm()->systemMenu().choose(step.argument)) {
+        switch (formWindow(*runtime.mainForm()).systemMenu().choose(step.argument)) {
         case SystemMenu::Choice::Done: break;
         case SystemMenu::Choice::Unknown: fail(step, QStringLiteral("no menu command %1").arg(step.argument));
         case SystemMenu::Choice::Disabled: fail(step, QStringLiteral("menu command %1 is disabled").arg(step.argument));
         }
         break;
     case StepKind::Commands:
-        printLine(output_, {{QStringLiteral("commands"), commandsAsJson(runtime.mainForm()->commandMenu().items())}});
+        printLine(
+            output_,
+            {{QStringLiteral("commands"), commandsAsJson(formWindow(*runtime.mainForm()).commandMenu().items())}});
         break;
     case StepKind::Command:
-        switch (runtime.mainForm()->commandMenu().choose(step.argument)) {
+        switch (formWindow(*runtime.mainForm()).commandMenu().choose(step.argument)) {
         case CommandMenu::Choice::Done: break;
         case CommandMenu::Choice::Unknown: fail(step, QStringLiteral("no game menu command %1").arg(step.argument));
         case CommandMenu::Choice::Disabled:

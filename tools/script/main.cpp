@@ -12,7 +12,7 @@
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
 #include "runtime/qt/Program.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 #include "tools/script/ScriptDriver.h"
 
 int main(int argc, char** argv)

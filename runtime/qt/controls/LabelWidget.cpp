@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "runtime/qt/text/Cp932.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
 

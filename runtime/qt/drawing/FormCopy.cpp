@@ -11,7 +11,7 @@
 #include "runtime/FormObjects.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/text/Cp932.h"
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
 

@@ -3,7 +3,7 @@
 // pattern of numbers, and leaves what it has no translation for alone. A
 // marked or composed text is translated as it was made, by its context and
 // source, its arguments filled in afterwards.
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/text/ShownText.h"
+#include "runtime/qt/text/ShownText.h"
 
 #include <QTranslator>
 #include <memory>
@@ -232,6 +232,24 @@ QString shownText(const Text& text)
     if (!catalogue().translator || text.size() > longestTranslated)
         return fromCp932(text);
     return shownText(fromCp932(text));
+}
+
+namespace {
+
+class QtTranslations final : public Translations {
+public:
+    std::string shown(const Text& text) const override { return shownText(text).toStdString(); }
+    std::string shown(const ComposedText& text) const override { return shownText(text).toStdString(); }
+    std::string shown(const TranslatableText& text) const override { return shownText(text).toStdString(); }
+    bool useLanguage(std::string_view code) override { return minaris::useLanguage(code); }
+};
+
+}  // namespace
+
+Translations& qtTranslations()
+{
+    static QtTranslations translations;
+    return translations;
 }
 
 }  // namespace minaris

@@ -32,8 +32,10 @@
 #include <optional>
 #include <string_view>
 
+#include "runtime/platform/Translations.h"
 #include "runtime/text/ComposedText.h"
 #include "runtime/text/Text.h"
+#include "runtime/text/TextContexts.h"
 #include "runtime/text/TranslatableText.h"
 
 namespace minaris {
@@ -63,13 +65,7 @@ QString shownText(const Text& text);
 // the catalogue does not have.
 std::optional<QString> translation(const Text& text);
 
-// The contexts in which a text that a control holds is looked up, in order:
-// the main form's captions, spoken names and label texts, then the game's.
-inline constexpr const char* mainFormContext = "MainForm";
-inline constexpr const char* translationContext = "Minaris";
-// The contexts of texts that the runtime is handed by others: the form
-// record's failure messages and the programs' usage texts (--help).
-inline constexpr const char* formRecordContext = "FormRecord";
-inline constexpr const char* usageContext = "CommandLine";
+// The same, as the core asks for them; usable before the application is made.
+Translations& qtTranslations();
 
 }  // namespace minaris
