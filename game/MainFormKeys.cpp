@@ -49,7 +49,7 @@ void addMainFormKeys(Form& form)
             form.keys().clickOnKey(k.keys, *button, focus, k.where);
     }
     if (Control* countBox = form.controls().find("EDIT1"); countBox && countBox->kind() == ObjectKind::Edit)
-        form.clickOnKey(countBoxKey, *countBox);
+        form.keys().clickOnKey(countBoxKey, *countBox);
 }
 
 }  // namespace minaris
