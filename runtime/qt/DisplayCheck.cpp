@@ -9,15 +9,14 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
-#include <vector>
-
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 #include "runtime/CommandLine.h"
 
@@ -72,8 +71,8 @@ bool answers(int family, const sockaddr* address, socklen_t length)
         pollfd waiting{socketHandle, POLLOUT, 0};
         int error = 0;
         socklen_t errorLength = sizeof error;
-        connected = ::poll(&waiting, 1, 3000) == 1
-            && ::getsockopt(socketHandle, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0 && error == 0;
+        connected = ::poll(&waiting, 1, 3000) == 1 &&
+            ::getsockopt(socketHandle, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0 && error == 0;
     }
     ::close(socketHandle);
     return connected;

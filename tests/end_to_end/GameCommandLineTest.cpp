@@ -6,11 +6,10 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <utility>
-
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 #include "tests/support/ProcessRun.h"
 
@@ -211,11 +210,20 @@ TEST(GameCommandLine, ADisplayWhereNothingAnswersIsSaidInOneLine)
     };
     const Row rows[] = {
         {{{display, x}}, {}, {}, neither.arg(noX.arg(x), QStringLiteral("WAYLAND_DISPLAY is not set"))},
-        {{{display, x + QStringLiteral(".0")}}, {}, QStringLiteral("xcb"), onlyX.arg(noX.arg(x + QStringLiteral(".0")))},
-        {{{display, QStringLiteral("unix") + x}}, {}, QStringLiteral("xcb"), onlyX.arg(noX.arg(QStringLiteral("unix") + x))},
+        {{{display, x + QStringLiteral(".0")}},
+         {},
+         QStringLiteral("xcb"),
+         onlyX.arg(noX.arg(x + QStringLiteral(".0")))},
+        {{{display, QStringLiteral("unix") + x}},
+         {},
+         QStringLiteral("xcb"),
+         onlyX.arg(noX.arg(QStringLiteral("unix") + x))},
         {{}, {QStringLiteral("-display"), x}, QStringLiteral("xcb"), onlyX.arg(noX.arg(x))},
         // The display on the command line wins over the environment's.
-        {{{display, QStringLiteral(":0")}}, {QStringLiteral("-display"), x}, QStringLiteral("xcb"), onlyX.arg(noX.arg(x))},
+        {{{display, QStringLiteral(":0")}},
+         {QStringLiteral("-display"), x},
+         QStringLiteral("xcb"),
+         onlyX.arg(noX.arg(x))},
         {{{wayland, QStringLiteral("wayland-nowhere")}},
          {},
          QStringLiteral("wayland"),
@@ -227,14 +235,17 @@ TEST(GameCommandLine, ADisplayWhereNothingAnswersIsSaidInOneLine)
          {},
          QStringLiteral("wayland;xcb"),
          neither.arg(noX.arg(x), noCompositor.arg(deadSocket))},
-        {{{wayland, deadSocket}}, {}, {}, neither.arg(QStringLiteral("DISPLAY is not set"), noCompositor.arg(deadSocket))},
+        {{{wayland, deadSocket}},
+         {},
+         {},
+         neither.arg(QStringLiteral("DISPLAY is not set"), noCompositor.arg(deadSocket))},
     };
     for (const Row& row : rows) {
         QStringList shown;
         for (const auto& [name, value] : row.environment)
             shown << name + QLatin1Char('=') + value;
-        SCOPED_TRACE((shown.join(QLatin1Char(' ')) + QStringLiteral(" QT_QPA_PLATFORM=") + row.platform
-                      + QLatin1Char(' ') + row.arguments.join(QLatin1Char(' ')))
+        SCOPED_TRACE((shown.join(QLatin1Char(' ')) + QStringLiteral(" QT_QPA_PLATFORM=") + row.platform +
+                      QLatin1Char(' ') + row.arguments.join(QLatin1Char(' ')))
                          .toStdString());
         const Ending ending = runGame(row.arguments, row.platform, row.environment);
         EXPECT_EQ(ending.exitCode, 1);
