@@ -259,13 +259,15 @@ void GameSession::redoMove()
     rt_.announce(composed(GameText::Redone, {moveNews()}));
 }
 
-// The board as generated, not as played: the problem to pass on.
+// The board as generated, not as played: the problem to pass on. Said too,
+// since nothing on the screen shows that the clipboard took it.
 void GameSession::copyProblem()
 {
     Text digits;
     for (int i = 1; i <= 9; ++i)
         digits += lastChars(numberText(float(game_.PROBLEM(i))), 1);
     rt_.copyText(digits);
+    rt_.announce(composed(GameText::ProblemCopied, {ComposedText::shownAsIs(spacedDigits(digits))}));
 }
 
 void GameSession::showRules() { rt_.message(composed(GameText::Rules)); }

@@ -68,6 +68,7 @@ constexpr Row rows[] = {
                 "キー:\n"
                 "F1 から F5、数字キー 1 から 5 (回数の欄の外で): Ｆ１ から Ｆ５\n"
                 "Ctrl+N: 問題作成 (回数の欄では Return も)\n"
+                "Ctrl+L: 回数の欄へ (回数を選んだ状態で)\n"
                 "F7、F8: 解答、やり直し\n"
                 "Ctrl+Z、Ctrl+Y: 元に戻す、再実行\n"
                 "F10 または Ctrl+右クリック: ゲームメニュー\n"
@@ -99,6 +100,8 @@ constexpr Row rows[] = {
     {GameText::AnswerLength, MINARIS_TR_N("Minaris", "解答 %1 手")},
     // %1: the first moves of a long answer.
     {GameText::FirstMoves, MINARIS_TR_N("Minaris", "最初の %n 手 %1")},
+    // %1: the board copied, its digits one by one.
+    {GameText::ProblemCopied, MINARIS_TR("Minaris", "問題をコピーしました、%1")},
 };
 
 constexpr bool rowsInOrder()
@@ -110,7 +113,7 @@ constexpr bool rowsInOrder()
     return true;
 }
 static_assert(rowsInOrder(), "a game text's row is at its id's index");
-static_assert(std::size(rows) == std::size_t(GameText::FirstMoves) + 1, "every game text has its row");
+static_assert(std::size(rows) == std::size_t(GameText::ProblemCopied) + 1, "every game text has its row");
 
 }  // namespace
 

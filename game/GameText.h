@@ -51,6 +51,7 @@ enum class GameText {
     Retried,
     AnswerLength,
     FirstMoves,
+    ProblemCopied,
 };
 
 TranslatableText pattern(GameText id);

@@ -31,6 +31,13 @@ constexpr KeyedButton keyedButtons[] = {
     {"Ctrl+N", "BUTTON6", nullptr},
 };
 
+// The count box, reached without Tab (which moves no focus): Ctrl+L, the key
+// that puts the focus in a browser's one text field, the address bar. Neither
+// the count box's editing (Ctrl+A, C, V, X, Z, Y), the game's keys, the
+// menus' (F10, Shift+F10, the Menu key) nor a screen reader's (the Orca key's
+// chords, the keypad) take it.
+constexpr const char* countBoxKey = "Ctrl+L";
+
 }  // namespace
 
 void addMainFormKeys(Form& form)
@@ -41,6 +48,8 @@ void addMainFormKeys(Form& form)
         if (button && button->kind() == ObjectKind::Button && (!k.focus || focus))
             form.keys().clickOnKey(k.keys, *button, focus, k.where);
     }
+    if (Control* countBox = form.controls().find("EDIT1"); countBox && countBox->kind() == ObjectKind::Edit)
+        form.keys().clickOnKey(countBoxKey, *countBox);
 }
 
 }  // namespace minaris

@@ -3,7 +3,8 @@
 // press the operation buttons Ｆ１ to Ｆ５ wherever the focus is in the window,
 // and so do the digit keys 1 to 5 while the focus is not in the count box;
 // Return (or Enter) in the count box presses 問題作成, and Ctrl+N does
-// anywhere. Each is a click of its button, nothing more.
+// anywhere. Each is a click of its button, nothing more. Ctrl+L puts the
+// focus in the count box, as a click there does.
 #include "runtime/FormObjects.h"
 
 namespace minaris {

@@ -25,6 +25,9 @@ constexpr Spoken spoken[] = {
     {"BUTTON7", nullptr, MINARIS_TR("MainForm", "問題を解く操作を押す順に示す").source},
     {"BUTTON8", nullptr, MINARIS_TR("MainForm", "問題を作ったときの盤面に戻し、操作の記録を消す").source},
     {"EDIT1", MINARIS_TR("MainForm", "問題の手数").source, nullptr},
+    // The numbers of the positions above the board, which would sound like a
+    // solved board read on their own.
+    {"TEXT2", MINARIS_TR("MainForm", "位置").source, nullptr},
     // The history, the newest at the bottom.
     {"TEXT11", MINARIS_TR("MainForm", "4 手前").source, nullptr},
     {"TEXT12", MINARIS_TR("MainForm", "3 手前").source, nullptr},

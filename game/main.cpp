@@ -26,6 +26,7 @@ constexpr const char* usage =
                "  1 ... 5                the same, unless the focus is in the count box\n"
                "  Return                 in the count box: a new problem (問題作成)\n"
                "  Ctrl+N                 a new problem, wherever the focus is\n"
+               "  Ctrl+L                 the focus in the count box, its count selected\n"
                "  F7, F8                 解答 (the answer) and やり直し (start the problem again)\n"
                "  Ctrl+Z                 take back the last move, new problem or やり直し\n"
                "  Ctrl+Y, Ctrl+Shift+Z   make it again\n"

@@ -23,7 +23,8 @@ public:
     // button, as the mouse does, while the window has the keyboard: from any
     // of its widgets, or, with a control given, only while the focus is
     // within it (or, outside, only while it is not). A hidden or disabled
-    // button is not clicked.
+    // button is not clicked. Given a text field, the key puts the focus in it
+    // with its text selected, as a click there gives it the focus.
     using KeyFocus = WindowPeer::KeyFocus;
     void clickOnKey(const Text& keys, Control& button, Control* focus = nullptr, KeyFocus where = KeyFocus::Within)
     {

@@ -16,6 +16,7 @@ Keys:
   1 ... 5                the same, unless the focus is in the count box
   Return                 in the count box: a new problem (問題作成)
   Ctrl+N                 a new problem, wherever the focus is
+  Ctrl+L                 the focus in the count box, its count selected
   F7, F8                 解答 (the answer) and やり直し (start the problem again)
   Ctrl+Z                 take back the last move, new problem or やり直し
   Ctrl+Y, Ctrl+Shift+Z   make it again
@@ -51,6 +52,7 @@ Keys:
   1 ... 5                the same, unless the focus is in the count box
   Return                 in the count box: a new puzzle (New puzzle)
   Ctrl+N                 a new puzzle, wherever the focus is
+  Ctrl+L                 the focus in the count box, its count selected
   F7, F8                 Answer and Retry
   Ctrl+Z                 take back the last move, new puzzle or retry
   Ctrl+Y, Ctrl+Shift+Z   make it again
@@ -65,9 +67,9 @@ Options:
   --version              print the version
   --language ja|en       the window&apos;s texts in Japanese (the default) or in
                          English
-  --problem BOARD        start with this problem instead of a random one:
+  --problem BOARD        start with this puzzle instead of a random one:
                          its nine digits from left to right (218954367), as
-                         the game menu&apos;s &quot;Copy problem&quot; puts it on the clipboard,
+                         the game menu&apos;s &quot;Copy puzzle&quot; puts it on the clipboard,
                          or with blanks between them as the window shows them
 Qt&apos;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
 
@@ -205,17 +207,17 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
     <message>
         <location filename="../game/MainFormSpeech.cpp" line="24"/>
         <source>問題の手数だけ無作為に操作して新しい問題を作る</source>
-        <translation>Makes a new problem from as many random operations as the count says</translation>
+        <translation>Makes a new puzzle from as many random operations as the count says</translation>
     </message>
     <message>
         <location filename="../game/MainFormSpeech.cpp" line="25"/>
         <source>問題を解く操作を押す順に示す</source>
-        <translation>Shows the operations that solve the problem, in the order to press them</translation>
+        <translation>Shows the operations that solve the puzzle, in the order to press them</translation>
     </message>
     <message>
         <location filename="../game/MainFormSpeech.cpp" line="26"/>
         <source>問題を作ったときの盤面に戻し、操作の記録を消す</source>
-        <translation>Puts the problem back as it was made and clears the moves</translation>
+        <translation>Puts the puzzle back as it was made and clears the moves</translation>
     </message>
     <message>
         <location filename="../game/MainFormSpeech.cpp" line="27"/>
@@ -223,27 +225,32 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         <translation>Number of operations</translation>
     </message>
     <message>
-        <location filename="../game/MainFormSpeech.cpp" line="29"/>
+        <location filename="../game/MainFormSpeech.cpp" line="30"/>
+        <source>位置</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <location filename="../game/MainFormSpeech.cpp" line="32"/>
         <source>4 手前</source>
         <translation>4 moves ago</translation>
     </message>
     <message>
-        <location filename="../game/MainFormSpeech.cpp" line="30"/>
+        <location filename="../game/MainFormSpeech.cpp" line="33"/>
         <source>3 手前</source>
         <translation>3 moves ago</translation>
     </message>
     <message>
-        <location filename="../game/MainFormSpeech.cpp" line="31"/>
+        <location filename="../game/MainFormSpeech.cpp" line="34"/>
         <source>2 手前</source>
         <translation>2 moves ago</translation>
     </message>
     <message>
-        <location filename="../game/MainFormSpeech.cpp" line="32"/>
+        <location filename="../game/MainFormSpeech.cpp" line="35"/>
         <source>1 手前</source>
         <translation>1 move ago</translation>
     </message>
     <message>
-        <location filename="../game/MainFormSpeech.cpp" line="33"/>
+        <location filename="../game/MainFormSpeech.cpp" line="36"/>
         <source>最新</source>
         <translation>Newest</translation>
     </message>
@@ -296,7 +303,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
     <message>
         <location filename="../game/GameText.cpp" line="30"/>
         <source>問題をコピー(&amp;C)</source>
-        <translation>&amp;Copy problem</translation>
+        <translation>&amp;Copy puzzle</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="31"/>
@@ -331,7 +338,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
     <message>
         <location filename="../game/GameText.cpp" line="39"/>
         <source>揃っています</source>
-        <translation>Solved already</translation>
+        <translation>Already solved</translation>
     </message>
     <message numerus="yes">
         <location filename="../game/GameText.cpp" line="41"/>
@@ -374,6 +381,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
 キー:
 F1 から F5、数字キー 1 から 5 (回数の欄の外で): Ｆ１ から Ｆ５
 Ctrl+N: 問題作成 (回数の欄では Return も)
+Ctrl+L: 回数の欄へ (回数を選んだ状態で)
 F7、F8: 解答、やり直し
 Ctrl+Z、Ctrl+Y: 元に戻す、再実行
 F10 または Ctrl+右クリック: ゲームメニュー
@@ -390,33 +398,34 @@ F4: positions 6 to 9
 F5: positions 8, 9, 1, 2 (the run wraps round the end of the row)
 
 Buttons:
-New puzzle: makes a new problem from as many random operations as the box beside it says.
-Answer: shows the operations that solve the problem, in the order to press them.
-Retry: puts the problem back as it was made and clears your moves.
+New puzzle: makes a new puzzle from as many random operations as the box beside it says.
+Answer: shows the operations that solve the puzzle, in the order to press them.
+Retry: puts the puzzle back as it was made and clears your moves.
 Undo takes a new puzzle or a retry back too, to the puzzle before and its moves.
 
 Keys:
 F1 to F5, the digit keys 1 to 5 (outside the count box): F1 to F5
 Ctrl+N: New puzzle (Return too, in the count box)
+Ctrl+L: to the count box (its count selected)
 F7, F8: Answer, Retry
 Ctrl+Z, Ctrl+Y: Undo, Redo
 F10 or a right click with Ctrl: the game menu
 Shift+F10 or a right click: the window&apos;s menu (copy)
 
-Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy problem (the problem&apos;s board as nine digits on the clipboard), How to Play.</translation>
+Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy puzzle (the puzzle&apos;s board as nine digits on the clipboard), How to Play.</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="84"/>
+        <location filename="../game/GameText.cpp" line="85"/>
         <source>%1、%2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="86"/>
+        <location filename="../game/GameText.cpp" line="87"/>
         <source>%1、正解です</source>
         <translation>%1, solved</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="90"/>
+        <location filename="../game/GameText.cpp" line="91"/>
         <source>最短の %1 手で正解</source>
         <translation>
             <numerusform>solved in %1 move, the shortest</numerusform>
@@ -424,7 +433,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="91"/>
+        <location filename="../game/GameText.cpp" line="92"/>
         <source>最短 %2 手のところ %1 手で正解</source>
         <translation>
             <numerusform>solved in %1 move where the shortest takes %2</numerusform>
@@ -432,32 +441,37 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="93"/>
+        <location filename="../game/GameText.cpp" line="94"/>
         <source>元に戻す、%1</source>
         <translation>Undo, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="94"/>
+        <location filename="../game/GameText.cpp" line="95"/>
         <source>再実行、%1</source>
         <translation>Redo, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="96"/>
+        <location filename="../game/GameText.cpp" line="97"/>
         <source>新しい問題、%1</source>
-        <translation>New problem, %1</translation>
+        <translation>New puzzle, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="97"/>
+        <location filename="../game/GameText.cpp" line="98"/>
         <source>やり直し、%1</source>
         <translation>Retry, %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="101"/>
+        <location filename="../game/GameText.cpp" line="102"/>
         <source>最初の %n 手 %1</source>
         <translation>
             <numerusform>the first %n: %1</numerusform>
             <numerusform>the first %n: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="104"/>
+        <source>問題をコピーしました、%1</source>
+        <translation>Puzzle copied, %1</translation>
     </message>
     <message numerus="yes">
         <location filename="../game/MainFormTexts.cpp" line="32"/>
@@ -476,7 +490,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="82"/>
+        <location filename="../game/GameText.cpp" line="83"/>
         <source>変換回数 %1</source>
         <translation>
             <numerusform>%1 move</numerusform>
@@ -501,10 +515,10 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     <message>
         <location filename="../game/MainFormTexts.cpp" line="39"/>
         <source>新しい問題</source>
-        <translation>New problem</translation>
+        <translation>New puzzle</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="99"/>
+        <location filename="../game/GameText.cpp" line="100"/>
         <source>解答 %1 手</source>
         <translation>
             <numerusform>Answer, %1 move</numerusform>
@@ -529,12 +543,12 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     <message>
         <location filename="../game/GameText.cpp" line="48"/>
         <source>操作順序 %1</source>
-        <translation>your moves %1</translation>
+        <translation>pressed %1</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="49"/>
         <source>操作順序 なし</source>
-        <translation>no moves yet</translation>
+        <translation>nothing pressed yet</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="50"/>

@@ -10,7 +10,8 @@
 namespace minaris {
 
 // What is missing, as one sentence ("no display: neither DISPLAY nor
-// WAYLAND_DISPLAY is set"), or nothing when the display is there or the
+// WAYLAND_DISPLAY is set", or that no X server answers at the DISPLAY named),
+// or nothing when a display answers or the
 // platform asked for (by -platform or QT_QPA_PLATFORM) needs none that the
 // environment names: offscreen, vnc, a frame buffer...
 std::optional<std::string> missingDisplay(int argc, char** argv);

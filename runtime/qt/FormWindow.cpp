@@ -240,23 +240,39 @@ int FormWindow::addKeys(const Text& keys, std::function<void()> action)
     return keys_.addSequence(QKeySequence(fromCp932(keys)), std::move(action));
 }
 
+// A click on a button presses it; a click on a text field puts the focus in
+// it, and so does its key, with the whole text selected, so that what is
+// typed next replaces it.
 void FormWindow::clickOnKey(const Text& key, Control& button, Control* focus, KeyFocus where)
 {
-    auto* target = qobject_cast<QAbstractButton*>(widgetOf(button));
+    QWidget* widget = widgetOf(button);
+    auto* target = qobject_cast<QAbstractButton*>(widget);
     const QKeySequence sequence(fromCp932(key), QKeySequence::PortableText);
-    if (!target || sequence.count() != 1)
+    if (!widget || sequence.count() != 1)
+        return;
+    if (!target && !(widget->focusPolicy() & Qt::ClickFocus))
         return;
     const WindowKeys::Focus place = !focus ? WindowKeys::Focus::Anywhere
         : where == KeyFocus::Within        ? WindowKeys::Focus::Within
                                            : WindowKeys::Focus::Outside;
-    QPointer<QAbstractButton> pressed(target);
-    keys_.add(
-        sequence[0],
-        [pressed] {
+    std::function<void()> action;
+    if (target) {
+        action = [pressed = QPointer<QAbstractButton>(target)] {
             if (pressed && pressed->isVisible() && pressed->isEnabled())
                 pressed->click();
-        },
-        place, focus ? widgetOf(*focus) : nullptr);
+        };
+    } else {
+        action = [field = QPointer<QWidget>(widget)] {
+            if (!field || !field->isVisible() || !field->isEnabled())
+                return;
+            field->setFocus(Qt::ShortcutFocusReason);
+            // A field that has the focus already gains none, and so selects nothing.
+            QWidget* focused = field->focusProxy() ? field->focusProxy() : field.data();
+            if (focused->metaObject()->indexOfSlot("selectAll()") >= 0)
+                QMetaObject::invokeMethod(focused, "selectAll");
+        };
+    }
+    keys_.add(sequence[0], std::move(action), place, focus ? widgetOf(*focus) : nullptr);
 }
 
 int FormWindow::addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler)

@@ -326,7 +326,8 @@ TEST_F(ScreenReader, ReadsEveryControlByItsRoleAndText)
     };
     const Row rows[] = {
         {"TEXT1", ATSPI_ROLE_LABEL, "ミナリス　2003/02/10"},
-        {"TEXT2", ATSPI_ROLE_LABEL, "１  2  3  4  5  6  7  8  9"},
+        // Named as the positions, not heard as a solved board.
+        {"TEXT2", ATSPI_ROLE_LABEL, "位置: １  2  3  4  5  6  7  8  9"},
         {"BUTTON1", ATSPI_ROLE_PUSH_BUTTON, "Ｆ１"},
         {"BUTTON2", ATSPI_ROLE_PUSH_BUTTON, "Ｆ２"},
         {"BUTTON3", ATSPI_ROLE_PUSH_BUTTON, "Ｆ３"},

@@ -3,8 +3,13 @@
 // refused with exit code 2 before a window opens.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utility>
 
 #include "tests/support/ProcessRun.h"
 
@@ -20,7 +25,9 @@ struct Ending {
 // Runs the game with no display of any kind, so that whatever needs one fails:
 // no X display, no Wayland display, not even the socket a Wayland client
 // looks for in the runtime folder when none is named.
-Ending runGame(const QStringList& arguments, const QString& platform = {})
+// The variables in also are set on top: a display that names somewhere.
+Ending runGame(const QStringList& arguments, const QString& platform = {},
+               const QList<std::pair<QString, QString>>& also = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
@@ -29,6 +36,8 @@ Ending runGame(const QStringList& arguments, const QString& platform = {})
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     if (!platform.isEmpty())
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    for (const auto& [name, value] : also)
+        environment.insert(name, value);
     // A game that wrongly went on to open its window is stopped at the time limit.
     const ProcessRun run = runProcess(QStringLiteral(MINARIS_GAME), arguments, {{}, environment, 20000});
     return {run.exitCode, QString::fromUtf8(run.output), QString::fromUtf8(run.errors)};
@@ -148,10 +157,107 @@ TEST(GameCommandLine, WithoutADisplaySaysWhatIsMissingInOneLine)
     }
 }
 
+// An X display number that no server on this machine has taken.
+QString displayNobodyServes()
+{
+    int number = 700;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    return QStringLiteral(":%1").arg(number);
+}
+
+// The socket a compositor leaves behind when it is gone: the file is there,
+// nobody listens on it.
+bool leaveDeadSocket(const QString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (std::size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int socketHandle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(socketHandle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socketHandle);
+    return bound && QFile::exists(path);
+}
+
+// A display that is named but where nothing answers (a server that is not
+// running, a compositor gone) ends the same way as no display at all.
+TEST(GameCommandLine, ADisplayWhereNothingAnswersIsSaidInOneLine)
+{
+    const QString x = displayNobodyServes();
+    QTemporaryDir folder;
+    const QString deadSocket = folder.filePath(QStringLiteral("wayland-gone"));
+    ASSERT_TRUE(leaveDeadSocket(deadSocket));
+    const QString plainFile = folder.filePath(QStringLiteral("wayland-file"));
+    {
+        QFile file(plainFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString display = QStringLiteral("DISPLAY");
+    const QString wayland = QStringLiteral("WAYLAND_DISPLAY");
+    const QString noX = QStringLiteral("no X server answers at DISPLAY '%1'");
+    const QString noCompositor = QStringLiteral("no compositor answers at WAYLAND_DISPLAY '%1'");
+    const QString neither = QStringLiteral("minaris: no display to open the window on: %1; %2\n");
+    const QString onlyX = QStringLiteral("minaris: no X display to open the window on: %1\n");
+    const QString onlyWayland = QStringLiteral("minaris: no Wayland display to open the window on: %1\n");
+    struct Row {
+        QList<std::pair<QString, QString>> environment;
+        QStringList arguments;
+        QString platform;  // QT_QPA_PLATFORM
+        QString err;
+    };
+    const Row rows[] = {
+        {{{display, x}}, {}, {}, neither.arg(noX.arg(x), QStringLiteral("WAYLAND_DISPLAY is not set"))},
+        {{{display, x + QStringLiteral(".0")}},
+         {},
+         QStringLiteral("xcb"),
+         onlyX.arg(noX.arg(x + QStringLiteral(".0")))},
+        {{{display, QStringLiteral("unix") + x}},
+         {},
+         QStringLiteral("xcb"),
+         onlyX.arg(noX.arg(QStringLiteral("unix") + x))},
+        {{}, {QStringLiteral("-display"), x}, QStringLiteral("xcb"), onlyX.arg(noX.arg(x))},
+        // The display on the command line wins over the environment's.
+        {{{display, QStringLiteral(":0")}},
+         {QStringLiteral("-display"), x},
+         QStringLiteral("xcb"),
+         onlyX.arg(noX.arg(x))},
+        {{{wayland, QStringLiteral("wayland-nowhere")}},
+         {},
+         QStringLiteral("wayland"),
+         onlyWayland.arg(noCompositor.arg(QStringLiteral("wayland-nowhere")))},
+        {{{wayland, deadSocket}}, {}, QStringLiteral("wayland"), onlyWayland.arg(noCompositor.arg(deadSocket))},
+        {{{wayland, plainFile}}, {}, QStringLiteral("wayland"), onlyWayland.arg(noCompositor.arg(plainFile))},
+        {{{display, x}, {wayland, deadSocket}}, {}, {}, neither.arg(noX.arg(x), noCompositor.arg(deadSocket))},
+        {{{display, x}, {wayland, deadSocket}},
+         {},
+         QStringLiteral("wayland;xcb"),
+         neither.arg(noX.arg(x), noCompositor.arg(deadSocket))},
+        {{{wayland, deadSocket}},
+         {},
+         {},
+         neither.arg(QStringLiteral("DISPLAY is not set"), noCompositor.arg(deadSocket))},
+    };
+    for (const Row& row : rows) {
+        QStringList shown;
+        for (const auto& [name, value] : row.environment)
+            shown << name + QLatin1Char('=') + value;
+        SCOPED_TRACE((shown.join(QLatin1Char(' ')) + QStringLiteral(" QT_QPA_PLATFORM=") + row.platform +
+                      QLatin1Char(' ') + row.arguments.join(QLatin1Char(' ')))
+                         .toStdString());
+        const Ending ending = runGame(row.arguments, row.platform, row.environment);
+        EXPECT_EQ(ending.exitCode, 1);
+        EXPECT_EQ(ending.out, QString());
+        EXPECT_EQ(ending.err.toStdString(), row.err.toStdString());
+    }
+}
+
 TEST(GameCommandLine, HelpNamesEveryKeyAndTheReadme)
 {
     const Ending ending = runGame({QStringLiteral("--help")});
-    for (const char* key : {"F1 ... F5", "1 ... 5", "Return", "Ctrl+N", "Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z",
+    for (const char* key : {"F1 ... F5", "1 ... 5", "Return", "Ctrl+N", "Ctrl+L", "Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z",
                             "Shift+F10, Menu key", "--version", "README"})
         EXPECT_TRUE(ending.out.contains(QString::fromUtf8(key))) << key;
 }

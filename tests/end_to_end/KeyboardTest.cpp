@@ -102,6 +102,36 @@ TEST(Keyboard, LaptopKeysPlayAsTheirClicksDo)
     }
 }
 
+// Ctrl+L puts the focus in the count box from anywhere, with what it holds
+// selected: what is typed next replaces the count, and there the digits type
+// and Return makes the problem, so a whole game needs no mouse.
+TEST(Keyboard, CountBoxKeyGivesTheCountBoxTheFocus)
+{
+    struct Row {
+        const char* keys;
+        const char* clicks;
+    };
+    const Row rows[] = {
+        {"key Ctrl+L|key 3|key Return|dump", "type EDIT1 3|press BUTTON6|dump"},
+        {"key Ctrl+L|key 1, 2|dump|key Return|dump", "type EDIT1 12|dump|press BUTTON6|dump"},
+        // From a button that has the focus, and after the count box had it.
+        {"press BUTTON3|key Ctrl+L|key 4|key Enter|dump", "press BUTTON3|type EDIT1 4|press BUTTON6|dump"},
+        {"type EDIT1 12|key F2|key Ctrl+L|key 5|dump", "type EDIT1 12|press BUTTON2|type EDIT1 5|dump"},
+        // A game from start to end: a count, a new problem, the operations.
+        {"key Ctrl+L|key 2|key Return|key F1, F2|key F7|dump",
+         "type EDIT1 2|press BUTTON6|press BUTTON1|press BUTTON2|press BUTTON7|dump"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        const DriverRun byKey = runDriverSteps(lines(row.keys));
+        const DriverRun byMouse = runDriverSteps(lines(row.clicks));
+        EXPECT_EQ(byKey.exitCode, 0) << byKey.errors.toStdString();
+        ASSERT_EQ(byMouse.exitCode, 0) << byMouse.errors.toStdString();
+        ASSERT_FALSE(byMouse.lines.isEmpty());
+        EXPECT_EQ(byKey.lines, byMouse.lines);
+    }
+}
+
 // Under a window manager, which keeps Alt+Space to itself, the context menu
 // keys still reach the copy commands, from any focus.
 TEST(Keyboard, ContextMenuKeysReachTheCopyCommands)

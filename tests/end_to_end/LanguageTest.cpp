@@ -60,7 +60,7 @@ const QStringList oneMoveProblem{QStringLiteral("--problem"), QStringLiteral("43
 // the solved message, the system menu and the game menu, each message box.
 const char* const everyText =
     "dump|menu|commands|command &Hint|command &Shortest solution|command Read the &Board|command How to &Play|"
-    "command &Copy problem|"
+    "command &Copy puzzle|"
     "press BUTTON1|dump|command &Hint|command &Shortest solution|key Ctrl+Z|dump|key Ctrl+Y|dump|"
     "press BUTTON7|press BUTTON8|press BUTTON6|dump|choose &Text|clipboard";
 

@@ -292,6 +292,7 @@ TEST(GameSession, EachCommandDoesItsOwnWork)
         Channel channel;
         std::string expected;
         bool changesTheGame;
+        std::string spoken = {};  // the news beside the clipboard
     };
     const Row rows[] = {
         {GameCommand::Hint, "hint", "", Channel::Message, "あと %n 手で揃います。次は %1 [Ｆ１] n=6", false},
@@ -317,7 +318,8 @@ TEST(GameSession, EachCommandDoesItsOwnWork)
         // 解答 and やり直し press their buttons: the news is the button's.
         {GameCommand::Answer, "answer", "1", Channel::News, "%1、%2 [解答 %1 手 ['6'] n=6, '1 2 4 5 1 3']", true},
         {GameCommand::Retry, "retry", "1", Channel::News, "やり直し、%1 ['2 1 8 9 5 4 3 6 7']", true},
-        {GameCommand::CopyProblem, "copy the problem", "1", Channel::Clipboard, "218954367", false},
+        {GameCommand::CopyProblem, "copy the problem", "1", Channel::Clipboard, "218954367", false,
+         "問題をコピーしました、%1 ['2 1 8 9 5 4 3 6 7']"},
         {GameCommand::Rules, "rules", "", Channel::Message, pattern(GameText::Rules).source, false},
     };
     for (const Row& row : rows) {
@@ -336,7 +338,7 @@ TEST(GameSession, EachCommandDoesItsOwnWork)
         g.command(row.command);
 
         EXPECT_EQ(g.rt.composedMessages.size(), messages + (row.channel == Channel::Message));
-        EXPECT_EQ(g.rt.composedAnnouncements.size(), news + (row.channel == Channel::News));
+        EXPECT_EQ(g.rt.composedAnnouncements.size(), news + (row.channel == Channel::News || !row.spoken.empty()));
         EXPECT_EQ(g.rt.messages.size(), g.rt.composedMessages.size()) << "every message is a composed one";
         EXPECT_EQ(g.rt.announcements.size(), g.rt.composedAnnouncements.size());
         switch (row.channel) {
@@ -348,7 +350,11 @@ TEST(GameSession, EachCommandDoesItsOwnWork)
             ASSERT_FALSE(g.rt.composedAnnouncements.empty());
             EXPECT_EQ(described(g.rt.composedAnnouncements.back()), row.expected);
             break;
-        case Channel::Clipboard: EXPECT_EQ(g.rt.clipboard, row.expected); break;
+        case Channel::Clipboard:
+            EXPECT_EQ(g.rt.clipboard, row.expected);
+            ASSERT_FALSE(g.rt.composedAnnouncements.empty());
+            EXPECT_EQ(described(g.rt.composedAnnouncements.back()), row.spoken);
+            break;
         }
         if (row.channel != Channel::Clipboard) {
             EXPECT_TRUE(g.rt.clipboard.empty());

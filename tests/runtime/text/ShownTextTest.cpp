@@ -44,7 +44,7 @@ const Row rows[] = {
     {"最短 6 手: 512452", "Shortest, 6 moves: 512452"},
     // News of parts joined by the list comma, part by part; a board spelt
     // out digit by digit is one number, left as it is.
-    {"新しい問題、2 1 8 9 5 4 3 6 7", "New problem, 2 1 8 9 5 4 3 6 7"},
+    {"新しい問題、2 1 8 9 5 4 3 6 7", "New puzzle, 2 1 8 9 5 4 3 6 7"},
     {"元に戻す、4 3 2 1 5 6 7 8 9、変換回数 1", "Undo, 4 3 2 1 5 6 7 8 9, 1 move"},
     {"変換回数 7、正解です", "7 moves, solved"},
     {"解答 6 手、1 4 2 5 1 3", "Answer, 6 moves, 1 4 2 5 1 3"},
@@ -140,7 +140,7 @@ std::vector<ComposedRow> composedRows()
          "Shortest, %2 moves: %n"},
         {"a literal argument is shown as it is",
          composed(MINARIS_TR("Minaris", "操作順序 %1"), {shownAsIs("問題作成")}), "操作順序 問題作成",
-         "your moves 問題作成"},
+         "pressed 問題作成"},
         {"a pattern the catalogue lacks is its Japanese, filled in",
          composed(MINARIS_TR_N("Test", "ほかの %n 個、%1"), {composed(MINARIS_TR("MainForm", "問題作成"), {})}, 4),
          "ほかの 4 個、問題作成", "ほかの 4 個、New puzzle"},
