@@ -8,6 +8,7 @@
 #include "game/GameSession.h"
 #include "game/MainModule.h"
 #include "runtime/text/Utf8Text.h"
+#include "tests/game/ButtonPress.h"
 #include "tests/game/FakeServices.h"
 
 namespace minaris::test {
@@ -44,18 +45,7 @@ protected:
         return row;
     }
 
-    // A button press as the runtime delivers it: its handler in the next wait,
-    // then the main loop's branch and the solved check.
-    void press(int button)
-    {
-        using Handler = void (MainModule::*)();
-        static constexpr Handler handlers[] = {
-            &MainModule::BUTTON1_ON, &MainModule::BUTTON2_ON, &MainModule::BUTTON3_ON, &MainModule::BUTTON4_ON,
-            &MainModule::BUTTON5_ON, &MainModule::BUTTON6_ON, &MainModule::BUTTON7_ON, &MainModule::BUTTON8_ON,
-        };
-        rt.queued.push_back([this, button] { (game.*handlers[button - 1])(); });
-        game.mainLoopStep();
-    }
+    void press(int button) { pressButton(game, rt, button); }
 
     void pressAll(const Text& digits)
     {

@@ -13,6 +13,7 @@
 
 #include "game/Solver.h"
 #include "runtime/text/Utf8Text.h"
+#include "tests/game/ButtonPress.h"
 #include "tests/game/FakeServices.h"
 
 namespace minaris::test {
@@ -40,16 +41,7 @@ struct SessionGame {
         game.startUp();
     }
 
-    void press(int button)
-    {
-        using Handler = void (MainModule::*)();
-        static constexpr Handler handlers[] = {
-            &MainModule::BUTTON1_ON, &MainModule::BUTTON2_ON, &MainModule::BUTTON3_ON, &MainModule::BUTTON4_ON,
-            &MainModule::BUTTON5_ON, &MainModule::BUTTON6_ON, &MainModule::BUTTON7_ON, &MainModule::BUTTON8_ON,
-        };
-        rt.queued.push_back([this, button] { (game.*handlers[button - 1])(); });
-        game.mainLoopStep();
-    }
+    void press(int button) { pressButton(game, rt, button); }
     void pressAll(const std::string& buttons)
     {
         for (char button : buttons)
