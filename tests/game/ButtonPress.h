@@ -7,14 +7,16 @@
 
 namespace minaris::test {
 
+using ButtonHandler = void (MainModule::*)();
+inline constexpr ButtonHandler buttonHandlers[] = {
+    &MainModule::BUTTON1_ON, &MainModule::BUTTON2_ON, &MainModule::BUTTON3_ON, &MainModule::BUTTON4_ON,
+    &MainModule::BUTTON5_ON, &MainModule::BUTTON6_ON, &MainModule::BUTTON7_ON, &MainModule::BUTTON8_ON,
+};
+
 inline void pressButton(MainModule& game, FakeServices& rt, int button)
 {
-    using Handler = void (MainModule::*)();
-    static constexpr Handler handlers[] = {
-        &MainModule::BUTTON1_ON, &MainModule::BUTTON2_ON, &MainModule::BUTTON3_ON, &MainModule::BUTTON4_ON,
-        &MainModule::BUTTON5_ON, &MainModule::BUTTON6_ON, &MainModule::BUTTON7_ON, &MainModule::BUTTON8_ON,
-    };
-    rt.queued.push_back([&game, button] { (game.*handlers[button - 1])(); });
+    const ButtonHandler handler = buttonHandlers[button - 1];
+    rt.queued.push_back([&game, handler] { (game.*handler)(); });
     game.mainLoopStep();
 }
 
