@@ -22,7 +22,10 @@
 # that sweeps their reports.
 include(GoogleTest)
 
-set(MINARIS_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+# The language follows the desktop's variables; the tests set them, so that
+# none depends on the machine's locale: the C locale, which is Japanese.
+# (C.UTF-8 rather than C, which Qt would warn about on stderr.)
+set(MINARIS_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANGUAGE= LC_MESSAGES= LANG=C.UTF-8)
 set(MINARIS_TEST_FIXTURES)
 
 # The sanitizers write their reports to files as well as ending the program,

@@ -1,5 +1,8 @@
 #include "runtime/CommandLine.h"
 
+#include <cstdlib>
+
+#include "runtime/DesktopLanguage.h"
 #include "runtime/platform/Translations.h"
 #include "runtime/text/TextContexts.h"
 
@@ -37,6 +40,8 @@ ValueOptions takeValueOptions(int& argc, char** argv, const ProgramIdentity& ide
         if (options.error.empty())
             options.error = std::move(problem);
     };
+    // The desktop's language first, so that --language decides over it.
+    translations.useLanguage(languageFromEnvironment([](const char* name) { return std::getenv(name); }));
     int kept = 1;
     for (int i = 1; i < argc;) {
         Found found = valueAt(i, argc, argv, languageOption);

@@ -34,7 +34,8 @@ struct ProgramIdentity {
 
 // Takes --language and the program's value options out of the command line,
 // leaving the rest in argv. The language is put in use at once, so that
-// --help answers in it; an option without its value or a language the
+// --help answers in it: the desktop's (languageFromEnvironment) unless
+// --language names one; an option without its value or a language the
 // runtime does not have is an error. The program's options are given to
 // their take() only by takeProgramOptions, after --help and --version have
 // had their say.

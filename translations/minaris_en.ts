@@ -30,8 +30,10 @@ Keys:
 Options:
   --help                 print this text
   --version              print the version
-  --language ja|en       the window&apos;s texts in Japanese (the default) or in
-                         English
+  --language ja|en       the window&apos;s texts in Japanese or in English; without
+                         it, the desktop&apos;s language (LANGUAGE, LC_ALL,
+                         LC_MESSAGES, LANG): Japanese for ja and the C
+                         locale, English for any other
   --problem BOARD        start with this problem instead of a random one:
                          its nine digits from left to right (218954367), as
                          the game menu&apos;s 問題をコピー puts it on the clipboard,
@@ -65,8 +67,10 @@ Keys:
 Options:
   --help                 print this text
   --version              print the version
-  --language ja|en       the window&apos;s texts in Japanese (the default) or in
-                         English
+  --language ja|en       the window&apos;s texts in Japanese or in English; without
+                         it, the desktop&apos;s language (LANGUAGE, LC_ALL,
+                         LC_MESSAGES, LANG): Japanese for ja and the C
+                         locale, English for any other
   --problem BOARD        start with this puzzle instead of a random one:
                          its nine digits from left to right (218954367), as
                          the game menu&apos;s &quot;Copy puzzle&quot; puts it on the clipboard,

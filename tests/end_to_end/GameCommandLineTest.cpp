@@ -282,5 +282,17 @@ TEST(GameCommandLine, HelpInEnglishIsAllEnglishAndNamesEveryOption)
     }
 }
 
+// --help speaks the desktop's language, unless --language names another.
+TEST(GameCommandLine, HelpFollowsTheDesktopsLanguageUnlessTold)
+{
+    const Ending japanese = runGame({QStringLiteral("--help")});
+    const Ending english = runGame({QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")});
+    const QList<std::pair<QString, QString>> inEnglish{{QStringLiteral("LC_ALL"), QString()},
+                                                       {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}};
+    EXPECT_EQ(runGame({QStringLiteral("--help")}, {}, inEnglish).out, english.out);
+    EXPECT_EQ(runGame({QStringLiteral("--language"), QStringLiteral("ja"), QStringLiteral("--help")}, {}, inEnglish).out,
+              japanese.out);
+}
+
 }  // namespace
 }  // namespace minaris::test

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -113,6 +114,45 @@ TEST(Language, JapaneseIsTheDefaultAndChangesNothing)
     EXPECT_EQ(japanese.errors, plain.errors);
     EXPECT_EQ(plain.lines[0].value(QStringLiteral("controls")).toObject().value(QStringLiteral("BUTTON6")).toString(),
               QString::fromUtf8("問題作成"));
+}
+
+// Without --language the driver speaks the desktop's language; --language
+// decides over it.
+TEST(Language, TheDesktopsLanguageUnlessTheCommandLineNamesOne)
+{
+    struct Row {
+        const char* variable;
+        const char* value;
+        const char* language;  // on the command line, or null
+        const char* newPuzzle;
+    };
+    const Row rows[] = {
+        {"LANG", "en_US.UTF-8", nullptr, "New puzzle"},
+        {"LANG", "ja_JP.UTF-8", nullptr, "問題作成"},
+        {"LC_ALL", "C", nullptr, "問題作成"},
+        {"LANGUAGE", "fr:en", nullptr, "New puzzle"},
+        {"LANG", "en_US.UTF-8", "ja", "問題作成"},
+        {"LANG", "ja_JP.UTF-8", "en", "New puzzle"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.variable) + "=" + row.value + (row.language ? " --language " : "") +
+                     (row.language ? row.language : ""));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QLatin1String(name));
+        // LANGUAGE is not looked at in the C locale.
+        if (QLatin1String(row.variable) == QLatin1String("LANGUAGE"))
+            environment.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
+        environment.insert(QLatin1String(row.variable), QLatin1String(row.value));
+        QStringList arguments;
+        if (row.language)
+            arguments << QStringLiteral("--language") << QLatin1String(row.language);
+        const DriverRun run = runDriver("clock 12:34:56\ndump\n", arguments, environment);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        ASSERT_EQ(run.lines.size(), 1);
+        EXPECT_EQ(run.lines[0].value(QStringLiteral("controls")).toObject().value(QStringLiteral("BUTTON6")).toString(),
+                  QString::fromUtf8(row.newPuzzle));
+    }
 }
 
 TEST(Language, AnUnknownLanguageStopsTheDriver)

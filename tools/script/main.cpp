@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "game/GivenProblem.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
+#include "runtime/DesktopLanguage.h"
 #include "runtime/qt/Program.h"
 #include "runtime/qt/text/ShownText.h"
 #include "tools/script/ScriptDriver.h"
@@ -29,8 +31,9 @@ int main(int argc, char** argv)
     // --form FILE: that record in place of the program's own main form.
     // --message-boxes: message boxes shown on the screen as the game shows
     // them, for a desktop's test to find (a box waits until it is dismissed),
-    // instead of recorded and dismissed. --language and --problem as the game
-    // takes them.
+    // instead of recorded and dismissed. The language and --problem as the
+    // game takes them: the desktop's language unless --language names one.
+    minaris::useLanguage(minaris::languageFromEnvironment([](const char* name) { return std::getenv(name); }));
     std::optional<QByteArray> formRecord;
     std::optional<minaris::solver::Row> firstProblem;
     bool messageBoxes = false;
