@@ -30,6 +30,18 @@ TEST(Keyboard, KeyStepTypesIntoTheFocusedControl)
 
 QStringList lines(const char* steps) { return QString::fromUtf8(steps).split(QLatin1Char('|'), Qt::SkipEmptyParts); }
 
+// The steps by key give the same lines as the steps by mouse, which give some.
+void expectKeysPlayAsClicks(const char* keys, const char* clicks)
+{
+    SCOPED_TRACE(keys);
+    const DriverRun byKey = runDriverSteps(lines(keys));
+    const DriverRun byMouse = runDriverSteps(lines(clicks));
+    EXPECT_EQ(byKey.exitCode, 0) << byKey.errors.toStdString();
+    ASSERT_EQ(byMouse.exitCode, 0) << byMouse.errors.toStdString();
+    ASSERT_FALSE(byMouse.lines.isEmpty());
+    EXPECT_EQ(byKey.lines, byMouse.lines);
+}
+
 // A key does what the click it stands for does: the same dumps, step by step.
 TEST(Keyboard, KeysPlayAsTheirClicksDo)
 {
@@ -57,15 +69,8 @@ TEST(Keyboard, KeysPlayAsTheirClicksDo)
         // At start the window itself has the focus: Tab and Space do nothing.
         {"key Tab|key Space|dump|key Tab, Tab, Space|dump", "dump|dump"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.keys);
-        const DriverRun byKey = runDriverSteps(lines(row.keys));
-        const DriverRun byMouse = runDriverSteps(lines(row.clicks));
-        EXPECT_EQ(byKey.exitCode, 0) << byKey.errors.toStdString();
-        ASSERT_EQ(byMouse.exitCode, 0) << byMouse.errors.toStdString();
-        ASSERT_FALSE(byMouse.lines.isEmpty());
-        EXPECT_EQ(byKey.lines, byMouse.lines);
-    }
+    for (const Row& row : rows)
+        expectKeysPlayAsClicks(row.keys, row.clicks);
 }
 
 // The keys for a keyboard without function keys to hand: the digits 1 to 5
@@ -91,15 +96,8 @@ TEST(Keyboard, LaptopKeysPlayAsTheirClicksDo)
         {"type EDIT1 3|key Ctrl+N|dump|key F2|key Ctrl+N|dump",
          "type EDIT1 3|press BUTTON6|dump|press BUTTON2|press BUTTON6|dump"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.keys);
-        const DriverRun byKey = runDriverSteps(lines(row.keys));
-        const DriverRun byMouse = runDriverSteps(lines(row.clicks));
-        EXPECT_EQ(byKey.exitCode, 0) << byKey.errors.toStdString();
-        ASSERT_EQ(byMouse.exitCode, 0) << byMouse.errors.toStdString();
-        ASSERT_FALSE(byMouse.lines.isEmpty());
-        EXPECT_EQ(byKey.lines, byMouse.lines);
-    }
+    for (const Row& row : rows)
+        expectKeysPlayAsClicks(row.keys, row.clicks);
 }
 
 // Ctrl+L puts the focus in the count box from anywhere, with what it holds
@@ -121,15 +119,8 @@ TEST(Keyboard, CountBoxKeyGivesTheCountBoxTheFocus)
         {"key Ctrl+L|key 2|key Return|key F1, F2|key F7|dump",
          "type EDIT1 2|press BUTTON6|press BUTTON1|press BUTTON2|press BUTTON7|dump"},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.keys);
-        const DriverRun byKey = runDriverSteps(lines(row.keys));
-        const DriverRun byMouse = runDriverSteps(lines(row.clicks));
-        EXPECT_EQ(byKey.exitCode, 0) << byKey.errors.toStdString();
-        ASSERT_EQ(byMouse.exitCode, 0) << byMouse.errors.toStdString();
-        ASSERT_FALSE(byMouse.lines.isEmpty());
-        EXPECT_EQ(byKey.lines, byMouse.lines);
-    }
+    for (const Row& row : rows)
+        expectKeysPlayAsClicks(row.keys, row.clicks);
 }
 
 // Under a window manager, which keeps Alt+Space to itself, the context menu
