@@ -39,7 +39,16 @@
         # The game played with the Orca screen reader: Orca, speech-dispatcher
         # and its espeak-ng module, a small window manager, and xdotool to
         # press keys through XTest (tests/desktop/with_orca.sh).
-        orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng matchbox-window-manager xdotool)
+        orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng matchbox-window-manager xdotool
+        # The page (WebAssembly): Debian's emscripten and the node modules it
+        # loads, fonttools to subset the page's fonts, and the page's tests in
+        # headless Chromium driven through chromium-driver and Selenium, served
+        # by Python's http.server.
+        emscripten node-acorn python3-fonttools chromium chromium-driver python3-selenium
+        # The Windows program: mingw-w64's compiler and windres, Wine to run
+        # it and its tests under Xvfb, NSIS for the installer and zip for the
+        # package.
+        g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine wine64 nsis zip)
 
     missing=()
     for package in "${packages[@]}"; do
