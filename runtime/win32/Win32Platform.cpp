@@ -1,0 +1,183 @@
+#include "runtime/win32/Win32Platform.h"
+
+#include <cstring>
+
+#include "runtime/platform/CodePage932.h"
+#include "runtime/text/Cp932.h"
+#include "runtime/win32/ControlPeers.h"
+#include "runtime/win32/FormWindow.h"
+#include "runtime/win32/Translations.h"
+#include "runtime/win32/WideText.h"
+
+namespace minaris::win32 {
+
+namespace {
+
+class Win32EventLoop final : public EventLoop {
+public:
+    void processPending() override
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                // Kept for the loop that waits for it, as it was posted.
+                PostQuitMessage(int(message.wParam));
+                return;
+            }
+            deliverMessage(message);
+        }
+    }
+    void waitAndProcess() override
+    {
+        WaitMessage();
+        processPending();
+    }
+    // The system keeps nothing queued for windows that are never shown.
+    void deliverQueued() override { }
+};
+
+// Global memory that the clipboard takes over once it is set.
+HGLOBAL globalCopy(const void* data, std::size_t size)
+{
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!memory)
+        return nullptr;
+    std::memcpy(GlobalLock(memory), data, size);
+    GlobalUnlock(memory);
+    return memory;
+}
+
+void setClipboardData(UINT format, const void* data, std::size_t size)
+{
+    if (HGLOBAL memory = globalCopy(data, size)) {
+        if (!SetClipboardData(format, memory))
+            GlobalFree(memory);
+    }
+}
+
+// Opens the clipboard, which another program may hold for a moment.
+bool openClipboard()
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (OpenClipboard(programWindow()))
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+std::wstring withWindowsLineEnds(const std::wstring& text)
+{
+    std::wstring result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r'))
+            result += L'\r';
+        result += text[i];
+    }
+    return result;
+}
+
+class Win32Clipboard final : public Clipboard {
+public:
+    void setText(const Text& text) override { putTextOnClipboard(wideFromUtf8(utf8FromCp932(text))); }
+};
+
+class Win32Sound final : public Sound {
+public:
+    void beep() override { MessageBeep(MB_OK); }
+};
+
+class Win32Platform final : public Platform {
+public:
+    std::unique_ptr<WindowPeer> makeWindow(Form& form, const WindowStyle& style) override
+    {
+        return std::make_unique<FormWindow>(form, style);
+    }
+    std::unique_ptr<ControlPeer> makeControl(const ControlStyle& style, ControlListener& listener, WindowPeer& window,
+                                             ControlPeer* frame) override
+    {
+        HWND parent = frame ? static_cast<Win32ControlPeer*>(frame)->handle()
+                            : static_cast<FormWindow&>(window).handle();
+        return makeControlPeer(style, listener, parent);
+    }
+    EventLoop& eventLoop() override { return eventLoop_; }
+    Clipboard& clipboard() override { return clipboard_; }
+    Sound& sound() override { return sound_; }
+    const Translations& translations() const override { return win32Translations(); }
+
+private:
+    Win32EventLoop eventLoop_;
+    Win32Clipboard clipboard_;
+    Win32Sound sound_;
+};
+
+}  // namespace
+
+Platform& win32Platform()
+{
+    static Win32Platform platform;
+    return platform;
+}
+
+void deliverMessage(MSG& message)
+{
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
+        if (FormWindow* window = formWindowOf(GetAncestor(message.hwnd, GA_ROOT))) {
+            if (window->pressKey(message))
+                return;
+        }
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+HWND programWindow()
+{
+    static HWND window = CreateWindowExW(0, L"STATIC", L"Minaris", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                         GetModuleHandleW(nullptr), nullptr);
+    return window;
+}
+
+void putTextOnClipboard(const std::wstring& shown)
+{
+    const std::wstring text = withWindowsLineEnds(shown);
+    const std::string bytes = platform::cp932BytesFromUtf8(utf8FromWide(text));
+    if (!openClipboard())
+        return;
+    EmptyClipboard();
+    setClipboardData(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    setClipboardData(CF_TEXT, bytes.c_str(), bytes.size() + 1);
+    // CF_TEXT is read in the code page of the clipboard's locale: Japanese.
+    const LCID japanese = MAKELCID(MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN), SORT_DEFAULT);
+    setClipboardData(CF_LOCALE, &japanese, sizeof japanese);
+    CloseClipboard();
+}
+
+void putPictureOnClipboard(const Picture& picture)
+{
+    if (picture.width <= 0 || picture.height <= 0)
+        return;
+    // A device-independent bitmap of 32 bits a pixel, the bottom row first.
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = picture.width;
+    header.biHeight = picture.height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    const std::size_t row = std::size_t(picture.width) * 4;
+    header.biSizeImage = DWORD(row * std::size_t(picture.height));
+    std::vector<unsigned char> dib(sizeof header + header.biSizeImage);
+    std::memcpy(dib.data(), &header, sizeof header);
+    for (int y = 0; y < picture.height; ++y)
+        std::memcpy(dib.data() + sizeof header + std::size_t(picture.height - 1 - y) * row,
+                    picture.pixels.data() + std::size_t(y) * std::size_t(picture.width), row);
+    if (!openClipboard())
+        return;
+    EmptyClipboard();
+    setClipboardData(CF_DIB, dib.data(), dib.size());
+    CloseClipboard();
+}
+
+}  // namespace minaris::win32
