@@ -1,6 +1,8 @@
 #include "runtime/win32/Fonts.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -68,6 +70,124 @@ HDC measuringContext()
     return context;
 }
 
+// Lines whose width the main form's layout relies on, each in the face it is
+// described in: set at the size given, the line spans at most, or at least,
+// so many pixels. IPA P Gothic sets both wider than the faces it stands for,
+// so a face's stand-in is narrowed (a font's average width, lfWidth) by the
+// proportion that brings its line to its width.
+enum class Bound { AtMost, AtLeast };
+struct LineWidth {
+    std::vector<std::wstring> faces;
+    std::wstring line;
+    int points;
+    int pixels;
+    Bound bound;
+};
+
+const LineWidth lineWidths[] = {
+    // The title, date included, on its one line of 187 pixels.
+    {{L"ＭＳ Ｐゴシック", L"MS PGothic"}, L"ミナリス　2003/02/10", 16, 187, Bound::AtMost},
+    // The row of positions: two blanks and a digit every 22 pixels, the
+    // pitch of the strokes that hang below it; a pitch below 22 would move
+    // its first digit further off, so the pitch is at least 22.
+    {{L"ＤＨＰ平成ゴシックW5"}, L"  2  3  4  5  6  7  8  9", 16, 8 * 22, Bound::AtLeast},
+};
+
+// The narrowest a stand-in is made: further than this the face would no
+// longer read as itself.
+constexpr int narrowestStretch = 50;
+
+int naturalAverageWidth(const LOGFONTW& font)
+{
+    LOGFONTW natural = font;
+    natural.lfWidth = 0;
+    const FontHandle made(natural);
+    HDC dc = measuringContext();
+    HGDIOBJ old = SelectObject(dc, made.get());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    return int(metrics.tmAveCharWidth);
+}
+
+LOGFONTW stretched(LOGFONTW font, int stretch)
+{
+    font.lfWidth = stretch == 100 ? 0 : std::max(1, int(naturalAverageWidth(font) * stretch / 100.0 + 0.5));
+    return font;
+}
+
+int span(const LOGFONTW& font, const std::wstring& line)
+{
+    const FontHandle made(font);
+    HDC dc = measuringContext();
+    HGDIOBJ old = SelectObject(dc, made.get());
+    SIZE size{};
+    GetTextExtentPoint32W(dc, line.data(), int(line.size()), &size);
+    SelectObject(dc, old);
+    return int(size.cx);
+}
+
+int fittedStretch(const LineWidth& width, const std::wstring& standIn)
+{
+    LOGFONTW font{};
+    font.lfHeight = -controlFontPixels(width.points);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    font.lfOutPrecision = OUT_TT_PRECIS;
+    standIn.copy(font.lfFaceName, LF_FACESIZE - 1);
+    const int natural = span(font, width.line);
+    if (natural <= width.pixels || natural <= 0)
+        return 100;
+    // GDI narrows a face by whole pixels of its average width, steps far
+    // coarser than a stretch in per cent: of the widths it can make, the one
+    // whose line comes nearest the bound, on the bound's side when two are
+    // as near. A line that must fit (at most) never goes beyond it, as it
+    // would break; a pitch that is at least so wide may come a little short
+    // of it rather than far beyond.
+    const int average = naturalAverageWidth(font);
+    int best = 100;
+    int bestDistance = width.bound == Bound::AtLeast ? natural - width.pixels : INT_MAX;
+    bool bestOnSide = width.bound == Bound::AtLeast;
+    for (int narrowed = average - 1; narrowed >= 1 && narrowed * 100 >= average * narrowestStretch; --narrowed) {
+        LOGFONTW trial = font;
+        trial.lfWidth = narrowed;
+        const int pixels = span(trial, width.line);
+        const bool onSide = width.bound == Bound::AtMost ? pixels <= width.pixels : pixels >= width.pixels;
+        const int distance = std::abs(pixels - width.pixels);
+        if (!onSide && width.bound == Bound::AtMost)
+            continue;
+        if (distance < bestDistance || (distance == bestDistance && onSide && !bestOnSide)) {
+            best = int(std::lround(100.0 * narrowed / average));
+            bestDistance = distance;
+            bestOnSide = onSide;
+        }
+        if (pixels < width.pixels)
+            break;  // narrower still only goes further off
+    }
+    return best;
+}
+
+// The stretch of a described face's stand-in, found once a face; 100 for a
+// face that is installed or has no line to fit.
+int standInStretch(const std::wstring& described)
+{
+    static std::map<std::wstring, int> fitted;
+    auto it = fitted.find(described);
+    if (it != fitted.end())
+        return it->second;
+    int stretch = 100;
+    for (const LineWidth& width : lineWidths) {
+        if (std::none_of(width.faces.begin(), width.faces.end(),
+                         [&](const std::wstring& face) { return sameFace(face, described); }))
+            continue;
+        if (!faceInstalled(described))
+            stretch = fittedStretch(width, installedFace(utf8FromWide(described)));
+        break;
+    }
+    fitted.emplace(described, stretch);
+    return stretch;
+}
+
 }  // namespace
 
 std::wstring installedFace(const std::string& described)
@@ -126,16 +246,19 @@ int GdiFontMeasure::lineHeight() const
     return int(metrics.tmHeight);
 }
 
-ObjectLook::ObjectLook(HWND window, const FontDescription& start) : window_(window), shown_(logFontOf(start))
+ObjectLook::ObjectLook(HWND window, const FontDescription& start)
+    : window_(window), shown_(logFontOf(start)), described_(wideFromUtf8(start.face)), builtDescribed_(described_)
 {
-    font_ = FontHandle(shown_);
+    font_ = FontHandle(stretched(shown_, standInStretch(described_)));
     handle_ = font_.get();
 }
 
 LOGFONTW& ObjectLook::built()
 {
-    if (!built_)
+    if (!built_) {
         built_ = shown_;
+        builtDescribed_ = described_;
+    }
     return *built_;
 }
 
@@ -157,6 +280,7 @@ void ObjectLook::setFontFace(const std::string& face, int pitchAndFamily)
     std::fill(std::begin(font.lfFaceName), std::end(font.lfFaceName), L'\0');
     installedFace(face).copy(font.lfFaceName, LF_FACESIZE - 1);
     font.lfPitchAndFamily = BYTE(pitchAndFamily);
+    builtDescribed_ = wideFromUtf8(face);
 }
 
 bool ObjectLook::applyFont()
@@ -165,7 +289,8 @@ bool ObjectLook::applyFont()
         return false;
     shown_ = *built_;
     built_.reset();
-    FontHandle made(shown_);
+    described_ = builtDescribed_;
+    FontHandle made(stretched(shown_, standInStretch(described_)));
     if (window_)
         SendMessageW(window_, WM_SETFONT, WPARAM(made.get()), TRUE);
     // The old font goes only once the window no longer uses it.

@@ -84,6 +84,9 @@ private:
     HWND window_;
     LOGFONTW shown_{};
     std::optional<LOGFONTW> built_;
+    // The faces as described, whose stand-ins may be narrowed.
+    std::wstring described_;
+    std::wstring builtDescribed_;
     FontHandle font_;
     HFONT handle_ = nullptr;
     HCURSOR cursor_ = nullptr;
