@@ -608,8 +608,11 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         case copyTextCommand: {
             std::string text;
             const std::vector<Text> rows = form_.textScreenText();
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                text += (i ? "\n" : "") + utf8FromCp932(rows[i]);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (i)
+                    text += '\n';
+                text += utf8FromCp932(rows[i]);
+            }
             putTextOnClipboard(wideFromUtf8(text));
             return 0;
         }

@@ -18,13 +18,11 @@ public:
     void processPending() override
     {
         MSG message;
+        // Nothing of the program posts WM_QUIT: its end is the main window's
+        // closing, which the runtime notes.
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                // Kept for the loop that waits for it, as it was posted.
-                PostQuitMessage(int(message.wParam));
-                return;
-            }
-            deliverMessage(message);
+            if (message.message != WM_QUIT)
+                deliverMessage(message);
         }
     }
     void waitAndProcess() override
