@@ -76,17 +76,29 @@ HICON iconOf(const Resource& icon)
     return CreateIconFromResourceEx(image.data(), DWORD(image.size()), TRUE, 0x00030000, 0, 0, LR_DEFAULTCOLOR);
 }
 
+// Whether a menu is one of another's submenus, at any depth.
+bool holdsMenu(HMENU menu, HMENU submenu)
+{
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        HMENU inner = GetSubMenu(menu, i);
+        if (inner && (inner == submenu || holdsMenu(inner, submenu)))
+            return true;
+    }
+    return false;
+}
+
 std::wstring shownWide(const TranslatableText& text) { return wideFromUtf8(shownText(text)); }
 
-HMENU buildMenu(HMENU menu, const std::vector<MenuItem>& items, bool bar)
+HMENU buildMenu(HMENU menu, const std::vector<MenuItem>& items)
 {
     for (const MenuItem& item : items) {
         const std::wstring text = wideFromUtf8(shownText(item.text));
         const UINT state = item.disabled ? MF_GRAYED : 0;
         if (item.separator) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        } else if (!item.items.empty() || (bar && item.items.empty() && false)) {
-            HMENU submenu = buildMenu(CreatePopupMenu(), item.items, false);
+        } else if (!item.items.empty()) {
+            HMENU submenu = buildMenu(CreatePopupMenu(), item.items);
             AppendMenuW(menu, MF_POPUP | state, reinterpret_cast<UINT_PTR>(submenu), text.c_str());
         } else {
             AppendMenuW(menu, MF_STRING | state, menuCommandBase + UINT(item.command), text.c_str());
@@ -181,7 +193,8 @@ void FormWindow::resizeClient(PixelSize size, bool fixed)
 {
     if (fixed != fixed_) {
         fixed_ = fixed;
-        SetWindowLongW(window_, GWL_STYLE, LONG((GetWindowLongW(window_, GWL_STYLE) & WS_VISIBLE) | frameStyle()));
+        const DWORD state = DWORD(GetWindowLongW(window_, GWL_STYLE)) & (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
+        SetWindowLongW(window_, GWL_STYLE, LONG(state | frameStyle()));
     }
     // As the desktop limits the tracking size of its windows: the client
     // area as large as the screen's working area at most.
@@ -223,7 +236,7 @@ void FormWindow::setMenuBar(const std::vector<MenuItem>& items, std::function<vo
 {
     const PixelSize client = clientSize();
     HMENU old = menuBar_;
-    menuBar_ = buildMenu(CreateMenu(), items, true);
+    menuBar_ = buildMenu(CreateMenu(), items);
     onMenuCommand_ = std::move(onCommand);
     onMenuOpen_ = std::move(onOpen);
     SetMenu(window_, menuBar_);
@@ -600,7 +613,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_INITMENUPOPUP:
         if (HIWORD(lParam))
             appendCopyCommands();
-        else if (menuBar_ && onMenuOpen_)
+        else if (menuBar_ && onMenuOpen_ && holdsMenu(menuBar_, HMENU(wParam)))
             onMenuOpen_();
         break;
     case WM_SYSCOMMAND:

@@ -1,5 +1,6 @@
 #include "runtime/win32/Translations.h"
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -99,8 +100,11 @@ std::optional<std::wstring> byPattern(const std::wstring& text)
     // The first number chooses the plural form when it reads as one, as
     // QString::toInt reads it (no blanks within).
     int first = -1;
-    if (numbers.front().find(L' ') == std::wstring::npos && numbers.front().size() <= 9)
-        first = std::stoi(numbers.front());
+    if (numbers.front().find(L' ') == std::wstring::npos && numbers.front().size() <= 18) {
+        const long long value = std::stoll(numbers.front());
+        if (value <= INT_MAX)
+            first = int(value);
+    }
     const std::string source = utf8FromWide(pattern);
     std::optional<std::wstring> translated = heldTextTranslation(source, first);
     if (!translated)
