@@ -95,6 +95,11 @@ Win32ControlPeer::~Win32ControlPeer()
 {
     if (IsWindow(handle_)) {
         RemovePropW(handle_, peerProperty);
+        // A control that goes with the focus leaves it nowhere, rather than
+        // to its form, which is being taken down with its controls.
+        HWND focus = GetFocus();
+        if (focus && (focus == handle_ || IsChild(handle_, focus)))
+            SetFocus(nullptr);
         DestroyWindow(handle_);
     }
     if (brush_)
