@@ -604,6 +604,8 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_CONTEXTMENU: return 0;
+    case WM_ENTERMENULOOP: menuLoopStarted(); break;
+    case WM_EXITMENULOOP: menuLoopEnded(); break;
     case WM_SETCURSOR:
         if (HWND(wParam) == window_ && LOWORD(lParam) == HTCLIENT && look_.cursor()) {
             SetCursor(look_.cursor());
@@ -629,7 +631,9 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             putTextOnClipboard(wideFromUtf8(text));
             return 0;
         }
-        case copyPictureCommand: putPictureOnClipboard(pictureOf(*form_.surface())); return 0;
+        case copyPictureCommand:
+            putPictureOnClipboard(pictureOf(*form_.surface()), shownText(form_.caption()));
+            return 0;
         default: break;
         }
         break;

@@ -73,7 +73,7 @@ Bytes storedZlib(const Bytes& data)
 
 }  // namespace
 
-bool writePng(const std::wstring& path, const Picture& picture)
+Bytes pngOf(const Picture& picture)
 {
     const bool empty = picture.width <= 0 || picture.height <= 0 || picture.pixels.empty();
     const int width = empty ? 1 : picture.width;
@@ -107,7 +107,12 @@ bool writePng(const std::wstring& path, const Picture& picture)
     appendChunk(file, "IHDR", header);
     appendChunk(file, "IDAT", storedZlib(rows));
     appendChunk(file, "IEND", {});
+    return file;
+}
 
+bool writePng(const std::wstring& path, const Picture& picture)
+{
+    const Bytes file = pngOf(picture);
     std::FILE* out = _wfopen(path.c_str(), L"wb");
     if (!out)
         return false;

@@ -3,13 +3,16 @@
 // in zlib's stored (uncompressed) deflate blocks, with the checksums that
 // PNG and zlib ask for.
 #include <string>
+#include <vector>
 
 #include "runtime/win32/Drawing.h"
 
 namespace minaris::win32 {
 
-// An empty picture is written as one transparent pixel. False when the
-// file cannot be written.
+// The bytes of a PNG file of the picture; an empty picture is one
+// transparent pixel.
+std::vector<unsigned char> pngOf(const Picture& picture);
+// The same written to a file; false when it cannot be written.
 bool writePng(const std::wstring& path, const Picture& picture);
 
 }  // namespace minaris::win32

@@ -6,6 +6,7 @@
 #include "runtime/text/Cp932.h"
 #include "runtime/win32/ControlPeers.h"
 #include "runtime/win32/FormWindow.h"
+#include "runtime/win32/PngFile.h"
 #include "runtime/win32/Translations.h"
 #include "runtime/win32/WideText.h"
 
@@ -110,7 +111,44 @@ private:
     Win32Sound sound_;
 };
 
+std::function<void()>& menuIdleHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+UINT_PTR menuTimer = 0;
+int menuLoops = 0;
+bool inMenuIdleHook = false;
+
+void CALLBACK menuTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    // Input or a posted message waiting is the menu's to take first.
+    if (inMenuIdleHook || HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE)) != 0 || !menuIdleHook())
+        return;
+    inMenuIdleHook = true;
+    const std::function<void()> hook = menuIdleHook();
+    hook();
+    inMenuIdleHook = false;
+}
+
 }  // namespace
+
+void setMenuIdleHook(std::function<void()> hook) { menuIdleHook() = std::move(hook); }
+
+void menuLoopStarted()
+{
+    if (menuLoops++ == 0 && menuIdleHook())
+        menuTimer = SetTimer(nullptr, 0, 10, menuTick);
+}
+
+void menuLoopEnded()
+{
+    if (menuLoops > 0 && --menuLoops == 0 && menuTimer) {
+        KillTimer(nullptr, menuTimer);
+        menuTimer = 0;
+    }
+}
 
 Platform& win32Platform()
 {
@@ -152,7 +190,61 @@ void putTextOnClipboard(const std::wstring& shown)
     CloseClipboard();
 }
 
-void putPictureOnClipboard(const Picture& picture)
+UINT svgClipboardFormat()
+{
+    static const UINT format = RegisterClipboardFormatW(L"image/svg+xml");
+    return format;
+}
+
+namespace {
+
+std::string base64(const std::vector<unsigned char>& bytes)
+{
+    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::uint32_t chunk = std::uint32_t(bytes[i]) << 16 |
+            (i + 1 < bytes.size() ? std::uint32_t(bytes[i + 1]) << 8 : 0) |
+            (i + 2 < bytes.size() ? std::uint32_t(bytes[i + 2]) : 0);
+        text += digits[chunk >> 18 & 63];
+        text += digits[chunk >> 12 & 63];
+        text += i + 1 < bytes.size() ? digits[chunk >> 6 & 63] : '=';
+        text += i + 2 < bytes.size() ? digits[chunk & 63] : '=';
+    }
+    return text;
+}
+
+std::string escapedXml(const std::string& text)
+{
+    std::string escaped;
+    for (char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
+// The picture as an SVG document of its size that shows its pixels.
+std::string svgOf(const Picture& picture, const std::string& title)
+{
+    const std::string width = std::to_string(picture.width);
+    const std::string height = std::to_string(picture.height);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + width + "\" height=\"" + height +
+        "\" viewBox=\"0 0 " + width + " " + height + "\">\n<title>" + escapedXml(title) +
+        "</title>\n<image width=\"" + width + "\" height=\"" + height + "\" href=\"data:image/png;base64," +
+        base64(pngOf(picture)) + "\"/>\n</svg>\n";
+}
+
+}  // namespace
+
+void putPictureOnClipboard(const Picture& picture, const std::string& title)
 {
     if (picture.width <= 0 || picture.height <= 0)
         return;
@@ -175,6 +267,8 @@ void putPictureOnClipboard(const Picture& picture)
         return;
     EmptyClipboard();
     setClipboardData(CF_DIB, dib.data(), dib.size());
+    const std::string svg = svgOf(picture, title);
+    setClipboardData(svgClipboardFormat(), svg.data(), svg.size());
     CloseClipboard();
 }
 

@@ -4,6 +4,7 @@
 // window classes.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "runtime/platform/Platform.h"
@@ -20,9 +21,23 @@ Platform& win32Platform();
 void deliverMessage(MSG& message);
 
 // The clipboard: a text as CF_UNICODETEXT and as CF_TEXT in code page 932,
-// a picture as CF_DIB.
+// a picture as CF_DIB and as an SVG document (the registered format
+// "image/svg+xml") that holds it, titled (UTF-8) as its window is.
 void putTextOnClipboard(const std::wstring& text);
-void putPictureOnClipboard(const Picture& picture);
+void putPictureOnClipboard(const Picture& picture, const std::string& title);
+// The registered clipboard format of SVG documents.
+UINT svgClipboardFormat();
+
+// While a menu's own loop has the thread (a pop-up menu is modal on Win32,
+// where the runtime's wait would find it open and go on), the hook is called
+// every few milliseconds that the menu waits with nothing queued, as the
+// runtime's wait calls its idle hook: the script driver takes its next step
+// there, which presses the keys that the menu then takes, or closes it. No
+// hook, no timer.
+void setMenuIdleHook(std::function<void()> hook);
+// A form's window tells of its menu loop's start and end.
+void menuLoopStarted();
+void menuLoopEnded();
 
 // A hidden window of the program's own, which owns what it puts on the
 // clipboard.

@@ -18,6 +18,7 @@
 #include "runtime/win32/Program.h"
 #include "runtime/win32/Translations.h"
 #include "runtime/win32/WideText.h"
+#include "runtime/win32/Win32Platform.h"
 #include "runtime/win32/programs/Win32ScriptTarget.h"
 #include "tools/script/ScriptDriver.h"
 
@@ -118,6 +119,9 @@ int main()
     setup.messages = messageBoxes ? nullptr : &messages;
     setup.beforeMainProgram = [&driver, &target](minaris::FormsRuntime& runtime) {
         runtime.setIdleHook([&driver, &runtime, &target] { driver.runNextStep(runtime, target); });
+        // A menu that a step opens holds the thread in its own loop: the
+        // next steps are taken there.
+        minaris::win32::setMenuIdleHook([&driver, &runtime, &target] { driver.runNextStep(runtime, target); });
     };
     setup.atEnd = [&driver] { driver.reportUndumpedMessages(); };
     minaris::win32::FormLoader loadForm = minaris::loadMainForm;

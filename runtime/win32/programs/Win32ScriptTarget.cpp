@@ -197,6 +197,15 @@ std::string withPlainLineEnds(const std::wstring& text)
     return win32::utf8FromWide(plain);
 }
 
+// A menu that is open takes the keys from the thread's queue in its own
+// loop, once the step has returned to it.
+bool menuOpen(GUITHREADINFO& info)
+{
+    info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE));
+}
+
 }  // namespace
 
 void Win32ScriptTarget::click(Control& control)
@@ -236,18 +245,36 @@ void Win32ScriptTarget::clear(Control& control) { pressKey(focusedAndSelected(co
 void Win32ScriptTarget::pressKeys(Form& window, const std::vector<KeyChord>& chords)
 {
     HWND handle = windowOf(window);
-    SetForegroundWindow(handle);
-    SetActiveWindow(handle);
+    GUITHREADINFO menu;
+    const bool toMenu = menuOpen(menu);
+    if (!toMenu) {
+        SetForegroundWindow(handle);
+        SetActiveWindow(handle);
+    }
     for (const KeyChord& chord : chords) {
         const std::optional<UINT> key = virtualKeyOf(chord.key);
         if (!key)
             continue;
-        pressKey(handle, Chord{*key, (chord.modifiers & modifiers::Control) != 0,
-                               (chord.modifiers & modifiers::Shift) != 0, (chord.modifiers & modifiers::Alt) != 0});
+        const Chord pressed{*key, (chord.modifiers & modifiers::Control) != 0, (chord.modifiers & modifiers::Shift) != 0,
+                            (chord.modifiers & modifiers::Alt) != 0};
+        if (toMenu) {
+            HWND owner = menu.hwndMenuOwner ? menu.hwndMenuOwner : handle;
+            PostMessageW(owner, WM_KEYDOWN, pressed.key, keyData(pressed.key, false, false));
+            PostMessageW(owner, WM_KEYUP, pressed.key, keyData(pressed.key, true, false));
+        } else {
+            pressKey(handle, pressed);
+        }
     }
 }
 
-void Win32ScriptTarget::close(Form& window) { SendMessageW(windowOf(window), WM_SYSCOMMAND, SC_CLOSE, 0); }
+void Win32ScriptTarget::close(Form& window)
+{
+    // A menu still open goes first, as a click on the close button closes it.
+    GUITHREADINFO menu;
+    if (menuOpen(menu))
+        EndMenu();
+    SendMessageW(windowOf(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+}
 
 void Win32ScriptTarget::hide(Form& window) { ShowWindow(windowOf(window), SW_MINIMIZE); }
 
@@ -280,9 +307,11 @@ ClipboardState Win32ScriptTarget::clipboard()
         return state;
     bool text = false;
     bool image = false;
+    bool svg = false;
     for (UINT format = EnumClipboardFormats(0); format; format = EnumClipboardFormats(format)) {
         text = text || format == CF_UNICODETEXT || format == CF_TEXT || format == CF_OEMTEXT;
         image = image || format == CF_DIB || format == CF_DIBV5 || format == CF_BITMAP;
+        svg = svg || format == win32::svgClipboardFormat();
     }
     if (text) {
         state.formats.push_back("text/plain");
@@ -295,6 +324,8 @@ ClipboardState Win32ScriptTarget::clipboard()
     }
     if (image)
         state.formats.push_back("application/x-qt-image");
+    if (svg)
+        state.formats.push_back("image/svg+xml");
     CloseClipboard();
     return state;
 }
