@@ -119,8 +119,15 @@ FormWindow::FormWindow(Form& form, const WindowStyle& style)
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::windowProc));
     look_.setWindow(window_);
     setIcon(nullptr);
-    // The system menu's keys that the system leaves to the program: those of
-    // a context menu. (Alt+Space is the system's own.)
+    // The system menu's keys: Alt+Space opens it at the window's corner, as
+    // the system would, but as a pop-up menu alone, which Escape closes at
+    // once (the system's keyboard menu mode would stay on its icon); the keys
+    // of a context menu open it at the focus.
+    keys_.add(Chord{VK_SPACE, false, false, true}, [this] {
+        POINT corner{0, 0};
+        ClientToScreen(window_, &corner);
+        popupSystemMenu(corner);
+    });
     const auto atFocus = [this] { popupSystemMenu(menuPointAtFocus()); };
     keys_.add(Chord{VK_F10, false, true, false}, atFocus);
     keys_.add(Chord{VK_APPS, false, false, false}, atFocus);
