@@ -10,6 +10,7 @@
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/FontDescription.h"
 #include "runtime/text/Cp932.h"
+#include "runtime/win32/Accessibility.h"
 #include "runtime/win32/Drawing.h"
 #include "runtime/win32/Translations.h"
 #include "runtime/win32/WideText.h"
@@ -143,6 +144,18 @@ HBRUSH Win32ControlPeer::colors(HDC context)
     SetTextColor(context, colorOf(textColor_));
     SetBkColor(context, colorOf(backColor_));
     return brush_;
+}
+
+void Win32ControlPeer::setSpokenName(const std::string& utf8)
+{
+    spokenName_ = utf8;
+    win32::setSpokenName(handle_, wideFromUtf8(utf8));
+}
+
+void Win32ControlPeer::setSpokenDescription(const std::string& utf8)
+{
+    spokenDescription_ = utf8;
+    win32::setSpokenDescription(handle_, wideFromUtf8(utf8));
 }
 
 void Win32ControlPeer::setWindowText(const std::string& utf8)
@@ -320,9 +333,18 @@ public:
             if (shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "\xEF\xBF\xBD") == 0)
                 shown.resize(shown.size() - 3);
         }
-        SetWindowTextW(handle_, withWindowsLineEnds(wideFromUtf8(shown)).c_str());
+        shown_ = withWindowsLineEnds(wideFromUtf8(shown));
+        SetWindowTextW(handle_, shown_.c_str());
+        if (!lead_.empty())
+            nameWithLead();
     }
     SharedText sharedText() const override { return text_; }
+    // A label's name says what its text is, before the text.
+    void setSpokenName(const std::string& utf8) override
+    {
+        lead_ = wideFromUtf8(utf8);
+        nameWithLead();
+    }
     void notified(WORD code) override
     {
         if (!coloured_)
@@ -342,7 +364,24 @@ public:
     }
 
 private:
+    void nameWithLead()
+    {
+        std::wstring spoken;
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            // A mnemonic's "&" is not shown, and "&&" shows one.
+            if (!style_.ampersandShown && shown_[i] == L'&' && ++i == shown_.size())
+                break;
+            spoken += shown_[i];
+        }
+        const std::size_t first = spoken.find_first_not_of(L" \t\r\n\x3000");
+        const std::size_t last = spoken.find_last_not_of(L" \t\r\n\x3000");
+        spoken = first == std::wstring::npos ? std::wstring() : spoken.substr(first, last - first + 1);
+        win32::setSpokenName(handle_, lead_.empty() || spoken.empty() ? spoken : lead_ + L": " + spoken);
+    }
+
     SharedText text_;
+    std::wstring shown_;
+    std::wstring lead_;
     bool coloured_;
 };
 

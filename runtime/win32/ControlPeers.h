@@ -30,8 +30,8 @@ public:
     void setBackColor(Rgb color) override;
     void setText(const std::string&) override { }
     std::string text() const override { return {}; }
-    void setSpokenName(const std::string& utf8) override { spokenName_ = utf8; }
-    void setSpokenDescription(const std::string& utf8) override { spokenDescription_ = utf8; }
+    void setSpokenName(const std::string& utf8) override;
+    void setSpokenDescription(const std::string& utf8) override;
     void setFontAttribute(FontAttribute attribute, int value) override { look_.setFontAttribute(attribute, value); }
     void setFontFace(const std::string& face, int pitchAndFamily) override { look_.setFontFace(face, pitchAndFamily); }
     bool applyFont() override { return look_.applyFont(); }

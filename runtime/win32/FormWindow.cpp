@@ -9,6 +9,7 @@
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/FontDescription.h"
 #include "runtime/text/Cp932.h"
+#include "runtime/win32/Accessibility.h"
 #include "runtime/win32/ControlPeers.h"
 #include "runtime/win32/Drawing.h"
 #include "runtime/win32/Translations.h"
@@ -118,6 +119,7 @@ FormWindow::FormWindow(Form& form, const WindowStyle& style)
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::windowProc));
     look_.setWindow(window_);
+    liveRegion_ = makeLiveRegion(window_);
     setIcon(nullptr);
     // The system menu's keys: Alt+Space opens it at the window's corner, as
     // the system would, but as a pop-up menu alone, which Escape closes at
@@ -374,11 +376,10 @@ void FormWindow::chooseCommand(std::size_t index)
     form_.runtime().queue().push({nullptr, cp932FromUtf8(command.text), command.handler});
 }
 
-// Windows' screen readers read the focused control, the window's title and
-// the labels as they change; a text of news alone has no window to be read
-// from, and is not told.
-void FormWindow::announce(const Text&) { }
-void FormWindow::announceShown(const std::string&) { }
+// News is read out from the window's live region.
+void FormWindow::announce(const Text& text) { win32::announce(liveRegion_, wideFromUtf8(shownText(text))); }
+
+void FormWindow::announceShown(const std::string& text) { win32::announce(liveRegion_, wideFromUtf8(text)); }
 
 bool FormWindow::pressKey(const MSG& message)
 {

@@ -115,6 +115,7 @@ private:
     // The program's commands.
     std::vector<Command> commands_;
     HICON icon_ = nullptr;
+    HWND liveRegion_ = nullptr;  // where news is read out
 };
 
 // The form window that a top-level window is; nullptr for any other.
