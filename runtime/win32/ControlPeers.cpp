@@ -376,7 +376,9 @@ private:
         const std::size_t first = spoken.find_first_not_of(L" \t\r\n\x3000");
         const std::size_t last = spoken.find_last_not_of(L" \t\r\n\x3000");
         spoken = first == std::wstring::npos ? std::wstring() : spoken.substr(first, last - first + 1);
-        win32::setSpokenName(handle_, lead_.empty() || spoken.empty() ? spoken : lead_ + L": " + spoken);
+        if (!lead_.empty() && !spoken.empty())
+            spoken.insert(0, lead_ + L": ");
+        win32::setSpokenName(handle_, spoken);
     }
 
     SharedText text_;

@@ -208,8 +208,11 @@ std::wstring shownHeldText(const std::wstring& text)
     if (!translatedAny)
         return text;
     std::wstring joined;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        joined += (i ? L", " : L"") + parts[i];
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i)
+            joined += L", ";
+        joined += parts[i];
+    }
     return joined;
 }
 
