@@ -14,13 +14,15 @@ namespace {
 // More than any label can show: a character is at least a few pixels wide.
 constexpr std::size_t shownBytesLimit = 8192;
 
-QString displayText(const Text& text)
+QString displayText(const SharedText& text)
 {
     QString shown;
     if (text.size() <= shownBytesLimit) {
-        shown = shownText(text);
+        shown = shownText(text.text());
     } else {
-        shown = fromCp932(std::string_view(text).substr(0, shownBytesLimit));
+        // The start alone, without the whole text made where it is made on
+        // demand.
+        shown = fromCp932(text.part(0, shownBytesLimit));
         if (shown.endsWith(QChar(0xFFFD)))
             shown.chop(1);  // a two-byte character cut in half
     }
