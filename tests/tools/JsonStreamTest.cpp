@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "runtime/qt/text/Cp932.h"
 
@@ -26,7 +28,13 @@ std::string streamed(std::string_view text)
 
 std::string whole(std::string_view text) { return compactJson(fromCp932(text)).toStdString(); }
 
-TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
+struct Case {
+    const char* label;
+    std::string text;
+};
+
+// Texts around the places where stretches end, of every kind of byte.
+std::vector<Case> texts()
 {
     std::mt19937 random(18);
     std::string randomBytes(300000, '\0');
@@ -51,10 +59,7 @@ TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
     for (std::size_t at = 0; at < leads.size(); at += 3)
         leads[at] = '0';
 
-    const struct {
-        const char* label;
-        std::string text;
-    } cases[] = {
+    return {
         {"empty", ""},
         {"digits", digits},
         {"random bytes", randomBytes},
@@ -64,9 +69,49 @@ TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
         {"lead bytes without trail bytes", leads},
         {"a lead byte at the end", std::string(70000, '1') + "\x81"},
     };
-    for (const auto& c : cases) {
+}
+
+// A text made on demand, as the game's answer is.
+class OnDemand final : public TextSource {
+public:
+    explicit OnDemand(std::string bytes) : bytes_(std::move(bytes)) { }
+    std::size_t size() const override { return bytes_.size(); }
+    void copy(std::size_t offset, std::size_t count, char* out) const override { bytes_.copy(out, count, offset); }
+
+private:
+    std::string bytes_;
+};
+
+std::string streamedOnDemand(std::string_view text)
+{
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* output = open_memstream(&buffer, &size);
+    writeJsonText(output, SharedText(std::make_shared<const OnDemand>(std::string(text))));
+    std::fclose(output);
+    std::string written(buffer, size);
+    std::free(buffer);
+    return written;
+}
+
+TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
+{
+    for (const auto& c : texts()) {
         SCOPED_TRACE(c.label);
         const std::string written = streamed(c.text);
+        const std::string expected = whole(c.text);
+        ASSERT_EQ(written.size(), expected.size());
+        EXPECT_TRUE(written == expected);
+    }
+}
+
+// A text made on demand is written stretch by stretch as it is made, and
+// comes out as the same text held whole.
+TEST(JsonStream, ATextMadeOnDemandIsWrittenAsTheTextHeldWhole)
+{
+    for (const auto& c : texts()) {
+        SCOPED_TRACE(c.label);
+        const std::string written = streamedOnDemand(c.text);
         const std::string expected = whole(c.text);
         ASSERT_EQ(written.size(), expected.size());
         EXPECT_TRUE(written == expected);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "runtime/text/SharedText.h"
+
 namespace minaris::script {
 
 // A value as QJsonDocument writes it, compact.
@@ -15,5 +17,8 @@ QByteArray compactJson(const QJsonValue& value);
 // A code page 932 text as a JSON string, quotes included, converted and
 // written a stretch at a time.
 void writeJsonString(std::FILE* output, std::string_view cp932);
+// The same of a shared text; one made on demand is made and written a
+// stretch at a time, never whole.
+void writeJsonText(std::FILE* output, const SharedText& text);
 
 }  // namespace minaris::script

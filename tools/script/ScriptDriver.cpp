@@ -313,11 +313,15 @@ void ScriptDriver::dump(FormsRuntime& runtime)
             std::fputc(',', output_);
         std::fprintf(output_, "%s:", compactJson(named.key()).constData());
         const std::size_t index = std::size_t(named.value().toInteger());
-        const Text& caption = captions[index].text();
-        if (std::optional<QString> shown = translated[index] ? translation(caption) : std::nullopt)
+        // A caption made on demand is the game's operations, digits that
+        // no language translates: it is written as it is made.
+        const SharedText& caption = captions[index];
+        if (caption.madeOnDemand())
+            writeJsonText(output_, caption);
+        else if (std::optional<QString> shown = translated[index] ? translation(caption.text()) : std::nullopt)
             std::fputs(compactJson(*shown).constData(), output_);
         else
-            writeJsonString(output_, caption);
+            writeJsonString(output_, caption.text());
     }
     std::fprintf(output_, "},\"messages\":%s}\n", compactJson(messagesAsJson(messages_.messages())).constData());
     std::fflush(output_);
