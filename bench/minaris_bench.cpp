@@ -129,6 +129,40 @@ void report(const char* what, double value, const char* unit, const char* target
     std::printf("%-58s %12.3f %-6s %-16s %s\n", what, value, unit, target, within ? "ok" : "OVER");
 }
 
+// The instructions that callgrind counts in one function of a program (with
+// all it calls), or -1 when valgrind cannot be run.
+double callgrindInstructions(const char* program, const char* function)
+{
+    QTemporaryDir folder;
+    const std::string out = folder.filePath(QStringLiteral("callgrind.out")).toStdString();
+    const std::string outFile = "--callgrind-out-file=" + out;
+    const std::string toggle = std::string("--toggle-collect=") + function;
+    std::vector<const char*> argv{
+        "valgrind", "--tool=callgrind", "--collect-atstart=no", outFile.c_str(), toggle.c_str(), program, nullptr};
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        execvp(argv[0], const_cast<char* const*>(argv.data()));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    double instructions = -1;
+    if (std::FILE* counts = std::fopen(out.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, counts)) {
+            if (std::sscanf(line, "totals: %lf", &instructions) == 1)
+                break;
+        }
+        std::fclose(counts);
+    }
+    return instructions;
+}
+
 constexpr std::int64_t largest = 16777215;
 
 void largestCount()
@@ -177,6 +211,19 @@ void largestCount()
     report("ratio to the floor", gameSeconds / floorSeconds, "x", "<= 1.5", gameSeconds / floorSeconds <= 1.5);
     report("the generation alone (GENERATE_PROBLEM)", generationSeconds, "s", "", true);
     report("its ratio to the floor", generationSeconds / floorSeconds, "x", "", true);
+
+    // The same in instructions, which no other work on the machine changes:
+    // a million passes of the game's generation, window checks and all,
+    // against the floor's draws for as many passes.
+    const double generation = callgrindInstructions(MINARIS_GENERATION_COUNT, "minaris::bench::countedGeneration*");
+    const double floor = callgrindInstructions(MINARIS_GENERATION_COUNT, "minaris::bench::countedFloor*");
+    if (generation < 0 || floor < 0) {
+        std::printf("(no callgrind: valgrind could not be run, so the generation has its time alone)\n");
+    } else {
+        report("generation, instructions a pass, callgrind", generation / 1e6 /* a million passes */, "ins", "", true);
+        report("floor, instructions a pass, callgrind", floor / 1e6, "ins", "", true);
+        report("ratio in instructions", generation / floor, "x", "<= 1.5", generation / floor <= 1.5);
+    }
 }
 
 void costPerPass()
@@ -221,14 +268,15 @@ void responsiveness()
         previous = tick;
     }
     longestGap = std::max(longestGap, std::chrono::duration<double>(end - previous).count());
-    report("longest time without processing window messages", longestGap * 1e3, "ms", "<= 8", longestGap <= 0.008);
+    report("longest time without processing window messages", longestGap * 1e3, "ms", "<= 5", longestGap <= 0.005);
     const std::size_t queued = game.runtime.queue().size();
     report("clicks queued during the work (of 2)", double(queued), "", "2", queued == 2);
 
     Game closing;
     closing.setCount("16777215");
     Stopwatch::time_point closedAt;
-    QTimer::singleShot(100, [&closing, &closedAt] {
+    // Well before the work ends, which takes about a tenth of a second.
+    QTimer::singleShot(30, [&closing, &closedAt] {
         closedAt = Stopwatch::now();
         widgetOf(*closing.runtime.mainForm())->close();
     });
@@ -282,12 +330,16 @@ void wholeRuns()
     const ChildRun large = leastOfRuns(largestShown, 5);
     report("peak memory, making and showing the largest problem", double(large.peakKilobytes) / 1024.0, "MB", "<= 50",
            large.exitCode == 0 && large.peakKilobytes <= 50 * 1024);
+    const ChildRun small = leastOfRuns("paste EDIT1 6\npress BUTTON6\npress BUTTON7\n", 5);
+    const double aboveSmall = double(large.peakKilobytes - small.peakKilobytes) / 1024.0;
+    report("its peak memory above a game of count 6", aboveSmall, "MB", "<= 8",
+           small.exitCode == 0 && aboveSmall <= 8);
     const ChildRun dumped = leastOfRuns(largestShown + "dump\n", 5);
     const double dumpMegabytes = double(dumped.peakKilobytes - large.peakKilobytes) / 1024.0;
     report("the same with a dump of it: peak memory more", dumpMegabytes, "MB", "<= 24",
            dumped.exitCode == 0 && dumpMegabytes <= 24);
-    report("the same with a dump of it: time over the run without", dumped.seconds / large.seconds, "x", "<= 2",
-           dumped.seconds / large.seconds <= 2);
+    report("the same with a dump of it: time over the run without", dumped.seconds / large.seconds, "x", "<= 1.5",
+           dumped.seconds / large.seconds <= 1.5);
 
     std::vector<double> game, bare;
     for (int run = 0; run < 15; ++run) {
@@ -328,40 +380,6 @@ double leastTime(Call call, int calls)
         least = std::min(least, secondsSince(start));
     }
     return least;
-}
-
-// The instructions that callgrind counts in one function of a program (with
-// all it calls), or -1 when valgrind cannot be run.
-double callgrindInstructions(const char* program, const char* function)
-{
-    QTemporaryDir folder;
-    const std::string out = folder.filePath(QStringLiteral("callgrind.out")).toStdString();
-    const std::string outFile = "--callgrind-out-file=" + out;
-    const std::string toggle = std::string("--toggle-collect=") + function;
-    std::vector<const char*> argv{
-        "valgrind", "--tool=callgrind", "--collect-atstart=no", outFile.c_str(), toggle.c_str(), program, nullptr};
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
-        execvp(argv[0], const_cast<char* const*>(argv.data()));
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    double instructions = -1;
-    if (std::FILE* counts = std::fopen(out.c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, counts)) {
-            if (std::sscanf(line, "totals: %lf", &instructions) == 1)
-                break;
-        }
-        std::fclose(counts);
-    }
-    return instructions;
 }
 
 void solver()
