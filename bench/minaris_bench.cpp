@@ -25,6 +25,7 @@
 #include "bench/bare_generation.h"
 #include "bench/generation_floor.h"
 #include "bench/hostile_records.h"
+#include "bench/start_up.h"
 #include "game/GameSession.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
@@ -352,6 +353,44 @@ void wholeRuns()
     report("ratio", ratio, "x", "<= 1.1", ratio <= 1.1);
 }
 
+// The real game's start-up, beside the bare window with the same widgets and
+// beside a peer, sgt-twiddle of Simon Tatham's puzzles (Debian's
+// sgt-puzzles): the instructions to the first paint offscreen, and the time
+// to the mapped window on a virtual X server in paired runs.
+void startUp()
+{
+    std::printf("\nStart-up of minaris itself\n");
+    const double game = instructionsToIdle(MINARIS_GAME);
+    const double bare = instructionsToIdle(MINARIS_BARE_WINDOW);
+    if (game < 0 || bare < 0) {
+        std::printf("(no callgrind: valgrind could not be run)\n");
+    } else {
+        report("minaris to its first paint, offscreen, callgrind", game / 1e6, "M ins", "", true);
+        report("bare Qt window with 22 widgets, the same", bare / 1e6, "M ins", "", true);
+        report("ratio", game / bare, "x", "<= 1.05", game / bare <= 1.05);
+    }
+    std::string peer = "/usr/games/sgt-twiddle";
+    if (access(peer.c_str(), X_OK) != 0)
+        peer.clear();
+    std::vector<std::string> programs{MINARIS_GAME, MINARIS_BARE_WINDOW};
+    if (!peer.empty())
+        programs.push_back(peer);
+    const std::vector<double> mapped = secondsToMappedWindow(programs, 15);
+    if (mapped.size() != programs.size() || std::find(mapped.begin(), mapped.end(), -1.0) != mapped.end()) {
+        std::printf("(no virtual X server, or a window never mapped)\n");
+        return;
+    }
+    report("minaris to its mapped window on Xvfb, median of 15", mapped[0] * 1e3, "ms", "", true);
+    report("bare Qt window, the same", mapped[1] * 1e3, "ms", "", true);
+    report("ratio", mapped[0] / mapped[1], "x", "<= 1.05", mapped[0] / mapped[1] <= 1.05);
+    if (peer.empty()) {
+        std::printf("(no sgt-twiddle: tools/setup.sh installs sgt-puzzles)\n");
+        return;
+    }
+    report("sgt-twiddle, the same", mapped[2] * 1e3, "ms", "", true);
+    report("minaris over sgt-twiddle", mapped[0] / mapped[2], "x", "<= 0.8", mapped[0] / mapped[2] <= 0.8);
+}
+
 // The resident memory of this process, counted page by page: the kernel's
 // running count, which statm gives, may lag by a few pages per processor.
 double residentKilobytes()
@@ -545,6 +584,7 @@ int main(int argc, char** argv)
         {"messages", minaris::bench::responsiveness},
         {"buttons", minaris::bench::operationPress},
         {"runs", minaris::bench::wholeRuns},
+        {"startup", minaris::bench::startUp},
         {"solver", minaris::bench::solver},
         {"hostile", minaris::bench::hostileRecordRuns},
     };
