@@ -308,6 +308,24 @@ void operationPress()
     const double mean = secondsSince(start) / presses;
     report("click to labels updated, mean", mean * 1e3, "ms", "< 1", mean < 0.001);
     report("click to labels updated, slowest", slowest * 1e3, "ms", "", true);
+
+    // The same with the window painted, early in a game and after thousands
+    // of presses: a move costs the same however many came before it.
+    Game painted;
+    constexpr int piled = 30000;
+    constexpr int measured = 500;
+    const auto meanPress = [&](int count) {
+        const auto from = Stopwatch::now();
+        for (int i = 0; i < count; ++i)
+            painted.press(buttons[i % 5]);
+        return secondsSince(from) / count;
+    };
+    const double early = meanPress(measured);
+    meanPress(piled - 2 * measured);
+    const double late = meanPress(measured);
+    report("click to window painted, mean of the first 500", early * 1e3, "ms", "", true);
+    report("the same, presses 29,501 to 30,000", late * 1e3, "ms", "", true);
+    report("ratio", late / early, "x", "<= 1.2", late / early <= 1.2);
 }
 
 // The least of some runs of a child: its peak memory and time, each the least
