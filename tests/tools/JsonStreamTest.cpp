@@ -2,9 +2,10 @@
 // out as Qt writes the whole, wherever the pieces are cut.
 #include "tools/script/JsonStream.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
@@ -16,17 +17,17 @@ namespace {
 
 std::string streamed(std::string_view text)
 {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* output = open_memstream(&buffer, &size);
-    writeJsonString(output, text);
-    std::fclose(output);
-    std::string written(buffer, size);
-    std::free(buffer);
+    std::string written;
+    writeJsonString(text, [&written](std::string_view piece) { written += piece; });
     return written;
 }
 
-std::string whole(std::string_view text) { return compactJson(fromCp932(text)).toStdString(); }
+// As Qt writes the whole text: an array of it, its brackets taken off.
+std::string whole(std::string_view text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{fromCp932(text)}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2).toStdString();
+}
 
 struct Case {
     const char* label;
@@ -84,13 +85,9 @@ private:
 
 std::string streamedOnDemand(std::string_view text)
 {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* output = open_memstream(&buffer, &size);
-    writeJsonText(output, SharedText(std::make_shared<const OnDemand>(std::string(text))));
-    std::fclose(output);
-    std::string written(buffer, size);
-    std::free(buffer);
+    std::string written;
+    writeJsonText(SharedText(std::make_shared<const OnDemand>(std::string(text))),
+                  [&written](std::string_view piece) { written += piece; });
     return written;
 }
 

@@ -1,10 +1,10 @@
 #include "tools/script/JsonStream.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <algorithm>
+#include <string>
 
-#include "runtime/qt/text/Cp932.h"
+#include "runtime/text/Cp932.h"
+#include "tools/script/Json.h"
 
 namespace minaris::script {
 
@@ -28,63 +28,58 @@ std::size_t stretchEnd(std::string_view text, std::size_t start)
 
 }  // namespace
 
-QByteArray compactJson(const QJsonValue& value)
+void writeJsonString(std::string_view cp932, const std::function<void(std::string_view)>& write)
 {
-    // Qt writes only documents: an array of the value, its brackets taken off.
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
+    write("\"");
+    std::string piece;
+    for (std::size_t start = 0; start < cp932.size();) {
+        const std::size_t end = stretchEnd(cp932, start);
+        // Code page 932 decodes to whole characters of the basic plane, so the
+        // escapes of a string are those of its pieces.
+        piece.clear();
+        appendJsonStringContent(piece, utf8FromCp932(cp932.substr(start, end - start)));
+        write(piece);
+        start = end;
+    }
+    write("\"");
 }
 
 namespace {
-
-// The string's characters without its quotes.
-void writeJsonCharacters(std::FILE* output, std::string_view cp932)
-{
-    for (std::size_t start = 0; start < cp932.size();) {
-        const std::size_t end = stretchEnd(cp932, start);
-        // Code page 932 decodes to the basic plane only, so no surrogate pair
-        // is cut in two, and the escapes of a string are those of its pieces.
-        const QByteArray quoted = compactJson(fromCp932(cp932.substr(start, end - start)));
-        std::fwrite(quoted.constData() + 1, 1, std::size_t(quoted.size() - 2), output);
-        start = end;
-    }
-}
 
 // Bytes that JSON writes as themselves: printable ASCII but the quote and
 // the backslash.
 bool writtenAsThemselves(std::string_view bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
 }
 
 }  // namespace
 
-void writeJsonString(std::FILE* output, std::string_view cp932)
-{
-    std::fputc('"', output);
-    writeJsonCharacters(output, cp932);
-    std::fputc('"', output);
-}
-
-void writeJsonText(std::FILE* output, const SharedText& text)
+void writeJsonText(const SharedText& text, const std::function<void(std::string_view)>& write)
 {
     if (!text.madeOnDemand()) {
-        writeJsonString(output, text.text());
+        writeJsonString(text.text(), write);
         return;
     }
-    // Made a stretch at a time, and written as it is made: such a text is
+    // Made a stretch at a time, and handed on as it is made: such a text is
     // the game's operations, digits that JSON writes as they are.
-    std::fputc('"', output);
+    write("\"");
     for (std::size_t start = 0; start < text.size(); start += stretchBytes) {
         const Text stretch = text.part(start, stretchBytes);
         if (!writtenAsThemselves(stretch)) {
-            // Everything before was ASCII, so the rest starts a character.
-            writeJsonCharacters(output, std::string_view(text.text()).substr(start));
+            // Everything before was ASCII, so the rest starts a character:
+            // written as a string of its own, without its quotes.
+            std::string rest;
+            writeJsonString(std::string_view(text.text()).substr(start), [&rest](std::string_view piece) {
+                rest += piece;
+            });
+            write(std::string_view(rest).substr(1, rest.size() - 2));
             break;
         }
-        std::fwrite(stretch.data(), 1, stretch.size(), output);
+        write(stretch);
     }
-    std::fputc('"', output);
+    write("\"");
 }
 
 }  // namespace minaris::script
