@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <memory>
 #include <new>
 #include <random>
@@ -102,6 +103,10 @@ ChildRun runChild(const char* program, const std::string& input, const std::vect
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return {-1, 0, 0};
+    // A child's peak counts the pages it shares with this process between the
+    // fork and the exec: what the sections before freed is given back first,
+    // so that their games do not show up in the child's figure.
+    malloc_trim(0);
     const auto start = Stopwatch::now();
     std::fflush(stdout);
     const pid_t pid = fork();
