@@ -114,6 +114,14 @@ RecordWriter captionedButtons(int count, char byte)
     return w;
 }
 
+// One control of a kind, as large as bounds go.
+RecordWriter oneHuge(std::int16_t kind, std::uint16_t flags2 = 0)
+{
+    RecordWriter w(false);
+    hugeBounds(w.create(kind, visible, flags2));
+    return w;
+}
+
 RecordWriter bounds(std::int16_t width, std::int16_t height)
 {
     RecordWriter w(false);
@@ -164,6 +172,8 @@ std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzze
          mainFormWith(none, mixedControls(3000 * 16, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}))},
         {"20 buttons, 11776 bytes that do not decode", mainFormWith(none, captionedButtons(20, '\xFF'))},
         {"20 buttons, 11776 bytes of 0xA0", mainFormWith(none, captionedButtons(20, '\xA0'))},
+        {"a list of 32767 x 32767", mainFormWith(none, oneHuge(list))},
+        {"a simple combo of 32767 x 32767", mainFormWith(none, oneHuge(combo))},
         {"no client area: 0 x 0", mainFormWith(bounds(0, 0), none)},
         {"no client area: -50 x -50", mainFormWith(bounds(-50, -50), none)},
         {"no client area: scale mode 6, 1 x 32767", mainFormWith(mode6, none)},

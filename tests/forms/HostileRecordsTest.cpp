@@ -24,6 +24,7 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/qt/Widgets.h"
+#include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RecordItems.h"
@@ -377,6 +378,37 @@ TEST_F(HostileRecordsTest, LongCaptionsThatNoFontDrawsAreShownAndReadBack)
         QCoreApplication::processEvents();  // shown and painted
         EXPECT_FALSE(widgetOf(form())->grab().isNull());
         EXPECT_EQ(runtime().text("B19"), row.readBack);
+    }
+}
+
+// A list box or simple combo box far larger than its window is made as it
+// first shows, and in that first paint draws only what the window shows of it
+// (a picture of all 32767 x 32767 pixels would be 4 GB): the same picture as
+// once it paints itself.
+TEST_F(HostileRecordsTest, ListsLargerThanTheirWindowPaintWhatShowsOfThemFirst)
+{
+    struct Row {
+        const char* label;
+        std::int16_t kind;
+    };
+    for (const Row row : {Row{"a list box", 9}, Row{"a simple combo box", 12}}) {
+        SCOPED_TRACE(row.label);
+        const Record record = formWithControls(
+            1,
+            [&row](RecordWriter& w, int) {
+                w.create(row.kind, visible, 0).tag(Tag::Bounds).int16(7).int16(5).int16(largest).int16(largest);
+                w.tag(Tag::Name).string("L");
+            },
+            both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds(300, 200)));
+        ASSERT_FALSE(load(record).failure.has_value());
+        auto* standIn = dynamic_cast<DeferredWidget*>(widget("L"));
+        ASSERT_NE(standIn, nullptr);
+        ASSERT_FALSE(standIn->isMade());
+        QWidget* window = widgetOf(form());
+        const QImage first = window->grab().toImage();
+        ASSERT_TRUE(standIn->isMade());
+        ASSERT_GT(first.width(), 100);
+        EXPECT_EQ(first, window->grab().toImage());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/qt/controls/DeferredWidget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace minaris {
@@ -24,15 +25,19 @@ QWidget* DeferredWidget::real()
     return real_;
 }
 
-void DeferredWidget::paintEvent(QPaintEvent*)
+void DeferredWidget::paintEvent(QPaintEvent* event)
 {
     // Made during this paint, the real widget comes too late to paint itself
-    // in it: its picture stands in for it this once.
+    // in it: it paints the part asked for into the stand-in this once. Only
+    // that part, the window's visible share of it: a picture of the whole
+    // widget would cost memory in proportion to its declared size, which a
+    // description may make 32767 pixels square.
     const bool fresh = !real_;
     QWidget* shown = real();
     if (fresh) {
+        const QRect part = event->rect() & rect();
         QPainter painter(this);
-        painter.drawPixmap(0, 0, shown->grab());
+        shown->render(&painter, part.topLeft(), QRegion(part));
     }
 }
 
