@@ -114,6 +114,23 @@ RecordWriter captionedButtons(int count, char byte)
     return w;
 }
 
+// count further forms of one class, each with its labels.
+RecordWriter forms(int count, int labelsEach)
+{
+    RecordWriter w(false);
+    w.tag(Tag::Class).string("MORE").string("");
+    for (int i = 0; i < count; ++i) {
+        w.create(0, formFlag::plainWindow, 0);
+        if (labelsEach > 0) {
+            w.tag(Tag::Children);
+            for (int j = 0; j < labelsEach; ++j)
+                w.create(8, visible, 0);
+            w.end();
+        }
+    }
+    return w;
+}
+
 // One control of a kind, as large as bounds go.
 RecordWriter oneHuge(std::int16_t kind, std::uint16_t flags2 = 0)
 {
@@ -174,6 +191,9 @@ std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzze
         {"20 buttons, 11776 bytes of 0xA0", mainFormWith(none, captionedButtons(20, '\xA0'))},
         {"a list of 32767 x 32767", mainFormWith(none, oneHuge(list))},
         {"a simple combo of 32767 x 32767", mainFormWith(none, oneHuge(combo))},
+        {"3000 further forms", mainFormWith(none, forms(3000, 0))},
+        {"10000 further forms, refused", mainFormWith(none, forms(10000, 0))},
+        {"1660 further forms of 5 labels", mainFormWith(none, forms(1660, 5))},
         {"no client area: 0 x 0", mainFormWith(bounds(0, 0), none)},
         {"no client area: -50 x -50", mainFormWith(bounds(-50, -50), none)},
         {"no client area: scale mode 6, 1 x 32767", mainFormWith(mode6, none)},

@@ -352,6 +352,43 @@ TEST_F(HostileRecordsTest, MoreThanTenThousandControlsAreAWindowThatCannotBeMade
     EXPECT_EQ(*twoForms.failure, ReadFailure::CannotOpenWindow);
 }
 
+// Every form after the main one is a window too, and counts among the 10,000
+// with the controls.
+TEST_F(HostileRecordsTest, FurtherFormsCountAmongTheTenThousandWindows)
+{
+    auto record = [](int labels, int furtherForms) {
+        RecordWriter w;
+        w.tag(Tag::Class).string("F").string("").create(0, formFlags, 0).tag(Tag::Name).string("F");
+        w.tag(Tag::Children);
+        for (int i = 0; i < labels; ++i)
+            w.create(8, 0, 0);
+        w.end();
+        for (int i = 0; i < furtherForms; ++i)
+            w.create(0, formFlags, 0).tag(Tag::Shown).int16(0);
+        return w.end().record();
+    };
+    struct Row {
+        const char* label;
+        int labels;
+        int furtherForms;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"9,999 controls and one more form", 9999, 1, true},
+        {"10,000 controls and one more form", 10000, 1, false},
+        {"9,900 controls and 100 more forms", 9900, 100, true},
+        {"9,900 controls and 101 more forms", 9900, 101, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const ReadResult result = load(record(row.labels, row.furtherForms));
+        EXPECT_EQ(!result.failure.has_value(), row.opens);
+        if (result.failure) {
+            EXPECT_EQ(*result.failure, ReadFailure::CannotOpenWindow);
+        }
+    }
+}
+
 // Captions of thousands of characters that no font draws: bytes that do not
 // decode, and 0xA0, which decodes to a character of the private use area
 // that code page 932 has no bytes for. The window shows them, and the program
