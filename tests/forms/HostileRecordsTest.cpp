@@ -4,13 +4,18 @@
 // message, and number its controls by the usual rule.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
@@ -25,6 +30,7 @@
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/qt/Widgets.h"
 #include "runtime/qt/controls/DeferredWidget.h"
+#include "runtime/qt/controls/SimpleComboBox.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RecordItems.h"
@@ -447,6 +453,60 @@ TEST_F(HostileRecordsTest, ListsLargerThanTheirWindowPaintWhatShowsOfThemFirst)
         ASSERT_GT(first.width(), 100);
         EXPECT_EQ(first, window->grab().toImage());
     }
+}
+
+// A caption of any kind, a window's title and an edit box's text are shown as
+// far as a label's would be, 8,192 bytes without a character cut in half, and
+// the record runs; so is a text that the program gives a combo box. Buttons
+// and frames keep their whole caption, as a label does; what a box or a title
+// holds is what it shows.
+TEST_F(HostileRecordsTest, CaptionsOfEveryKindAreShownAsFarAsALabelsAre)
+{
+    // 8,191 bytes, then a two-byte character across the bound.
+    const Text caption = Text(8191, 'A') + "\x82\xA0" + Text(100000, 'B');
+    const QString shown(8191, QLatin1Char('A'));
+    const Text held(8191, 'A');
+    struct Row {
+        const char* label;
+        std::int16_t kind;
+        std::uint16_t flags2;
+        std::function<QString(QWidget*)> widgetText;
+        Text readBack;
+    };
+    const Row rows[] = {
+        {"a button", 3, 0, [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }, caption},
+        {"an option", 4, 0, [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }, caption},
+        {"a check box", 5, 0, [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }, caption},
+        {"a frame", 6, 0, [](QWidget* w) { return qobject_cast<QGroupBox*>(w)->title(); }, caption},
+        {"an edit line", 7, 0, [](QWidget* w) { return qobject_cast<QLineEdit*>(w)->text(); }, held},
+        {"an edit area", 7, editFlag2::multiLine,
+         [](QWidget* w) { return qobject_cast<QPlainTextEdit*>(w)->toPlainText(); }, held},
+        {"a simple combo", 12, 0,
+         [](QWidget* w) { return dynamic_cast<SimpleComboBox*>(realWidget(w))->edit()->text(); }, held},
+        {"an editable drop-down combo", 12, comboFlag2::dropDown,
+         [](QWidget* w) { return qobject_cast<QComboBox*>(realWidget(w))->currentText(); }, held},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        // A combo box takes no caption from a record, only from the program.
+        const bool combo = row.kind == 12;
+        const Record record = formWithControls(1, [&](RecordWriter& w, int) {
+            w.create(row.kind, visible, row.flags2).tag(Tag::Name).string("C");
+            if (!combo)
+                w.tag(Tag::Caption).string(caption);
+        });
+        ASSERT_FALSE(load(record).failure.has_value());
+        if (combo)
+            runtime().setText("C", caption);
+        EXPECT_EQ(row.widgetText(widget("C")), shown);
+        EXPECT_EQ(runtime().text("C"), row.readBack);
+    }
+
+    SCOPED_TRACE("the form's title");
+    ASSERT_FALSE(load(formRecord([&caption](RecordWriter& w) { w.tag(Tag::Caption).string(caption); }))
+                     .failure.has_value());
+    EXPECT_EQ(widgetOf(form())->windowTitle(), shown);
+    EXPECT_EQ(form().caption(), held);
 }
 
 // Bounds that leave a form no client area are a window all the same, which
