@@ -28,6 +28,7 @@ constexpr std::int16_t pictureBox = kindNumber(ObjectKind::Picture);
 constexpr std::int16_t timer = kindNumber(ObjectKind::Timer);
 constexpr std::int16_t edit = kindNumber(ObjectKind::Edit);
 constexpr std::uint16_t multiLine = editFlag2::multiLine;
+constexpr std::uint16_t dropDownList = comboFlag2::dropDownList;
 // The main form has 22 controls of its own; a record may have 10,000.
 constexpr int mostAdded = 10000 - 22;
 constexpr std::uint16_t visible = controlFlag::visible;
@@ -65,11 +66,11 @@ RecordWriter pictureBoxes(int count, Tag tag, std::int16_t value)
     return w;
 }
 
-RecordWriter controls(int count, std::int16_t kind)
+RecordWriter controls(int count, std::int16_t kind, std::uint16_t flags2 = 0)
 {
     RecordWriter w(false);
     for (int i = 0; i < count; ++i)
-        w.create(kind, visible, 0);
+        w.create(kind, visible, flags2);
     return w;
 }
 
@@ -150,6 +151,17 @@ RecordWriter caption(const Text& text)
     return w;
 }
 
+// count labels, each in a face of its own that no system has.
+RecordWriter distinctFaces(int count)
+{
+    RecordWriter w(false);
+    for (int i = 0; i < count; ++i) {
+        w.create(8, visible, 0).tag(Tag::FontFace).string("Face " + std::to_string(i));
+        w.tag(Tag::Caption).string("A");
+    }
+    return w;
+}
+
 // One control of a kind, as large as bounds go.
 RecordWriter oneHuge(std::int16_t kind, std::uint16_t flags2 = 0)
 {
@@ -221,6 +233,10 @@ std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzze
         {"a title of 50 MB", [=] { return mainFormWith(caption(Text(50'000'000, 'A')), none); }},
         {most + " edit areas of 1 KB", [=] { return mainFormWith(none, captioned(mostAdded, edit, multiLine, 1024, 'A')); }},
         {most + " edit lines of 1 KB", [=] { return mainFormWith(none, captioned(mostAdded, edit, 0, 1024, 'A')); }},
+        {most + " drop-down lists", [=] { return mainFormWith(none, controls(mostAdded, combo, dropDownList)); }},
+        {most + " drop-down combos, editable and sorted",
+         [=] { return mainFormWith(none, controls(mostAdded, combo, comboFlag2::dropDown | comboFlag2::sorted)); }},
+        {most + " labels of distinct faces", [=] { return mainFormWith(none, distinctFaces(mostAdded)); }},
         {"no client area: 0 x 0", [=] { return mainFormWith(bounds(0, 0), none); }},
         {"no client area: -50 x -50", [=] { return mainFormWith(bounds(-50, -50), none); }},
         {"no client area: scale mode 6, 1 x 32767", [=] { return mainFormWith(mode6, none); }},

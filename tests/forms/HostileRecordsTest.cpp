@@ -455,6 +455,35 @@ TEST_F(HostileRecordsTest, ListsLargerThanTheirWindowPaintWhatShowsOfThemFirst)
     }
 }
 
+// Drop-down combo boxes, editable or not, are made as list boxes are: when they
+// first show, or when the program gives them a text. Until then each is a
+// plain widget, so thousands of hidden or covered ones cost little.
+TEST_F(HostileRecordsTest, DropDownCombosAreMadeWhenTheyFirstShowOrTakeAText)
+{
+    const Record record = formWithControls(
+        4,
+        [](RecordWriter& w, int i) {
+            const std::uint16_t shape = i % 2 ? comboFlag2::dropDown : comboFlag2::dropDownList;
+            w.create(12, i < 2 ? visible : hidden, shape).tag(Tag::Name).string("C" + std::to_string(i));
+            w.tag(Tag::Bounds).int16(std::int16_t(10 + 110 * i)).int16(10).int16(100).int16(20);
+        },
+        both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds(500, 200)));
+    ASSERT_FALSE(load(record).failure.has_value());
+    auto standIn = [this](int i) { return dynamic_cast<DeferredWidget*>(widget("C" + std::to_string(i))); };
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(standIn(i), nullptr) << i;
+        EXPECT_FALSE(standIn(i)->isMade()) << i;
+    }
+    (void)widgetOf(form())->grab();
+    EXPECT_TRUE(standIn(0)->isMade());
+    EXPECT_TRUE(standIn(1)->isMade());
+    EXPECT_FALSE(standIn(2)->isMade());
+    runtime().setText("C3", "x");
+    EXPECT_TRUE(standIn(3)->isMade());
+    EXPECT_EQ(runtime().text("C3"), "x");
+    EXPECT_EQ(qobject_cast<QComboBox*>(realWidget(standIn(3)))->currentText(), QStringLiteral("x"));
+}
+
 // A caption of any kind, a window's title and an edit box's text are shown as
 // far as a label's would be, 8,192 bytes without a character cut in half, and
 // the record runs; so is a text that the program gives a combo box. Buttons

@@ -1,5 +1,6 @@
 #include "runtime/qt/controls/DeferredWidget.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -39,6 +40,29 @@ void DeferredWidget::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         shown->render(&painter, part.topLeft(), QRegion(part));
     }
+}
+
+bool DeferredWidget::event(QEvent* event)
+{
+    // Keys sent to the stand-in itself are the real widget's: it takes the
+    // focus in the stand-in's place. A key that the real widget leaves goes
+    // on from it to the stand-in and the stand-in's parents, as any key does,
+    // and so once only.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        if (!forwarding_) {
+            forwarding_ = true;
+            QCoreApplication::sendEvent(real(), event);
+            forwarding_ = false;
+            event->accept();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QWidget::event(event);
 }
 
 void DeferredWidget::resizeEvent(QResizeEvent* event)
