@@ -213,12 +213,20 @@ std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzze
         {most + " lists", [=] { return mainFormWith(none, controls(mostAdded, list)); }},
         {most + " combos", [=] { return mainFormWith(none, controls(mostAdded, combo)); }},
         {most + " options, checks, lists, combos",
-         [=] { return mainFormWith(none, mixedControls(mostAdded, {option, check, list, combo})); }},
+         [=] {
+             return mainFormWith(none, mixedControls(mostAdded, {option, check, list, combo}));
+         }},
         {"20000 options, checks, lists, combos, refused",
-         [=] { return mainFormWith(none, mixedControls(20000, {option, check, list, combo})); }},
+         [=] {
+             return mainFormWith(none, mixedControls(20000, {option, check, list, combo}));
+         }},
         {"3000 of every kind, refused",
-         [=] { return mainFormWith(none, mixedControls(3000 * 16, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})); }},
-        {"20 buttons, 11776 bytes that do not decode", [=] { return mainFormWith(none, captionedButtons(20, '\xFF')); }},
+         [=] {
+             return mainFormWith(none,
+                                 mixedControls(3000 * 16, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+         }},
+        {"20 buttons, 11776 bytes that do not decode",
+         [=] { return mainFormWith(none, captionedButtons(20, '\xFF')); }},
         {"20 buttons, 11776 bytes of 0xA0", [=] { return mainFormWith(none, captionedButtons(20, '\xA0')); }},
         {"a list of 32767 x 32767", [=] { return mainFormWith(none, oneHuge(list)); }},
         {"a simple combo of 32767 x 32767", [=] { return mainFormWith(none, oneHuge(combo)); }},
@@ -231,7 +239,8 @@ std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzze
         {"an edit area of 50 MB", [=] { return mainFormWith(none, captioned(1, edit, multiLine, 50'000'000, 'A')); }},
         {"two edit lines of 50 MB", [=] { return mainFormWith(none, captioned(2, edit, 0, 50'000'000, 'A')); }},
         {"a title of 50 MB", [=] { return mainFormWith(caption(Text(50'000'000, 'A')), none); }},
-        {most + " edit areas of 1 KB", [=] { return mainFormWith(none, captioned(mostAdded, edit, multiLine, 1024, 'A')); }},
+        {most + " edit areas of 1 KB",
+         [=] { return mainFormWith(none, captioned(mostAdded, edit, multiLine, 1024, 'A')); }},
         {most + " edit lines of 1 KB", [=] { return mainFormWith(none, captioned(mostAdded, edit, 0, 1024, 'A')); }},
         {most + " drop-down lists", [=] { return mainFormWith(none, controls(mostAdded, combo, dropDownList)); }},
         {most + " drop-down combos, editable and sorted",

@@ -506,6 +506,12 @@ void hostileRecordRuns()
         report(label.c_str(), double(run.peakKilobytes) / 1024.0, "MB", "", ended);
     }
     report("slowest of them", slowest, "s", "<= 3", allEnded && slowest <= 3);
+    // The driver's type of 10 MB into the count box, which takes digits up to
+    // its length.
+    const std::string digits = "type EDIT1 " + std::string(10'000'000, '7') + "\ndump\n";
+    const ChildRun countBox = runChild(MINARIS_SCRIPT, digits);
+    report("type of 10 MB into the count box", countBox.seconds, "s", "<= 3",
+           countBox.exitCode == 0 && countBox.seconds <= 3);
     report("largest peak memory of them", double(largestKilobytes) / 1024.0, "MB", "<= 512",
            allEnded && largestKilobytes <= 512 * 1024);
 }

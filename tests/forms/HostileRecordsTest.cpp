@@ -532,8 +532,8 @@ TEST_F(HostileRecordsTest, CaptionsOfEveryKindAreShownAsFarAsALabelsAre)
     }
 
     SCOPED_TRACE("the form's title");
-    ASSERT_FALSE(load(formRecord([&caption](RecordWriter& w) { w.tag(Tag::Caption).string(caption); }))
-                     .failure.has_value());
+    ASSERT_FALSE(
+        load(formRecord([&caption](RecordWriter& w) { w.tag(Tag::Caption).string(caption); })).failure.has_value());
     EXPECT_EQ(widgetOf(form())->windowTitle(), shown);
     EXPECT_EQ(form().caption(), held);
 }
