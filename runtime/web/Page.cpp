@@ -27,6 +27,7 @@ EM_JS(void, minaris_create_window, (), { Module.page.createWindow(); });
 EM_JS(void, minaris_set_title, (const char* title), { Module.page.setTitle(UTF8ToString(title)); });
 EM_JS(void, minaris_resize_client, (int width, int height), { Module.page.resizeClient(width, height); });
 EM_JS(void, minaris_show, (), { Module.page.show(); });
+EM_JS(void, minaris_set_minimized, (int minimized), { Module.page.setMinimized(!!minimized); });
 EM_JS(double, minaris_pixel_ratio, (), { return Module.page.ratio(); });
 EM_JS(void, minaris_paint, (int id, const unsigned char* pixels, int width, int height), {
     if (id) {
@@ -115,6 +116,30 @@ EM_JS(char*, minaris_browser_languages, (), {
 });
 EM_JS(void, minaris_refuse, (const char* text), { Module.page.refuse(UTF8ToString(text)); });
 EM_JS(void, minaris_ended, (const char* text), { Module.page.ended(UTF8ToString(text)); });
+EM_JS(int, minaris_scripted, (), { return Module.page.scripted ? 1 : 0; });
+EM_JS(char*, minaris_script_text, (), { return minarisNewString(Module['scriptRun'].text); });
+EM_JS(char*, minaris_script_option, (const char* name), {
+    var value = (Module['scriptRun'].options || {})[UTF8ToString(name)];
+    return minarisNewString(value === undefined || value === null ? "" : String(value));
+});
+EM_JS(int, minaris_has_script_option, (const char* name), {
+    var value = (Module['scriptRun'].options || {})[UTF8ToString(name)];
+    return value === undefined || value === null ? 0 : 1;
+});
+EM_JS(void, minaris_script_output, (const char* piece, int size), {
+    Module.page.scriptOutput(UTF8ArrayToString(HEAPU8, piece, size));
+});
+EM_JS(void, minaris_script_failure, (const char* text), { Module.page.scriptFailure(UTF8ToString(text)); });
+EM_JS(void, minaris_script_done, (int code), { Module.page.scriptDone(code); });
+EM_JS(void, minaris_script_click, (int id, int twice), { Module.page.scriptClick(id, !!twice); });
+EM_JS(void, minaris_script_type, (int id, const char* text), { Module.page.scriptType(id, UTF8ToString(text)); });
+EM_JS(void, minaris_script_paste, (int id, const char* text), { Module.page.scriptPaste(id, UTF8ToString(text)); });
+EM_JS(void, minaris_script_clear, (int id), { Module.page.scriptClear(id); });
+EM_JS(void, minaris_script_key, (unsigned key, unsigned modifiers), { Module.page.scriptKey(key >>> 0, modifiers >>> 0); });
+EM_JS(int, minaris_shot, (const char* file), { return Module.page.shot(UTF8ToString(file)); });
+EM_JS(int, minaris_clipboard_has_text, (), { return Module.page.clipboard.text === null ? 0 : 1; });
+EM_JS(char*, minaris_clipboard_text, (), { return minarisNewString(Module.page.clipboard.text || ""); });
+EM_JS(char*, minaris_clipboard_formats, (), { return minarisNewString(Module.page.clipboard.formats.join('\n')); });
 // clang-format on
 
 namespace minaris::page {
@@ -132,6 +157,7 @@ void createWindow() { minaris_create_window(); }
 void setTitle(const std::string& title) { minaris_set_title(title.c_str()); }
 void resizeClient(int width, int height) { minaris_resize_client(width, height); }
 void show() { minaris_show(); }
+void setMinimized(bool minimized) { minaris_set_minimized(minimized); }
 double pixelRatio() { return minaris_pixel_ratio(); }
 void paint(int id, const unsigned char* pixels, int width, int height) { minaris_paint(id, pixels, width, height); }
 void painted() { minaris_painted(); }
@@ -193,5 +219,22 @@ bool hasParameter(const std::string& name) { return minaris_has_parameter(name.c
 std::string browserLanguages() { return taken(minaris_browser_languages()); }
 void refuse(const std::string& text) { minaris_refuse(text.c_str()); }
 void ended(const std::string& text) { minaris_ended(text.c_str()); }
+
+bool scripted() { return minaris_scripted() != 0; }
+std::string scriptText() { return taken(minaris_script_text()); }
+std::string scriptOption(const std::string& name) { return taken(minaris_script_option(name.c_str())); }
+bool hasScriptOption(const std::string& name) { return minaris_has_script_option(name.c_str()) != 0; }
+void scriptOutput(std::string_view piece) { minaris_script_output(piece.data(), int(piece.size())); }
+void scriptFailure(const std::string& text) { minaris_script_failure(text.c_str()); }
+void scriptDone(int exitCode) { minaris_script_done(exitCode); }
+void scriptClick(int id, bool twice) { minaris_script_click(id, twice); }
+void scriptType(int id, const std::string& text) { minaris_script_type(id, text.c_str()); }
+void scriptPaste(int id, const std::string& text) { minaris_script_paste(id, text.c_str()); }
+void scriptClear(int id) { minaris_script_clear(id); }
+void scriptKey(unsigned key, unsigned modifiers) { minaris_script_key(key, modifiers); }
+bool shot(const std::string& file) { return minaris_shot(file.c_str()) != 0; }
+bool clipboardHasText() { return minaris_clipboard_has_text() != 0; }
+std::string clipboardText() { return taken(minaris_clipboard_text()); }
+std::string clipboardFormats() { return taken(minaris_clipboard_formats()); }
 
 }  // namespace minaris::page

@@ -3,6 +3,7 @@
 // of the page's glue (page/glue.js, Module.page). Strings go both ways in
 // UTF-8. Only Page.cpp includes emscripten's headers.
 #include <string>
+#include <string_view>
 
 namespace minaris::page {
 
@@ -27,6 +28,8 @@ void createWindow();
 void setTitle(const std::string& title);
 void resizeClient(int width, int height);
 void show();
+// The form's box put away, with a button on the page that restores it.
+void setMinimized(bool minimized);
 double pixelRatio();
 // An RGBA picture of the display's pixels, into the form's canvas (id 0) or
 // a picture box's.
@@ -82,5 +85,27 @@ std::string browserLanguages();
 // A clear message on the page in place of the game.
 void refuse(const std::string& text);
 void ended(const std::string& text);
+
+// A run of minaris.runScript: its script, its options ("language",
+// "problem"; empty when not given), its lines and its end.
+bool scripted();
+std::string scriptText();
+std::string scriptOption(const std::string& name);
+bool hasScriptOption(const std::string& name);
+void scriptOutput(std::string_view piece);
+void scriptFailure(const std::string& text);
+void scriptDone(int exitCode);
+// The script's input, as DOM events on the elements.
+void scriptClick(int id, bool twice);
+void scriptType(int id, const std::string& text);
+void scriptPaste(int id, const std::string& text);
+void scriptClear(int id);
+void scriptKey(unsigned key, unsigned modifiers);
+bool shot(const std::string& file);
+// The clipboard as the page keeps it: its text (none when it holds none)
+// and its formats.
+bool clipboardHasText();
+std::string clipboardText();
+std::string clipboardFormats();  // one a line
 
 }  // namespace minaris::page

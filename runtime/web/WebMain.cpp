@@ -17,6 +17,7 @@
 #include "runtime/web/Page.h"
 #include "runtime/web/WebFonts.h"
 #include "runtime/web/WebPlatform.h"
+#include "runtime/web/WebScript.h"
 
 namespace {
 
@@ -70,6 +71,13 @@ std::string runtimeErrorText(const Translations& translations, const RuntimeErro
 int main()
 {
     Translations& translations = webTranslations();
+    // A run of minaris.runScript takes its language from its options as
+    // minaris-script takes it from --language, else as the page does.
+    if (page::scripted()) {
+        if (!page::hasScriptOption("language"))
+            chooseLanguage(translations);
+        return runScriptedGame();
+    }
     chooseLanguage(translations);
 
     // ?problem=218954367 starts with that problem; a board that is none is

@@ -5,7 +5,6 @@
 
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
-#include "runtime/SystemMenuItems.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/web/WebControls.h"
@@ -325,11 +324,42 @@ void WebWindow::announce(const Text& text) { page::announce(webPlatform().transl
 
 void WebWindow::announceShown(const std::string& text) { page::announce(text); }
 
+std::vector<SystemMenuItem> WebWindow::systemMenuItemsNow() const
+{
+    return systemMenuItems(form_.copyMenu(), form_.scaleMode(), {minimized_, false, false});
+}
+
 std::string WebWindow::systemMenuJson() const
 {
     std::string json;
-    addSystemItems(json, systemMenuItems(form_.copyMenu(), form_.scaleMode(), {}));
+    addSystemItems(json, systemMenuItemsNow());
     return json;
+}
+
+void WebWindow::closeByPlayer()
+{
+    form_.raise(EventKind::QueryClose);
+    form_.raise(EventKind::End);
+    if (&form_ == form_.runtime().mainForm())
+        form_.runtime().noteMainWindowClosed();
+}
+
+void WebWindow::resizeByPlayer(int width, int height)
+{
+    size_ = {std::clamp(width, 0, 4096), std::clamp(height, 0, 4096)};
+    page::resizeClient(size_.width, size_.height);
+    if (form_.surface())
+        showSurfaceOn(0, form_.surface());
+    form_.frame().layOut();
+    form_.raise(EventKind::Resize);
+}
+
+void WebWindow::setMinimized(bool minimized)
+{
+    if (minimized == minimized_)
+        return;
+    minimized_ = minimized;
+    page::setMinimized(minimized);
 }
 
 std::string WebWindow::commandMenuJson() const
@@ -408,12 +438,9 @@ void WebWindow::menuChosen(int which, int number)
 void WebWindow::runSystemCommand(int command)
 {
     switch (SystemCommand(command)) {
-    case SystemCommand::Close:
-        form_.raise(EventKind::QueryClose);
-        form_.raise(EventKind::End);
-        if (&form_ == form_.runtime().mainForm())
-            form_.runtime().noteMainWindowClosed();
-        break;
+    case SystemCommand::Close: closeByPlayer(); break;
+    case SystemCommand::Minimize: setMinimized(true); break;
+    case SystemCommand::Restore: setMinimized(false); break;
     case SystemCommand::CopyText: {
         std::string text;
         bool first = true;
@@ -433,8 +460,8 @@ void WebWindow::runSystemCommand(int command)
                           picture.height);
         break;
     }
-    // A page's box is where the page puts it: it is not moved, sized,
-    // minimised or maximised.
+    // A page's box is where the page puts it: it is not moved, sized or
+    // maximised.
     default: break;
     }
 }
@@ -449,7 +476,7 @@ WebWindow::Choice WebWindow::chooseSystemCommand(const std::string& text)
             ? &item
             : nullptr;
     };
-    const std::vector<SystemMenuItem> items = systemMenuItems(form_.copyMenu(), form_.scaleMode(), {});
+    const std::vector<SystemMenuItem> items = systemMenuItemsNow();
     const SystemMenuItem* found = findItem(items, visit);
     if (!found)
         return Choice::Unknown;

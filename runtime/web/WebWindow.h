@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/SystemMenuItems.h"
 #include "runtime/platform/WindowPeer.h"
 #include "runtime/web/Page.h"
 #include "runtime/web/WebFonts.h"
@@ -70,14 +71,24 @@ public:
 
     Form& form() { return form_; }
 
-private:
+    // The program's commands as the menu holds them, separators included.
     struct Command {
         bool separator = false;
         std::string text;
-        std::vector<std::string> keys;  // as shown
+        std::vector<std::string> keys;  // in Qt's portable text
         bool enabled = true;
         std::function<void()> handler;
     };
+    const std::vector<Command>& commands() const { return commands_; }
+    std::vector<SystemMenuItem> systemMenuItemsNow() const;
+
+    // What the player does to the window itself: closes it, sizes its client
+    // area, minimises it (the form's box is put away until it is restored).
+    void closeByPlayer();
+    void resizeByPlayer(int width, int height);
+    void setMinimized(bool minimized);
+
+private:
     int addKey(const std::string& chord, std::function<void()> action, int focus = 0, int control = 0,
                bool leftToText = false);
     void runCommand(std::size_t index);
@@ -88,6 +99,7 @@ private:
     WebLook look_;
     PixelSize size_;
     bool enabled_ = true;
+    bool minimized_ = false;
     std::map<int, std::function<void()>> keys_;
     std::vector<Command> commands_;
     std::vector<MenuItem> menuBar_;

@@ -4,6 +4,15 @@
 // player did. The C++ side (runtime/web/) calls these through Module.page and
 // takes the player's doings from the queue in its wait, so that no handler of
 // the game ever runs inside a DOM event.
+// A string of the page as the C++ side takes it: UTF-8 in memory made with
+// malloc, which the taker frees.
+function minarisNewString(text) {
+  var size = lengthBytesUTF8(text) + 1;
+  var into = _malloc(size);
+  stringToUTF8(text, into, size);
+  return into;
+}
+
 Module['page'] = (function () {
   'use strict';
   var page = {};
@@ -16,6 +25,11 @@ Module['page'] = (function () {
   var canvas = null;
   var scale = 1;               // the form's box scaled to the viewport
   var ended = false;
+  // A run of minaris.runScript: its own instance, its form in a stage of its
+  // own off the page, its clipboard kept here rather than the system's.
+  var scripted = !!Module['scriptRun'];
+  page.scripted = scripted;
+  page.clipboard = { text: null, formats: [] };
 
   // The kinds of queued doings, as runtime/web/PageEvents.h numbers them.
   var Event = { Peer: 1, Form: 2, Key: 3, Menu: 4, Ratio: 5, Script: 6 };
@@ -56,7 +70,10 @@ Module['page'] = (function () {
     return new Promise(function (resolve) { turns.push(resolve); channel.port2.postMessage(0); });
   };
 
-  function stage() { return document.getElementById('minaris-stage') || document.body; }
+  function stage() {
+    if (scripted) return Module['scriptRun'].stage;
+    return document.getElementById('minaris-stage') || document.body;
+  }
 
   // The form's own area: pointer doings that no control took.
   function ownArea(event) { return event.target === formBox || event.target === canvas; }
@@ -112,12 +129,17 @@ Module['page'] = (function () {
     formBox.addEventListener('blur', function () { push(Event.Form, 0, FormEvent.KillFocus); });
     document.addEventListener('keydown', onKey, true);
     stage().appendChild(formBox);
-    watchRatio();
-    window.addEventListener('resize', fitToViewport);
+    if (!scripted) {
+      watchRatio();
+      window.addEventListener('resize', fitToViewport);
+    }
     return 0;
   };
 
   page.setTitle = function (title) {
+    page.title = title;
+    if (formBox) formBox.setAttribute('aria-label', title);
+    if (scripted) return;
     var heading = document.getElementById('minaris-title');
     if (heading) heading.textContent = title;
     document.title = title;
@@ -137,6 +159,16 @@ Module['page'] = (function () {
     document.body.classList.add('minaris-running');
   };
 
+  page.setMinimized = function (minimized) {
+    formBox.classList.toggle('minaris-minimized', minimized);
+    if (scripted) return;
+    var restore = document.getElementById('minaris-restore');
+    if (restore) {
+      restore.hidden = !minimized;
+      restore.onclick = function () { push(Event.Menu, 0, 0); };
+    }
+  };
+
   // On a narrow screen the form is scaled whole to the viewport's width, so
   // that nothing scrolls sideways; its canvas then holds as many of the
   // display's pixels as the scale shows, so lines stay sharp.
@@ -145,7 +177,7 @@ Module['page'] = (function () {
     var width = parseInt(formBox.style.width, 10) || 1;
     var height = parseInt(formBox.style.height, 10) || 1;
     var room = document.documentElement.clientWidth - 16;
-    var next = Math.min(1, room / width);
+    var next = scripted ? 1 : Math.min(1, room / width);
     if (!(next > 0)) next = 1;
     var box = stage();
     formBox.style.transform = next < 1 ? 'scale(' + next + ')' : '';
@@ -491,8 +523,15 @@ Module['page'] = (function () {
     return -1;
   }
 
+  // Keys go to the form whose element has the focus, or, for the page's own
+  // game, to it wherever else the page's focus is.
+  function keysForThisForm(target) {
+    if (formBox.contains(target) || (menu && menu.contains(target))) return true;
+    if (scripted) return false;
+    return !(target && target.closest && target.closest('.minaris-script-stage'));
+  }
   function onKey(event) {
-    if (ended || !formBox || menuOpen() || dialogOpen()) return;
+    if (ended || !formBox || !keysForThisForm(event.target) || menuOpen() || dialogOpen()) return;
     var handle = keyFor(chordOf(event));
     if (handle < 0) return;
     event.preventDefault();
@@ -521,7 +560,7 @@ Module['page'] = (function () {
     var returnFocus = document.activeElement;
     menu = build(items, which, name);
     menu.returnFocus = returnFocus;
-    document.body.appendChild(menu);
+    (scripted ? stage() : document.body).appendChild(menu);
     var width = menu.offsetWidth, height = menu.offsetHeight;
     var left = Math.max(0, Math.min(x, window.innerWidth - width - 2));
     var top = Math.max(0, Math.min(y, window.innerHeight - height - 2));
@@ -589,9 +628,8 @@ Module['page'] = (function () {
     });
     return list;
   }
-  document.addEventListener('pointerdown', function (e) {
-    if (menu && !menu.contains(e.target)) closeMenu();
-  }, true);
+  function outsideMenu(e) { if (menu && !menu.contains(e.target)) closeMenu(); }
+  document.addEventListener('pointerdown', outsideMenu, true);
 
   // ---- The message box ----
   function dialogOpen() { var d = document.getElementById('minaris-dialog'); return !!(d && d.open); }
@@ -622,6 +660,7 @@ Module['page'] = (function () {
 
   // ---- The live region, the clipboard, the beep ----
   page.announce = function (text) {
+    if (scripted) { page.lastNews = text; return; }
     var region = document.getElementById('minaris-news');
     if (!region || !text) return;
     // The same news twice is news again.
@@ -632,6 +671,8 @@ Module['page'] = (function () {
   page.clipboardText = null;
   page.copyText = function (text) {
     page.clipboardText = text;
+    page.clipboard = { text: text, formats: ['text/plain'] };
+    if (scripted) return;
     var fallback = function () {
       var area = document.createElement('textarea');
       area.value = text;
@@ -653,6 +694,8 @@ Module['page'] = (function () {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4);
     picture.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
     page.clipboardPicture = picture.toDataURL('image/png');
+    page.clipboard = { text: null, formats: ['image/png'] };
+    if (scripted) return;
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === 'undefined') return;
     picture.toBlob(function (blob) {
       if (blob) navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })]).catch(function () {});
@@ -698,9 +741,17 @@ Module['page'] = (function () {
     }
     document.body.classList.add('minaris-refused');
   };
+  page.dispose = function () {
+    ended = true;
+    closeMenu();
+    document.removeEventListener('keydown', onKey, true);
+    document.removeEventListener('pointerdown', outsideMenu, true);
+    window.removeEventListener('resize', fitToViewport);
+  };
   page.ended = function (text) {
     ended = true;
     closeMenu();
+    if (scripted) return;
     if (formBox) formBox.classList.add('minaris-ended');
     page.refuse(text);
   };
@@ -723,6 +774,183 @@ Module['page'] = (function () {
   page.element = function (id) { return id ? elements[id] : formBox; };
   page.formBox = function () { return formBox; };
 
+  // ---- The script driver's input: real DOM events on the controls ----
+  function centreOf(element) {
+    var r = element.getBoundingClientRect();
+    return { clientX: r.left + r.width / 2, clientY: r.top + r.height / 2 };
+  }
+  function mouse(element, type, detail) {
+    var at = centreOf(element);
+    var init = { bubbles: true, cancelable: true, view: window, button: 0, buttons: type === 'mousedown' ? 1 : 0,
+                 detail: detail || 1, clientX: at.clientX, clientY: at.clientY };
+    return element.dispatchEvent(new MouseEvent(type, init));
+  }
+  function target(element) { return element.input || element; }
+  page.scriptClick = function (id, twice) {
+    var element = elements[id];
+    if (!element || element.hidden) return;
+    var hit = target(element);
+    mouse(hit, 'mousedown', 1);
+    if (hit.focus && !hit.disabled && hit.tabIndex !== undefined && hit.tagName !== 'DIV') hit.focus();
+    mouse(hit, 'mouseup', 1);
+    // A disabled control takes no click, as on the desktop.
+    if (!hit.disabled) mouse(hit, 'click', 1);
+    if (!twice) return;
+    mouse(hit, 'mousedown', 2);
+    mouse(hit, 'mouseup', 2);
+    if (!hit.disabled) mouse(hit, 'click', 2);
+    mouse(hit, 'dblclick', 2);
+  };
+  // The name and code of a key as a keyboard event gives them, for Qt's key
+  // numbers.
+  var namedKeys = { 0x01000000: ['Escape', 'Escape'], 0x01000001: ['Tab', 'Tab'], 0x01000003: ['Backspace', 'Backspace'],
+                    0x01000004: ['Enter', 'Enter'], 0x01000005: ['Enter', 'NumpadEnter'], 0x01000006: ['Insert', 'Insert'],
+                    0x01000007: ['Delete', 'Delete'], 0x01000010: ['Home', 'Home'], 0x01000011: ['End', 'End'],
+                    0x01000012: ['ArrowLeft', 'ArrowLeft'], 0x01000013: ['ArrowUp', 'ArrowUp'],
+                    0x01000014: ['ArrowRight', 'ArrowRight'], 0x01000015: ['ArrowDown', 'ArrowDown'],
+                    0x01000016: ['PageUp', 'PageUp'], 0x01000017: ['PageDown', 'PageDown'],
+                    0x01000055: ['ContextMenu', 'ContextMenu'], 0x20: [' ', 'Space'] };
+  function keyOf(key, shift) {
+    if (namedKeys[key]) return namedKeys[key];
+    if (key >= 0x01000030 && key <= 0x01000052) return ['F' + (key - 0x01000030 + 1), 'F' + (key - 0x01000030 + 1)];
+    var c = String.fromCharCode(key);
+    if (key >= 0x41 && key <= 0x5A) return [shift ? c : c.toLowerCase(), 'Key' + c];
+    if (key >= 0x30 && key <= 0x39) return [c, 'Digit' + c];
+    return [c, ''];
+  }
+  // Where the keyboard's keys go now: an open menu's item, the focus within
+  // the form, or the form itself.
+  function keyTarget() {
+    var focus = document.activeElement;
+    if (menu) return menu.contains(focus) ? focus : menu;
+    if (focus && formBox.contains(focus)) return focus;
+    return formBox;
+  }
+  function insert(element, text) {
+    if (!isTextField(element)) return;
+    if (element.digitsOnly && /[^0-9]/.test(text)) return;
+    if (!document.execCommand('insertText', false, text)) {
+      var start = element.selectionStart, end = element.selectionEnd;
+      element.value = element.value.substring(0, start) + text + element.value.substring(end);
+      element.setSelectionRange(start + text.length, start + text.length);
+      element.dispatchEvent(new Event('input', { bubbles: true }));
+    }
+  }
+  // A chord pressed and released; what no one took does what the element
+  // would do with it: a character typed into a field, a button or a menu
+  // item pressed, a field's character deleted.
+  function pressChord(key, modifiers, typed) {
+    var shift = !!(modifiers & 0x02000000);
+    var names = keyOf(key, shift);
+    var init = { bubbles: true, cancelable: true, view: window, key: typed !== undefined ? typed : names[0], code: names[1],
+                 shiftKey: shift, ctrlKey: !!(modifiers & 0x04000000), altKey: !!(modifiers & 0x08000000),
+                 metaKey: !!(modifiers & 0x10000000) };
+    var element = keyTarget();
+    var taken = !element.dispatchEvent(new KeyboardEvent('keydown', init));
+    if (!taken) {
+      var plain = !init.ctrlKey && !init.altKey && !init.metaKey;
+      var pressable = element.tagName === 'BUTTON' || element.getAttribute('role') === 'menuitem';
+      if (pressable && (init.key === 'Enter' || init.key === ' ')) element.click();
+      else if (isTextField(element) && plain && init.key.length === 1) insert(element, init.key);
+      else if (isTextField(element) && init.key === 'Backspace') document.execCommand('delete');
+      else if (isTextField(element) && init.key === 'Delete') document.execCommand('forwardDelete');
+      else if (isTextField(element) && init.ctrlKey && init.code === 'KeyA') element.select();
+      else if (isTextField(element) && init.ctrlKey && init.code === 'KeyV' && page.clipboard.text !== null)
+        document.execCommand('insertText', false, page.clipboard.text);
+    }
+    element.dispatchEvent(new KeyboardEvent('keyup', init));
+  }
+  page.scriptKey = function (key, modifiers) { pressChord(key, modifiers); };
+  function focusAndSelect(id) {
+    var element = elements[id];
+    if (!element) return null;
+    element.focus();
+    pressChord(0x41, 0x04000000);
+    return element;
+  }
+  page.scriptType = function (id, text) {
+    if (!focusAndSelect(id)) return;
+    Array.from(text).forEach(function (c) {
+      var code = c.toUpperCase().charCodeAt(0);
+      pressChord(/[0-9A-Za-z ]/.test(c) ? code : 0, 0, c);
+    });
+  };
+  page.scriptPaste = function (id, text) {
+    if (!focusAndSelect(id)) return;
+    page.clipboard = { text: text, formats: ['text/plain'] };
+    pressChord(0x56, 0x04000000);
+  };
+  page.scriptClear = function (id) {
+    if (focusAndSelect(id)) pressChord(0x01000007, 0);
+  };
+
+  // The form's area as a picture: its drawings, and each control shown as
+  // its box in its colours with its text in its font. Written as a PNG into
+  // the module's file system at the path given, and kept as a data URL in
+  // Module.shots.
+  page.shot = function (file) {
+    var width = Math.max(1, formBox.offsetWidth), height = Math.max(1, formBox.offsetHeight);
+    var picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    var context = picture.getContext('2d');
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, width, height);
+    if (canvas.width && canvas.height) context.drawImage(canvas, 0, 0, width, height);
+    var box = formBox.getBoundingClientRect();
+    Array.prototype.forEach.call(formBox.querySelectorAll('.minaris-control'), function (element) {
+      if (element.hidden || element.tagName === 'CANVAS') return;
+      var r = element.getBoundingClientRect();
+      var style = getComputedStyle(element);
+      var x = r.left - box.left, y = r.top - box.top;
+      context.fillStyle = style.backgroundColor;
+      context.fillRect(x, y, r.width, r.height);
+      if (element.tagName === 'BUTTON' || element.tagName === 'INPUT') {
+        context.strokeStyle = '#808080';
+        context.strokeRect(x + 0.5, y + 0.5, r.width - 1, r.height - 1);
+      }
+      var text = element.tagName === 'INPUT' ? element.value : (element.textPart ? element.textPart.textContent : '');
+      if (!text) return;
+      context.save();
+      context.beginPath();
+      context.rect(x, y, r.width, r.height);
+      context.clip();
+      context.font = style.font;
+      context.fillStyle = style.color;
+      context.textBaseline = element.tagName === 'DIV' ? 'top' : 'middle';
+      var stretch = (element.stretch || 100) / 100;
+      var measured = context.measureText(text).width * stretch;
+      var left = element.tagName === 'BUTTON' || element.classList.contains('minaris-centre') ? x + (r.width - measured) / 2
+               : element.classList.contains('minaris-right') ? x + r.width - measured : x + (element.tagName === 'INPUT' ? 3 : 0);
+      context.translate(left, element.tagName === 'DIV' ? y : y + r.height / 2);
+      context.scale(stretch, 1);
+      text.split('\n').forEach(function (line, i) { context.fillText(line, 0, i * parseInt(style.fontSize, 10) * 1.2); });
+      context.restore();
+    });
+    var url = picture.toDataURL('image/png');
+    Module.shots = Module.shots || {};
+    Module.shots[file] = url;
+    try {
+      var binary = atob(url.substring(url.indexOf(',') + 1));
+      var bytes = new Uint8Array(binary.length);
+      for (var i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+      var slash = file.lastIndexOf('/');
+      if (slash > 0) FS.mkdirTree(file.substring(0, slash));
+      FS.writeFile(file, bytes);
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  };
+
+  // The script's lines and its end, for minaris.runScript.
+  page.scriptOutput = function (text) { Module['scriptRun'].output.push(text); };
+  page.scriptFailure = function (text) { Module['scriptRun'].failure = text; };
+  page.scriptDone = function (code) {
+    page.dispose();
+    var run = Module['scriptRun'];
+    setTimeout(function () { run.done(code); }, 0);
+  };
   return page;
 })();
 

@@ -52,5 +52,41 @@
     });
   }
 
+  // The lines that minaris-script prints for the script, each ending "\n";
+  // options {language, problem} as its --language and --problem. Each run is
+  // a fresh instance of the module, as each desktop run is a fresh program,
+  // its form in a stage of its own off the page. A script that the driver
+  // refuses rejects with the driver's line on standard error.
+  var runs = Promise.resolve();
+  api.runScript = function (text, options) {
+    var run = function () {
+      return new Promise(function (resolve, reject) {
+        var stage = document.createElement('div');
+        stage.className = 'minaris-script-stage';
+        stage.setAttribute('aria-hidden', 'true');
+        document.body.appendChild(stage);
+        var scriptRun = { text: String(text), options: options || {}, stage: stage, output: [], failure: null };
+        var instance = null;
+        scriptRun.done = function (code) {
+          stage.remove();
+          api.shots = instance && instance.shots ? instance.shots : {};
+          if (scriptRun.failure !== null && code === 2) reject(new Error(scriptRun.failure));
+          else resolve(scriptRun.output.join(''));
+        };
+        createMinaris({
+          scriptRun: scriptRun,
+          preRun: [function (module) { instance = module; }],
+          onLoadError: function (error) { stage.remove(); reject(error); },
+          print: function (line) { console.log(line); },
+          printErr: function (line) { console.warn(line); }
+        }).catch(function (error) { stage.remove(); reject(error); });
+      });
+    };
+    // One run at a time: each takes the page's keyboard focus for its keys.
+    var result = runs.then(run, run);
+    runs = result.catch(function () {});
+    return result;
+  };
+
   window.minaris = api;
 })();
