@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "runtime/web/Page.h"
+#include "runtime/web/PageTime.h"
 #include "runtime/web/WebControls.h"
 #include "runtime/web/WebDrawing.h"
 #include "runtime/web/WebWindow.h"
@@ -54,6 +55,7 @@ void dispatch(const page::Event& event)
 
 void handleQueued()
 {
+    page::readClock();
     for (page::Event event = page::takeEvent(); event.kind != page::EventKind::None; event = page::takeEvent())
         dispatch(event);
     paintMarkedSurfaces();
