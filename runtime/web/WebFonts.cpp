@@ -11,10 +11,11 @@ namespace minaris {
 
 namespace {
 
-// The page's fonts (the served subsets are named so) and the system's IPA
-// faces of the same design.
-const char* const proportionalFamilies = "\"IPAPGothic\", \"IPA Pゴシック\", sans-serif";
-const char* const fixedFamilies = "\"IPAGothic\", \"IPAゴシック\", monospace";
+// The site's fonts, as the build names their families, then the system's
+// IPA faces, of the same design.
+const char* const proportionalFamilies =
+    "\"" MINARIS_WEB_FONT_PGOTHIC "\", \"IPAPGothic\", \"IPA Pゴシック\", sans-serif";
+const char* const fixedFamilies = "\"" MINARIS_WEB_FONT_GOTHIC "\", \"IPAGothic\", \"IPAゴシック\", monospace";
 
 bool isFixedFace(const std::string& face)
 {
