@@ -44,6 +44,7 @@ EM_JS(void, minaris_painted, (), { requestAnimationFrame(function () { Module.pa
 EM_JS(int, minaris_create_control, (int shape, int parent, int visible, int enabled, int options), {
     return Module.page.createControl(shape, parent, !!visible, !!enabled, options);
 });
+EM_JS(void, minaris_set_control_name, (int id, const char* name), { Module.page.setControlName(id, UTF8ToString(name)); });
 EM_JS(void, minaris_destroy_control, (int id), { Module.page.destroyControl(id); });
 EM_JS(void, minaris_set_bounds, (int id, int left, int top, int width, int height), {
     Module.page.setBounds(id, left, top, width, height);
@@ -166,6 +167,7 @@ int createControl(int shape, int parent, bool visible, bool enabled, int options
     return minaris_create_control(shape, parent, visible, enabled, options);
 }
 void destroyControl(int id) { minaris_destroy_control(id); }
+void setControlName(int id, const std::string& name) { minaris_set_control_name(id, name.c_str()); }
 void setBounds(int id, int left, int top, int width, int height) { minaris_set_bounds(id, left, top, width, height); }
 void setEnabled(int id, bool enabled) { minaris_set_enabled(id, enabled); }
 void setColors(int id, const std::string& text, const std::string& back)

@@ -38,6 +38,8 @@ void painted();
 
 int createControl(int shape, int parent, bool visible, bool enabled, int options);
 void destroyControl(int id);
+// The element's data-control attribute: its control's name.
+void setControlName(int id, const std::string& name);
 void setBounds(int id, int left, int top, int width, int height);
 void setEnabled(int id, bool enabled);
 void setColors(int id, const std::string& text, const std::string& back);

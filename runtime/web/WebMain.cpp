@@ -72,12 +72,11 @@ int main()
 {
     Translations& translations = webTranslations();
     // A run of minaris.runScript takes its language from its options as
-    // minaris-script takes it from --language, else as the page does.
-    if (page::scripted()) {
-        if (!page::hasScriptOption("language"))
-            chooseLanguage(translations);
+    // minaris-script takes it from --language; without one it is the texts'
+    // own, Japanese, wherever the page is opened, so that the same script
+    // gives the same lines in every browser.
+    if (page::scripted())
         return runScriptedGame();
-    }
     chooseLanguage(translations);
 
     // ?problem=218954367 starts with that problem; a board that is none is

@@ -194,6 +194,12 @@ void WebWindow::resizeClient(PixelSize size, bool)
 
 void WebWindow::show(const WindowStart&)
 {
+    // Each control's element carries its control's name, for whoever reads
+    // the page (its tests among them).
+    for (const auto& control : form_.controls()) {
+        if (const int id = elementOf(control->peer()))
+            page::setControlName(id, utf8FromCp932(control->name()));
+    }
     page::show();
     if (form_.surface())
         showSurfaceOn(0, form_.surface());

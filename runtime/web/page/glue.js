@@ -342,6 +342,7 @@ Module['page'] = (function () {
     if (element.parentNode) element.parentNode.removeChild(element);
     elements[id] = null;
   };
+  page.setControlName = function (id, name) { if (elements[id]) elements[id].dataset.control = name; };
   page.setBounds = function (id, left, top, width, height) {
     var s = elements[id].style;
     s.left = left + 'px';
