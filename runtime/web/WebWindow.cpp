@@ -9,6 +9,7 @@
 #include "runtime/text/Cp932.h"
 #include "runtime/web/WebControls.h"
 #include "runtime/web/WebDrawing.h"
+#include "runtime/web/PageChord.h"
 #include "runtime/web/WebPlatform.h"
 
 namespace minaris {
@@ -46,14 +47,6 @@ std::string jsonString(const std::string& text)
         }
     }
     return json + "\"";
-}
-
-std::string upper(std::string_view text)
-{
-    std::string result(text);
-    for (char& c : result)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return result;
 }
 
 // The system menu's commands numbered as the page hands them back.
@@ -98,53 +91,6 @@ const Item* findItem(const std::vector<Item>& items, Visit visit)
 }
 
 }  // namespace
-
-std::string pageChord(std::string_view portable)
-{
-    // A sequence of several chords ("Ctrl+K, Ctrl+C") keeps only its first
-    // here: the page takes one chord a key.
-    const std::size_t comma = portable.find(", ");
-    if (comma != std::string_view::npos)
-        portable = portable.substr(0, comma);
-    int bits = 0;
-    std::string key;
-    std::string_view rest = portable;
-    while (!rest.empty()) {
-        std::size_t plus = rest.find('+');
-        // "Ctrl++" names the plus key.
-        if (plus == 0)
-            plus = rest.size() > 1 && rest[1] == '+' ? 1 : std::string_view::npos;
-        const std::string part = upper(rest.substr(0, plus));
-        if (plus == std::string_view::npos) {
-            key = part;
-            break;
-        }
-        if (part == "CTRL")
-            bits |= 1;
-        else if (part == "SHIFT")
-            bits |= 2;
-        else if (part == "ALT")
-            bits |= 4;
-        else if (part == "META")
-            bits |= 8;
-        else
-            return {};
-        rest.remove_prefix(plus + 1);
-    }
-    if (key.empty())
-        return {};
-    if (key == "ESCAPE")
-        key = "ESC";
-    else if (key == "DELETE")
-        key = "DEL";
-    else if (key == "INSERT")
-        key = "INS";
-    else if (key == "PAGEUP")
-        key = "PGUP";
-    else if (key == "PAGEDOWN")
-        key = "PGDOWN";
-    return std::to_string(bits) + ":" + key;
-}
 
 WebWindow* shownWindow() { return shown(); }
 

@@ -109,7 +109,4 @@ private:
 // The window of the one form that the page shows.
 WebWindow* shownWindow();
 
-// "Ctrl+Shift+Z" as the page writes a chord: "3:Z"; empty for no chord.
-std::string pageChord(std::string_view portableText);
-
 }  // namespace minaris

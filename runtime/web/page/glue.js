@@ -87,7 +87,7 @@ Module['page'] = (function () {
   page.createWindow = function () {
     formBox = document.createElement('div');
     formBox.className = 'minaris-form';
-    formBox.setAttribute('role', 'application');
+    formBox.setAttribute('role', 'group');
     formBox.tabIndex = -1;
     canvas = document.createElement('canvas');
     canvas.className = 'minaris-surface';
@@ -674,6 +674,18 @@ Module['page'] = (function () {
     page.clipboardText = text;
     page.clipboard = { text: text, formats: ['text/plain'] };
     if (scripted) return;
+    // A problem copied from the page is passed on as its link as well: the
+    // digits, then the page's address that starts with that problem.
+    if (/^[1-9]{9}$/.test(text) && new Set(text).size === 9) {
+      var address = new URL(window.location.href);
+      address.search = '';
+      address.hash = '';
+      address.searchParams.set('problem', text);
+      var language = new URLSearchParams(window.location.search).get('language');
+      if (language) address.searchParams.set('language', language);
+      text = text + '\n' + address.toString();
+      page.clipboardText = text;
+    }
     var fallback = function () {
       var area = document.createElement('textarea');
       area.value = text;
