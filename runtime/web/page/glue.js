@@ -760,6 +760,11 @@ Module['page'] = (function () {
     document.removeEventListener('keydown', onKey, true);
     document.removeEventListener('pointerdown', outsideMenu, true);
     window.removeEventListener('resize', fitToViewport);
+    // A port that listens is held by the browser, and with it the whole
+    // instance and its memory: a finished run lets it go.
+    channel.port1.onmessage = null;
+    channel.port1.close();
+    channel.port2.close();
   };
   page.ended = function (text) {
     ended = true;
