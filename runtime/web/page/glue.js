@@ -964,9 +964,12 @@ Module['page'] = (function () {
   // The script's lines and its end, for minaris.runScript.
   page.scriptOutput = function (text) { Module['scriptRun'].output.push(text); };
   page.scriptFailure = function (text) { Module['scriptRun'].failure = text; };
+  // The instance's memory, which only grows: its size is its peak.
+  page.memoryBytes = function () { return HEAPU8.length; };
   page.scriptDone = function (code) {
-    page.dispose();
     var run = Module['scriptRun'];
+    run.memoryBytes = HEAPU8.length;
+    page.dispose();
     setTimeout(function () { run.done(code); }, 0);
   };
   return page;

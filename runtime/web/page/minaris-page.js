@@ -1,7 +1,8 @@
 // The page's start-up and its interface for scripts, on window.minaris:
 // `ready`, a promise resolved once the form is painted (rejected with the
 // page's message when the address names a board that is no problem);
-// `exports()`, the module's exports named FE$; `runScript(text, options)`.
+// `exports()`, the module's exports named FE$; `runScript(text, options)`;
+// `memory()` and `lastRunMemory`, the WebAssembly memory's bytes.
 (function () {
   'use strict';
   var api = {};
@@ -37,6 +38,10 @@
     settle.reject(error);
   });
 
+  // The bytes of the page's game's WebAssembly memory, its peak; the last
+  // script run's is api.lastRunMemory once it has ended.
+  api.memory = function () { return game && game.page ? game.page.memoryBytes() : 0; };
+
   api.exports = function () {
     if (!game || !game.rawExports) return [];
     return Object.keys(game.rawExports).filter(function (name) { return name.indexOf('FE$') === 0; });
@@ -69,6 +74,7 @@
         var instance = null;
         scriptRun.done = function (code) {
           stage.remove();
+          api.lastRunMemory = scriptRun.memoryBytes;
           api.shots = instance && instance.shots ? instance.shots : {};
           if (scriptRun.failure !== null && code === 2) reject(new Error(scriptRun.failure));
           else resolve(scriptRun.output.join(''));
