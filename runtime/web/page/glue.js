@@ -384,8 +384,10 @@ Module['page'] = (function () {
     var element = elements[id];
     if (element.tagName === 'INPUT' || element.tagName === 'TEXTAREA') {
       element.value = value;
-      // The count box holds a number: a phone offers its numeric keys.
-      if (element.type === 'text') element.inputMode = /^[0-9]+$/.test(value) || element.digitsOnly ? 'numeric' : 'text';
+      // A box that the program fills with a number (the count box's " 6")
+      // is one for numbers: a phone offers its numeric keys for it from then
+      // on, whatever the player leaves in it.
+      if (element.type === 'text' && (element.digitsOnly || /^\s*[0-9]+\s*$/.test(value))) element.inputMode = 'numeric';
     } else if (element.textPart) {
       element.textPart.textContent = value;
       element.classList.toggle('minaris-blank', !value.trim());
