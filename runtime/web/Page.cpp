@@ -115,6 +115,9 @@ EM_JS(char*, minaris_browser_languages, (), {
     stringToUTF8(text, into, size);
     return into;
 });
+EM_JS(void, minaris_set_page_texts, (const char* language, const char* gameMenu, const char* restore), {
+    Module.page.setPageTexts(UTF8ToString(language), UTF8ToString(gameMenu), UTF8ToString(restore));
+});
 EM_JS(void, minaris_refuse, (const char* text), { Module.page.refuse(UTF8ToString(text)); });
 EM_JS(void, minaris_ended, (const char* text), { Module.page.ended(UTF8ToString(text)); });
 EM_JS(int, minaris_scripted, (), { return Module.page.scripted ? 1 : 0; });
@@ -219,6 +222,10 @@ void beep() { minaris_beep(); }
 std::string parameter(const std::string& name) { return taken(minaris_parameter(name.c_str())); }
 bool hasParameter(const std::string& name) { return minaris_has_parameter(name.c_str()) != 0; }
 std::string browserLanguages() { return taken(minaris_browser_languages()); }
+void setPageTexts(const std::string& language, const std::string& gameMenu, const std::string& restore)
+{
+    minaris_set_page_texts(language.c_str(), gameMenu.c_str(), restore.c_str());
+}
 void refuse(const std::string& text) { minaris_refuse(text.c_str()); }
 void ended(const std::string& text) { minaris_ended(text.c_str()); }
 

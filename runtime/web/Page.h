@@ -84,6 +84,8 @@ void beep();
 std::string parameter(const std::string& name);
 bool hasParameter(const std::string& name);
 std::string browserLanguages();
+// The page's language and its own buttons' words.
+void setPageTexts(const std::string& language, const std::string& gameMenu, const std::string& restore);
 // A clear message on the page in place of the game.
 void refuse(const std::string& text);
 void ended(const std::string& text);

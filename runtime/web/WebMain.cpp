@@ -26,11 +26,11 @@ using namespace minaris;
 // ?language=ja or en; else the browser's preferred languages decide, by the
 // rule the desktop's language follows: the first that there is a translation
 // of, English when there is none.
-void chooseLanguage(Translations& translations)
+std::string chooseLanguage(Translations& translations)
 {
     const std::string asked = page::parameter("language");
     if (!asked.empty() && translations.useLanguage(asked))
-        return;
+        return asked;
     std::string preferred = page::browserLanguages();
     for (char& c : preferred) {
         if (c == '-')
@@ -47,6 +47,19 @@ void chooseLanguage(Translations& translations)
         return nullptr;
     });
     translations.useLanguage(code);
+    return std::string(code);
+}
+
+// A command's text as a button shows it: without its mnemonic, "(&R)" or "&".
+std::string withoutMnemonic(std::string text)
+{
+    const std::size_t open = text.find("(&");
+    if (open != std::string::npos && text.size() > open + 3 && text[open + 3] == ')')
+        text.erase(open, 4);
+    const std::size_t mark = text.find('&');
+    if (mark != std::string::npos)
+        text.erase(mark, 1);
+    return text;
 }
 
 std::string replaced(std::string text, std::string_view marker, const std::string& value)
@@ -77,7 +90,10 @@ int main()
     // gives the same lines in every browser.
     if (page::scripted())
         return runScriptedGame();
-    chooseLanguage(translations);
+    const std::string language = chooseLanguage(translations);
+    // The page's own words around the form, in the same language.
+    page::setPageTexts(language, translations.shown(MINARIS_TR("WebPage", "ゲーム メニュー")),
+                       withoutMnemonic(translations.shown(MINARIS_TR("SystemMenu", "元のサイズに戻す(&R)"))));
 
     // ?problem=218954367 starts with that problem; a board that is none is
     // said on the page, and there is no game.

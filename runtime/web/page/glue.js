@@ -747,6 +747,14 @@ Module['page'] = (function () {
     var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
     return Array.prototype.join.call(list, ':');
   };
+  page.setPageTexts = function (language, gameMenu, restore) {
+    if (scripted) return;
+    document.documentElement.lang = language;
+    var menuButton = document.getElementById('minaris-game-menu');
+    if (menuButton) menuButton.textContent = gameMenu;
+    var restoreButton = document.getElementById('minaris-restore');
+    if (restoreButton) restoreButton.textContent = restore;
+  };
   page.refuse = function (text) {
     ended = true;
     var notice = document.getElementById('minaris-notice');
