@@ -140,11 +140,17 @@ HandlerEntry ExportedHandlers::find(std::string_view exportName) const
     return entry;
 }
 
-void DialogMessages::showError(const Message& message, Form*) { page::showMessage(message.caption, message.text, true); }
+// The box may stand for minutes: the time is read again once it is gone.
+void DialogMessages::showError(const Message& message, Form*)
+{
+    page::showMessage(message.caption, message.text, true);
+    page::readClock();
+}
 
 void DialogMessages::showInformation(const Message& message, Form*)
 {
     page::showMessage(message.caption, message.text, false);
+    page::readClock();
 }
 
 }  // namespace minaris
