@@ -275,6 +275,14 @@ void FormWindow::clickOnKey(const Text& key, Control& button, Control* focus, Ke
     keys_.add(sequence[0], std::move(action), place, focus ? widgetOf(*focus) : nullptr);
 }
 
+void FormWindow::setFirstFocus(Control& control)
+{
+    // Before the window is shown this only makes the widget the window's
+    // focus child, which Qt gives the focus to as the window is activated.
+    if (QWidget* widget = widgetOf(control); widget && widget->isEnabled())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
 int FormWindow::addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler)
 {
     return commandMenu_.addCommand(QString::fromStdString(shownText), keys, std::move(handler));
