@@ -144,6 +144,7 @@ void GameSession::stepDone(Step step)
         answerShown_ = false;
         history_.start(currentState());
         showUndoState();
+        rt_.announce(problemNews(GameText::FirstProblem));
         break;
     case Step::Move:
         history_.moved(currentState());

@@ -95,6 +95,10 @@ constexpr Row rows[] = {
     {GameText::Redone, MINARIS_TR("Minaris", "再実行、%1")},
     // %1: the new board.
     {GameText::NewProblem, MINARIS_TR("Minaris", "新しい問題、%1")},
+    // The first news of a game, to a player who cannot see the window: the
+    // board, and the keys that read it out and open the game menu.
+    {GameText::FirstProblem,
+     MINARIS_TR("Minaris", "最初の問題、%1。F10 でゲームメニュー、F10 の後 B で盤面を読みます")},
     {GameText::Retried, MINARIS_TR("Minaris", "やり直し、%1")},
     // %1: the answer's length as the game writes a number, without its blank.
     {GameText::AnswerLength, MINARIS_TR_N("Minaris", "解答 %1 手")},

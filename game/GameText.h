@@ -48,6 +48,7 @@ enum class GameText {
     Undone,
     Redone,
     NewProblem,
+    FirstProblem,
     Retried,
     AnswerLength,
     FirstMoves,

@@ -460,12 +460,17 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         <translation>New puzzle, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="98"/>
+        <location filename="../game/GameText.cpp" line="101"/>
+        <source>最初の問題、%1。F10 でゲームメニュー、F10 の後 B で盤面を読みます</source>
+        <translation>First puzzle, %1. F10 opens the game menu; F10 then B reads the board</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="102"/>
         <source>やり直し、%1</source>
         <translation>Retry, %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="102"/>
+        <location filename="../game/GameText.cpp" line="106"/>
         <source>最初の %n 手 %1</source>
         <translation>
             <numerusform>the first %n: %1</numerusform>
@@ -473,7 +478,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="104"/>
+        <location filename="../game/GameText.cpp" line="108"/>
         <source>問題をコピーしました、%1</source>
         <translation>Puzzle copied, %1</translation>
     </message>
@@ -522,7 +527,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         <translation>New puzzle</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="100"/>
+        <location filename="../game/GameText.cpp" line="104"/>
         <source>解答 %1 手</source>
         <translation>
             <numerusform>Answer, %1 move</numerusform>

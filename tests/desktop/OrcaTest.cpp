@@ -223,6 +223,14 @@ private:
 
 TEST_F(Orca, AGameIsHeardMoveByMove)
 {
+    // The first problem, once Orca has spoken the window, with the keys that
+    // read the board and open the game menu.
+    EXPECT_TRUE(hear(
+        [](const std::string& t) {
+            return std::regex_match(t, std::regex("notification 最初の問題、(?:[1-9] ){8}[1-9]。F10 .*B .*"));
+        },
+        startLimit))
+        << "the first problem was not heard";
     // Into the count box, which Orca names by what it holds (as the focus
     // arrives, or when asked where the focus is).
     quietThenHeard();

@@ -366,6 +366,9 @@ TEST(GameSession, TheNewsOfEachStep)
         std::string expected;  // {board}: the board after the step, spaced
     };
     const Row rows[] = {
+        // With the keys that read the board and open the menu.
+        {"the first problem", [](SessionGame&) {},
+         "最初の問題、%1。F10 でゲームメニュー、F10 の後 B で盤面を読みます ['2 1 8 9 5 4 3 6 7']"},
         {"a move", [](SessionGame& g) { g.press(1); }, "%1、%2 ['9 8 1 2 5 4 3 6 7', 変換回数 %1 ['1'] n=1]"},
         {"the solving move", [](SessionGame& g) { g.pressAll("124513"); }, "最短の %1 手で正解 ['6'] n=6"},
         {"a solve longer than the shortest", [](SessionGame& g) { g.pressAll("33124513"); },
@@ -419,6 +422,7 @@ TEST(GameSession, TheNewsOfEachStep)
     }
 
     SessionGame g;
+    g.rt.composedAnnouncements.clear();
     g.rt.texts["EDIT1"] = "3";
     g.rt.queued.push_back([&g] { g.game.EDIT1_CHANGE(); });
     g.game.mainLoopStep();
