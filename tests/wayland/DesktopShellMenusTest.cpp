@@ -97,7 +97,16 @@ public:
         return lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join(QLatin1Char('\n'));
     }
 
-    void keys(const QString& keys) { xdotool({QStringLiteral("key"), keys}); }
+    // A key as a player presses it: held down a tenth of a second (a twentieth
+    // does as well), not pressed and released in the same instant as
+    // xdotool's key command does: then the release reaches weston before the
+    // game's request for the popup, whose grab carries the press's serial,
+    // and weston ends the popup at once.
+    void keys(const QString& key)
+    {
+        xdotool({QStringLiteral("keydown"), key, QStringLiteral("sleep"), QStringLiteral("0.1"),
+                 QStringLiteral("keyup"), key});
+    }
 
     void closeMenus()
     {
@@ -123,9 +132,9 @@ private:
     QProcess game_;
 };
 
-// Ten fresh windows: every key that opens a menu opens it, and the compositor
-// keeps it open until the player closes it, the window menu's copy submenu
-// too.
+// Ten fresh windows at each output scale: every key that opens a menu opens
+// it, and the compositor keeps it open until the player closes it, the window
+// menu's copy submenu too.
 TEST(DesktopShell, EveryMenuOpensEveryTime)
 {
     struct Way {
@@ -139,10 +148,7 @@ TEST(DesktopShell, EveryMenuOpensEveryTime)
         {"the Menu key", [](GameOnShell& g) { return g.keys(QStringLiteral("Menu")), true; }, 1},
         {"Shift+F10, Y", [](GameOnShell& g) { return g.keys(QStringLiteral("shift+F10")), g.keys(QStringLiteral("y")), true; }, 2},
     };
-    // At output scale 2 weston still ends some of these popups at once: the
-    // game's grab comes with the key press's serial after the release has
-    // reached the compositor. Not yet mended; scale 1 is held here.
-    for (const int scale : {1}) {
+    for (const int scale : {1, 2}) {
         XServer x(QStringLiteral("%1x%2x24").arg(1600 * scale).arg(1200 * scale));
         ASSERT_FALSE(x.display().isEmpty()) << "no X server";
         WaylandCompositor compositor(1600, 1200, scale, x.display());
