@@ -80,6 +80,7 @@ private:
     void queueCommand(Text text, const std::function<void()>& handler);
     // As a desktop limits the tracking size of its windows.
     QSize largestClientSize() const;
+    void fitToScreen();
 
     Form& form_;
     bool ended_ = false;
