@@ -23,6 +23,7 @@ enum class GameText {
     RedoCommand,
     ProblemOfDistanceCommand,
     CopyProblemCommand,
+    PasteProblemCommand,
     RulesCommand,
     // The operation buttons, as the hint names them.
     ButtonF1,
@@ -53,6 +54,9 @@ enum class GameText {
     AnswerLength,
     FirstMoves,
     ProblemCopied,
+    NoProblemPasted,
+    UnreachablePasted,
+    SolvedPasted,
 };
 
 TranslatableText pattern(GameText id);
