@@ -38,7 +38,7 @@ inline constexpr std::array allObjectKinds{
     ObjectKind::Combo, ObjectKind::Picture, ObjectKind::Item,   ObjectKind::BitmapButton, ObjectKind::Timer,
     ObjectKind::Media, ObjectKind::Printer,
 };
-static_assert(std::ranges::is_sorted(allObjectKinds), "the last kind is the highest");
+static_assert(std::is_sorted(allObjectKinds.begin(), allObjectKinds.end()), "the last kind is the highest");
 inline constexpr ObjectKind lastObjectKind = allObjectKinds.back();
 
 // Whether a description's kind number names a kind that can be created.

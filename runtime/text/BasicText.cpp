@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "runtime/RuntimeError.h"
@@ -11,6 +14,42 @@
 namespace minaris {
 
 namespace {
+
+// A float in the general format with six digits, and a validated decimal
+// number read into a double: std::to_chars and std::from_chars, which no
+// locale changes (Qt sets the C locale from the environment, which could turn
+// the point into a comma). The general format with six digits is that of
+// %.6g. A library without them for floating point (emscripten's libc++ 14)
+// uses its C library's printf and strtod instead, in a program where nothing
+// changes the C locale.
+#if defined(__cpp_lib_to_chars)
+std::string_view generalDigits(float value, char (&buffer)[32])
+{
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
+}
+
+// False when the number is beyond the range of a double.
+bool readDouble(std::string_view number, double& value)
+{
+    return std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range;
+}
+#else
+std::string_view generalDigits(float value, char (&buffer)[32])
+{
+    const int length = std::snprintf(buffer, sizeof buffer, "%.6g", static_cast<double>(value));
+    return std::string_view(buffer, static_cast<std::size_t>(std::clamp(length, 0, int(sizeof buffer) - 1)));
+}
+
+bool readDouble(std::string_view number, double& value)
+{
+    const std::string terminated(number);
+    errno = 0;
+    value = std::strtod(terminated.c_str(), nullptr);
+    return errno != ERANGE;
+}
+#endif
 
 // The game prints small loop counters on every pass of its long loops, so
 // whole numbers get their digits without the general formatter; the result
@@ -28,15 +67,11 @@ Text wholeNumberText(std::int32_t value)
     return Text(first, buffer + sizeof buffer);
 }
 
-// std::to_chars rather than snprintf: Qt sets the C locale from the
-// environment, which could turn the point into a comma. Its general format with
-// six digits is that of %.6G, apart from the case of the exponent letter.
+// %.6G, through the locale-free general format above.
 Text formattedNumberText(float value)
 {
     char buffer[32];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    std::string_view digits = generalDigits(value, buffer);
     const bool negative = digits.starts_with('-');
     if (negative)
         digits.remove_prefix(1);
@@ -138,8 +173,7 @@ double parseMagnitude(std::string_view number)
         number = copy;
     }
     double value = 0.0;
-    const std::from_chars_result result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
+    if (!readDouble(number, value))
         return exceedsUpward(number) ? HUGE_VAL : 0.0;
     return value;
 }

@@ -17,4 +17,4 @@ add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-re
 add_link_options(-fsanitize=address,undefined)
 
 # clang 14 with libstdc++ 12 has no std::source_location; see the header.
-add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/source_location_compat.h")
+add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/compat/source_location_fallback.h")

@@ -1,5 +1,7 @@
 #pragma once
-// Forced into every source of the fuzzing build (see FuzzBuild.cmake).
+// Forced into every source of the fuzzing build (see tests/fuzz/FuzzBuild.cmake),
+// and the whole of <source_location> where a library has no such header (the
+// web build's libc++ 14: see no-source-location/).
 //
 // libstdc++ 12 defines std::source_location only when the compiler has
 // __builtin_source_location, which clang 14 lacks, so <source_location> is
