@@ -326,6 +326,18 @@ void FormWindow::clickOnKey(const Text& key, Control& control, Control* focus, K
     keys_.add(*chord, std::move(action), place, focusWindow);
 }
 
+// The control the window gives the focus to as it is activated, as it gives
+// it back to the control that last had it.
+void FormWindow::setFirstFocus(Control& control)
+{
+    auto* peer = dynamic_cast<Win32ControlPeer*>(&control.peer());
+    if (!peer || !IsWindowEnabled(peer->handle()))
+        return;
+    focusWhenInactive_ = peer->handle();
+    if (GetActiveWindow() == window_)
+        SetFocus(focusWhenInactive_);
+}
+
 int FormWindow::addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler)
 {
     if (std::none_of(commands_.begin(), commands_.end(), [](const Command& c) { return !c.separator; }))

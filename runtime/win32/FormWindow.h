@@ -50,6 +50,7 @@ public:
     int addKeys(const Text& keys, std::function<void()> action) override;
     void removeKeys(int handle) override { keys_.removeSequence(handle); }
     void clickOnKey(const Text& key, Control& button, Control* focus, KeyFocus where) override;
+    void setFirstFocus(Control& control) override;
     int addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler) override;
     void addCommandSeparator() override;
     void enableCommand(int command, bool enabled) override;

@@ -80,6 +80,7 @@ std::wstring withWindowsLineEnds(const std::wstring& text)
 class Win32Clipboard final : public Clipboard {
 public:
     void setText(const Text& text) override { putTextOnClipboard(wideFromUtf8(utf8FromCp932(text))); }
+    Text text() const override { return cp932FromUtf8(textOnClipboard()); }
 };
 
 class Win32Sound final : public Sound {
@@ -243,6 +244,27 @@ std::string svgOf(const Picture& picture, const std::string& title)
 }
 
 }  // namespace
+
+std::string textOnClipboard()
+{
+    std::wstring text;
+    if (!openClipboard())
+        return {};
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* held = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = held;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    // The lines as the program keeps them, each ended by "\n" alone.
+    std::wstring plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!(text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n'))
+            plain += text[i];
+    }
+    return utf8FromWide(plain);
+}
 
 void putPictureOnClipboard(const Picture& picture, const std::string& title)
 {

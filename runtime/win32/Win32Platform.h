@@ -24,6 +24,8 @@ void deliverMessage(MSG& message);
 // a picture as CF_DIB and as an SVG document (the registered format
 // "image/svg+xml") that holds it, titled (UTF-8) as its window is.
 void putTextOnClipboard(const std::wstring& text);
+// The clipboard's text (UTF-8), its lines ended by "\n"; empty when it holds none.
+std::string textOnClipboard();
 void putPictureOnClipboard(const Picture& picture, const std::string& title);
 // The registered clipboard format of SVG documents.
 UINT svgClipboardFormat();

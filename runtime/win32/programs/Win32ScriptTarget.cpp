@@ -186,16 +186,6 @@ bool findSystemCommand(const std::vector<SystemMenuItem>& items, std::string_vie
     return false;
 }
 
-std::string withPlainLineEnds(const std::wstring& text)
-{
-    std::wstring plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
-            continue;
-        plain += text[i];
-    }
-    return win32::utf8FromWide(plain);
-}
 
 // A menu that is open takes the keys from the thread's queue in its own
 // loop, once the step has returned to it.
@@ -313,20 +303,15 @@ ClipboardState Win32ScriptTarget::clipboard()
         image = image || format == CF_DIB || format == CF_DIBV5 || format == CF_BITMAP;
         svg = svg || format == win32::svgClipboardFormat();
     }
+    CloseClipboard();
     if (text) {
         state.formats.push_back("text/plain");
-        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-            if (const auto* held = static_cast<const wchar_t*>(GlobalLock(data))) {
-                state.text = withPlainLineEnds(held);
-                GlobalUnlock(data);
-            }
-        }
+        state.text = win32::textOnClipboard();
     }
     if (image)
         state.formats.push_back("application/x-qt-image");
     if (svg)
         state.formats.push_back("image/svg+xml");
-    CloseClipboard();
     return state;
 }
 
