@@ -50,6 +50,8 @@ CHROMIUM_FLAGS = ["--headless", "--disable-gpu", "--no-first-run", "--disable-ba
 BUTTON_NAMES = ["Ｆ１", "Ｆ２", "Ｆ３", "Ｆ４", "Ｆ５", "問題作成", "解答", "やり直し"]
 COUNT_BOX_NAME = "問題の手数"
 LABEL_NAMES = ["位置", "変換回数", "操作順序"]
+# The elements that a screen reader reads out as they change.
+LIVE_REGIONS = "[aria-live], [role=status], [role=log], [role=alert]"
 
 
 class Failures:
@@ -229,7 +231,18 @@ CONTROLS_SCRIPT = """
 const [texts] = arguments;
 const all = Array.from(document.querySelectorAll('body *'));
 const form = all.find(e => { const r = e.getBoundingClientRect(); return r.width === 640 && r.height === 468; });
-if (!form) return {error: 'no element of the form\\'s size, 640 x 468'};
+if (!form) {
+    // Said with what the page shows instead: the form's element is the
+    // smallest of the form's proportions that holds every button.
+    const buttons = Array.from(document.querySelectorAll('button')).map(b => b.getBoundingClientRect());
+    const holds = r => buttons.length && buttons.every(b => b.left >= r.left && b.right <= r.right
+                                                        && b.top >= r.top && b.bottom <= r.bottom);
+    const shaped = all.map(e => e.getBoundingClientRect())
+        .filter(r => r.height > 0 && Math.abs(r.width / r.height - 640 / 468) < 0.01 && holds(r));
+    const near = shaped.sort((a, b) => a.width - b.width)[0];
+    return {error: 'no element of the form\\'s size, 640 x 468, at a device pixel ratio of 1 in a 1024 x 768 '
+                   + 'viewport' + (near ? ' (the form is shown ' + near.width + ' x ' + near.height + ')' : '')};
+}
 const origin = form.getBoundingClientRect();
 const box = r => [r.left - origin.left, r.top - origin.top, r.width, r.height];
 const shown = e => (e.value !== undefined && e.tagName === 'INPUT') ? e.value : e.textContent;
@@ -384,7 +397,7 @@ def check_names(failures, browser, address, arguments):
 
     # A move's news in the live region: it says the new board.
     region = browser.execute_script(
-        "return Array.from(document.querySelectorAll('[aria-live]')).map(e => e.getAttribute('aria-live'))")
+        "return Array.from(document.querySelectorAll(arguments[0])).map(e => e.tagName)", LIVE_REGIONS)
     if not failures.expect(region, "the page has no live region"):
         return
     board = browser.execute_script(
@@ -394,7 +407,8 @@ def check_names(failures, browser, address, arguments):
     news = ""
     for _ in range(100):
         news = browser.execute_script(
-            "return Array.from(document.querySelectorAll('[aria-live]')).map(e => e.textContent).join(' ')").strip()
+            "return Array.from(document.querySelectorAll(arguments[0])).map(e => e.textContent).join(' ')",
+            LIVE_REGIONS).strip()
         if news:
             break
         time.sleep(0.05)
