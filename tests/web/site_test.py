@@ -253,7 +253,11 @@ for (const [name, text] of Object.entries(texts)) {
         const wanted = text.replace(/\\r/g, '').trim();
         const candidates = Array.from(form.querySelectorAll('*'))
             .filter(e => shown(e).replace(/\\r/g, '').trim() === wanted);
-        element = candidates[candidates.length - 1];  // the innermost
+        // A button or the count box before any other element of that text;
+        // else the innermost.
+        const kind = name.startsWith('BUTTON') ? 'BUTTON' : name.startsWith('EDIT') ? 'INPUT' : null;
+        const ofKind = candidates.filter(e => e.tagName === kind || (kind === 'BUTTON' && e.closest('button')));
+        element = (ofKind.length ? ofKind : candidates)[(ofKind.length ? ofKind : candidates).length - 1];
         if (element && element.tagName !== 'BUTTON' && element.closest('button'))
             element = element.closest('button');
     }
