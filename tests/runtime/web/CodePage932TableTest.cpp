@@ -90,6 +90,43 @@ TEST(CodePage932Tables, EncodeEveryBmpCharacterAsIconv)
     EXPECT_GT(held, 9000);
 }
 
+// What code page 932 holds beyond Shift_JIS, and where the two part, written
+// out rather than asked of iconv: both directions.
+TEST(CodePage932Tables, TheRowsAndMappingsThatShiftJisLacks)
+{
+    struct Mapping {
+        const char* bytes;
+        const char* character;  // UTF-8
+    };
+    const Mapping mappings[] = {
+        {"\x5c", "\\"},                  // a backslash, not YEN SIGN
+        {"\x7e", "~"},                    // a tilde, not OVERLINE
+        {"\x81\x5c", "\xe2\x80\x95"},     // HORIZONTAL BAR, not EM DASH
+        {"\x81\x5f", "\xef\xbc\xbc"},     // FULLWIDTH REVERSE SOLIDUS
+        {"\x81\x60", "\xef\xbd\x9e"},     // FULLWIDTH TILDE, not WAVE DASH
+        {"\x81\x61", "\xe2\x88\xa5"},     // PARALLEL TO, not DOUBLE VERTICAL LINE
+        {"\x81\x7c", "\xef\xbc\x8d"},     // FULLWIDTH HYPHEN-MINUS, not MINUS SIGN
+        {"\x81\x91", "\xef\xbf\xa0"},     // FULLWIDTH CENT SIGN
+        {"\x81\xca", "\xef\xbf\xa2"},     // FULLWIDTH NOT SIGN
+        {"\x87\x40", "\xe2\x91\xa0"},     // NEC row 13: CIRCLED DIGIT ONE
+        {"\x87\x82", "\xe2\x84\x96"},     // NUMERO SIGN
+        {"\xfa\x40", "\xe2\x85\xb0"},     // IBM extension: SMALL ROMAN NUMERAL ONE
+        {"\xfa\x5c", "\xe7\xba\x8a"},     // an IBM ideograph, written so rather than as 0xED40
+        {"\xfc\x4b", "\xe9\xbb\x91"},     // the last IBM ideograph
+        {"\xf0\x40", "\xee\x80\x80"},     // the user-defined area: U+E000
+    };
+    for (const Mapping& m : mappings) {
+        EXPECT_EQ(hex(web::utf8FromCp932Table(m.bytes)), hex(m.character)) << hex(m.bytes);
+        EXPECT_EQ(hex(web::cp932FromUtf8Table(m.character)), hex(m.bytes)) << hex(m.character);
+    }
+    // NEC-selected IBM extensions read as their characters and are written
+    // as the IBM rows, as Windows writes them.
+    EXPECT_EQ(web::utf8FromCp932Table("\xed\x40"), "\xe7\xba\x8a");
+    EXPECT_EQ(web::utf8FromCp932Table("\xee\xef"), "\xe2\x85\xb0");
+    // Shift_JIS's own characters for those bytes, written the one way only.
+    EXPECT_EQ(web::cp932FromUtf8Table("\xc2\xa5\xe2\x80\xbe\xe2\x80\x94"), "\x5c\x7e\x81\x5c");
+}
+
 TEST(CodePage932Tables, TextsAndIllFormedInputAsIconv)
 {
     const std::vector<std::string> decoded = {
