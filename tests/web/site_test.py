@@ -325,7 +325,7 @@ def check_picture(failures, browser, address, arguments):
     failures.expect((width, height) == (640, 468), "the desktop's shot is %d x %d" % (width, height))
 
     # The page with the same problem, as it starts.
-    open_page(browser, address, "?problem=218954367")
+    open_page(browser, address, "?problem=218954367&language=ja")
     shown = browser.execute_script(CONTROLS_SCRIPT, dump)
     if "error" in shown:
         failures.fail(shown["error"])
@@ -356,20 +356,23 @@ def check_picture(failures, browser, address, arguments):
         "const r = f.getBoundingClientRect(); return [r.left, r.top];")
     fx, fy = int(round(origin[0])), int(round(origin[1]))
     covered = [(x - 1, y - 1, x + w + 1, y + h + 1) for (x, y, w, h) in bounds.values()]
-    differing, first = 0, None
+    differing, compared, first = 0, 0, None
     for y in range(min(height, len(page) - fy)):
         for x in range(min(width, len(page[0]) - fx)):
             if any(l <= x < r and t <= y < b for (l, t, r, b) in covered):
                 continue
+            compared += 1
             if desktop[y][x] != page[fy + y][fx + x]:
                 differing += 1
                 first = first or (x, y, desktop[y][x], page[fy + y][fx + x])
     with open(os.path.join(arguments.work, "page-shot.png"), "wb") as file:
         file.write(png)
-    failures.expect(differing == 0, "%d pixels of the diagrams differ from the desktop's; the first at %s "
+    failures.expect(compared > width * height // 2, "only %d pixels outside the controls" % compared)
+    if failures.expect(differing == 0, "%d pixels of the diagrams differ from the desktop's; the first at %s "
                     "(desktop %s, page %s); the page's picture: %s" % (
                         differing, first and first[:2], first and first[2], first and first[3],
-                        os.path.join(arguments.work, "page-shot.png")))
+                        os.path.join(arguments.work, "page-shot.png"))):
+        print("ok   [picture] %d pixels outside the controls as on the desktop" % compared, flush=True)
 
 
 def ax_nodes(browser):
@@ -457,7 +460,8 @@ def check_phone(failures, browser, address, arguments):
                             {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
     browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     try:
-        failures.expect(open_page(browser, address, "?problem=218954367") == "ready", "the page did not load on a phone")
+        failures.expect(open_page(browser, address, "?problem=218954367&language=ja") == "ready",
+                        "the page did not load on a phone")
         fits = browser.execute_script(
             "const b = Array.from(document.querySelectorAll('button')).map(e => e.getBoundingClientRect());"
             "return {scroll: document.documentElement.scrollWidth, width: window.innerWidth,"
