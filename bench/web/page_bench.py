@@ -129,36 +129,40 @@ WATCH_INPUT = """
 window.benchDelays = [];
 document.addEventListener('pointermove', e => benchDelays.push(performance.now() - e.timeStamp), true);
 const box = document.querySelector('input');
-box.value = '16777215';
-box.dispatchEvent(new Event('input', {bubbles: true}));
-box.dispatchEvent(new Event('change', {bubbles: true}));
+box.focus();
+box.select();
 """
 
 
-def responsiveness(browser, address):
-    print("\nInput during the largest count in the page")
-    site_test.open_page(browser, address)
-    browser.execute_script(WATCH_INPUT)
-    button = browser.execute_script(
-        "const b = Array.from(document.querySelectorAll('button')).find(b => b.textContent.trim() === '問題作成'"
-        " || b.textContent.trim() === 'New puzzle'); const r = b.getBoundingClientRect();"
-        "return [r.left + r.width / 2, r.top + r.height / 2];")
-    before = site_test.board_text(browser)
-    for kind in ("mousePressed", "mouseReleased"):
-        browser.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": button[0], "y": button[1],
-                                                             "button": "left", "clickCount": 1})
-    # Moves every 10 ms until the history row shows the new problem (or a
-    # half a minute has gone).
-    start = time.perf_counter()
-    sent = 0
-    while time.perf_counter() - start < 30:
-        browser.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": 5 + sent % 50, "y": 5})
-        sent += 1
-        if sent % 10 == 0 and site_test.board_text(browser) != before:
-            break
-        time.sleep(0.01)
-    report("the count in the page, as clicked", time.perf_counter() - start, "s")
-    delays = browser.execute_script("return benchDelays")
+def responsiveness(browser, address, runs):
+    print("\nInput during the largest count in the page (%d counts)" % runs)
+    delays, sent, seconds = [], 0, []
+    for _ in range(runs):
+        site_test.open_page(browser, address)
+        browser.execute_script(WATCH_INPUT)
+        browser.execute_cdp_cmd("Input.insertText", {"text": str(LARGEST)})  # typed as a player types it
+        counted = browser.execute_script("return document.querySelector('input').value").strip()
+        button = browser.execute_script(
+            "const b = Array.from(document.querySelectorAll('button')).find(b => b.textContent.trim() === '問題作成'"
+            " || b.textContent.trim() === 'New puzzle'); const r = b.getBoundingClientRect();"
+            "return [r.left + r.width / 2, r.top + r.height / 2];")
+        before = site_test.board_text(browser)
+        for kind in ("mousePressed", "mouseReleased"):
+            browser.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": kind, "x": button[0], "y": button[1],
+                                                                 "button": "left", "clickCount": 1})
+        # Moves one after another until the history row shows the new
+        # problem (or half a minute has gone).
+        start = time.perf_counter()
+        while time.perf_counter() - start < 30:
+            browser.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": 5 + sent % 50, "y": 5})
+            sent += 1
+            if sent % 5 == 0 and site_test.board_text(browser) != before:
+                break
+        seconds.append(time.perf_counter() - start)
+        if counted != str(LARGEST):
+            report("the count box took %r, not %d" % (counted, LARGEST), 0, "", "", False)
+        delays += browser.execute_script("return benchDelays")
+    report("the count in the page, as clicked (least)", min(seconds), "s")
     if delays:
         report("pointer moves handled (of %d sent)" % sent, len(delays), "")
         report("longest wait of a move for its handler", max(delays), "ms", "<= 50", max(delays) <= 50)
@@ -167,19 +171,41 @@ def responsiveness(browser, address):
         report("no pointer move was handled during the count", 0, "", "<= 50 ms", False)
 
 
-def peak_memory(browser):
-    print("\nThe page's memory")
-    prototype = browser.execute_cdp_cmd("Runtime.evaluate", {"expression": "WebAssembly.Memory.prototype"})
-    found = browser.execute_cdp_cmd("Runtime.queryObjects", {"prototypeObjectId": prototype["result"]["objectId"]})
-    sizes = browser.execute_cdp_cmd("Runtime.callFunctionOn", {
-        "objectId": found["objects"]["objectId"], "returnByValue": True,
-        "functionDeclaration": "function() { return this.map(m => m.buffer.byteLength); }"})["result"]["value"]
-    # A memory only grows: its size now is its peak. Each run of a script has
-    # an instance of its own; the largest is the one that counted.
-    report("WebAssembly memories alive", len(sizes), "")
-    report("the largest memory's size (its peak)", max(sizes or [0]) / 1024 / 1024, "MB")
-    metrics = {m["name"]: m["value"] for m in browser.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
-    report("JavaScript heap in use", metrics.get("JSHeapUsedSize", 0) / 1024 / 1024, "MB")
+# Installed before the page's own scripts: notes the size of every
+# WebAssembly memory as an instance is made and after each growth, the largest
+# kept as the peak.
+WATCH_MEMORY = """
+window.benchPeakMemory = 0;
+const note = memory => { window.benchPeakMemory = Math.max(window.benchPeakMemory, memory.buffer.byteLength); };
+const grow = WebAssembly.Memory.prototype.grow;
+WebAssembly.Memory.prototype.grow = function (pages) { const r = grow.call(this, pages); note(this); return r; };
+const noteExports = result => {
+    const instance = result.instance || result;
+    for (const value of Object.values(instance.exports || {}))
+        if (value instanceof WebAssembly.Memory) note(value);
+    return result;
+};
+for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    if (original) WebAssembly[name] = function (...args) { return original.apply(this, args).then(noteExports); };
+}
+"""
+
+
+def peak_memory(browser, address):
+    print("\nThe page's memory during the largest count")
+    added = browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH_MEMORY})
+    try:
+        site_test.open_page(browser, address)
+        started = browser.execute_script("return window.benchPeakMemory")
+        page_seconds(browser, LARGEST, 1)
+        peak = browser.execute_script("return window.benchPeakMemory")
+        metrics = {m["name"]: m["value"] for m in browser.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+    finally:
+        browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added["identifier"]})
+    report("WebAssembly memory of the page as it starts", started / 1024 / 1024, "MB")
+    report("peak WebAssembly memory of a run of the largest count", peak / 1024 / 1024, "MB")
+    report("JavaScript heap in use after it", metrics.get("JSHeapUsedSize", 0) / 1024 / 1024, "MB")
 
 
 def main():
@@ -200,8 +226,8 @@ def main():
             browser.execute_cdp_cmd("Performance.enable", {})
             first_paint(browser, address, arguments.runs * 2 + 1)
             largest_count(browser, address, arguments.driver, arguments.runs)
-            peak_memory(browser)
-            responsiveness(browser, address)
+            responsiveness(browser, address, arguments.runs)
+            peak_memory(browser, address)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 0
