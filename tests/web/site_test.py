@@ -6,7 +6,7 @@ against the desktop's script driver:
                gives the desktop driver's lines, byte for byte;
   picture      the form's area against the driver's offscreen shot: each
                control at its place in the record, the diagrams' pixels the
-               same, each control's text inside it;
+               same, each control's text inside it, in the site's fonts;
   names        the accessibility tree: the buttons' names, the count box, the
                labels; and the live region's news after a move;
   addresses    ?problem= starts with that board (a board that is no problem: a
@@ -50,6 +50,8 @@ CHROMIUM_FLAGS = ["--headless", "--disable-gpu", "--no-first-run", "--disable-ba
 BUTTON_NAMES = ["Ｆ１", "Ｆ２", "Ｆ３", "Ｆ４", "Ｆ５", "問題作成", "解答", "やり直し"]
 COUNT_BOX_NAME = "問題の手数"
 LABEL_NAMES = ["位置", "変換回数", "操作順序"]
+# The site's fonts, which the form's texts are shown in (runtime/web/Site.cmake).
+SITE_FONTS = ["Minaris Gothic", "Minaris PGothic"]
 # The elements that a screen reader reads out as they change.
 LIVE_REGIONS = "[aria-live], [role=status], [role=log], [role=alert]"
 
@@ -324,8 +326,13 @@ def check_picture(failures, browser, address, arguments):
         width, height, desktop = read_png(file.read())
     failures.expect((width, height) == (640, 468), "the desktop's shot is %d x %d" % (width, height))
 
-    # The page with the same problem, as it starts.
+    # The page with the same problem, as it starts, its texts in the site's
+    # own fonts.
     open_page(browser, address, "?problem=218954367&language=ja")
+    faces = dict(browser.execute_script("return Array.from(document.fonts).map(f => [f.family, f.status])"))
+    for family in SITE_FONTS:
+        failures.expect(faces.get(family) == "loaded", "the site's font %s is %s (the page's faces: %s)"
+                        % (family, faces.get(family, "not declared"), faces))
     shown = browser.execute_script(CONTROLS_SCRIPT, dump)
     if "error" in shown:
         failures.fail(shown["error"])
