@@ -314,11 +314,11 @@ void operationPress()
     report("click to labels updated, mean", mean * 1e3, "ms", "< 1", mean < 0.001);
     report("click to labels updated, slowest", slowest * 1e3, "ms", "", true);
 
-    // The same with the window painted, early in a game and after thousands
-    // of presses: a move costs the same however many came before it.
+    // The same with the window painted, early in a game and after a hundred
+    // thousand presses: a move costs the same however many came before it.
     Game painted;
-    constexpr int piled = 30000;
-    constexpr int measured = 500;
+    constexpr int piled = 101000;
+    constexpr int measured = 1000;
     const auto meanPress = [&](int count) {
         const auto from = Stopwatch::now();
         for (int i = 0; i < count; ++i)
@@ -328,8 +328,8 @@ void operationPress()
     const double early = meanPress(measured);
     meanPress(piled - 2 * measured);
     const double late = meanPress(measured);
-    report("click to window painted, mean of the first 500", early * 1e3, "ms", "", true);
-    report("the same, presses 29,501 to 30,000", late * 1e3, "ms", "", true);
+    report("click to window painted, mean of the first 1,000", early * 1e3, "ms", "", true);
+    report("the same, presses 100,001 to 101,000", late * 1e3, "ms", "", true);
     report("ratio", late / early, "x", "<= 1.2", late / early <= 1.2);
 }
 
