@@ -3,6 +3,7 @@
 // and measures its yardsticks in the same run.
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QGuiApplication>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -331,6 +332,31 @@ void operationPress()
     report("click to window painted, mean of the first 1,000", early * 1e3, "ms", "", true);
     report("the same, presses 100,001 to 101,000", late * 1e3, "ms", "", true);
     report("ratio", late / early, "x", "<= 1.2", late / early <= 1.2);
+
+    // The order of operations drawn: as long as its label is wide, and
+    // thousands of moves longer, which lay out no more of it.
+    const auto meanPaint = [&](std::size_t moves) {
+        Text order;
+        for (std::size_t i = 0; i < moves; ++i)
+            order += char('1' + i % 5);
+        painted.runtime.setText("TEXT4", SharedText(std::move(order)));
+        QWidget* label = painted.widget("TEXT4");
+        QImage image(label->size(), QImage::Format_RGB32);
+        constexpr int paints = 300;
+        label->render(&image);
+        const auto from = Stopwatch::now();
+        for (int i = 0; i < paints; ++i)
+            label->render(&image);
+        return secondsSince(from) / paints;
+    };
+    const double lineLong = meanPaint(100);
+    const double atBound = meanPaint(8192);
+    const double longest = meanPaint(1000000);
+    report("order of operations painted, 100 moves", lineLong * 1e3, "ms", "", true);
+    report("the same, 8,192 moves", atBound * 1e3, "ms", "", true);
+    report("the same, 1,000,000 moves", longest * 1e3, "ms", "", true);
+    const double worst = std::max(atBound, longest) / lineLong;
+    report("ratio, the longer to 100 moves", worst, "x", "<= 1.2", worst <= 1.2);
 }
 
 // The least of some runs of a child: its peak memory and time, each the least

@@ -218,8 +218,9 @@ QString LabelWidget::fittedStart(const QRect& area) const
     }
     const QFontMetricsF metrics(font());
     const qreal beyond = 4 * metrics.maxWidth() + metrics.height();
-    const qsizetype lines = qsizetype(area.height() / std::max<qreal>(1, metrics.lineSpacing())) + 3;
-    const qsizetype perLine = qsizetype(area.width() / std::max<qreal>(1, metrics.averageCharWidth())) + 8;
+    // The first start tried fills one line and runs past it as far as the
+    // second rule asks, in characters of average width.
+    const qsizetype first = qsizetype((area.width() + beyond) / std::max<qreal>(1, metrics.averageCharWidth())) + 16;
     const bool wrapped = alignment_ == Alignment::WrappedLeft;
     const auto unbrokenFrom = [&](qsizetype from) {
         for (qsizetype i = from; i < shown_.size(); ++i) {
@@ -232,7 +233,7 @@ QString LabelWidget::fittedStart(const QRect& area) const
     };
     QTextOption option;
     option.setWrapMode(wrapped ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    for (qsizetype length = std::max<qsizetype>(64, 2 * lines * perLine); length < shown_.size(); length *= 2) {
+    for (qsizetype length = first; length < shown_.size(); length *= 2) {
         QString start = shown_.left(length);
         QString laidOut = start;
         laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
