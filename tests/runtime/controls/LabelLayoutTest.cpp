@@ -65,6 +65,9 @@ TEST(LabelLayout, DrawsTheStartThatShowsWithThePixelsOfTheWholeText)
         // in half at 8,191 bytes does): drawn whole.
         "\x82\xa0\x82\xa2\x82\xa4",
         "ab\rcd 5",              // lines of its own
+        // A word longer than a line runs on past the right side, and the
+        // words after it make the next line, which shows.
+        std::string(120, '3') + " 12 45 ",
     };
     const std::size_t lengths[] = {0, 1, 30, 35, 36, 37, 70, 71, 72, 140, 500, 4096, 8191, 8192, 8193, 20000};
     for (const Label& label : labels) {
