@@ -320,15 +320,22 @@ void operationPress()
     Game painted;
     constexpr int piled = 101000;
     constexpr int measured = 1000;
-    const auto meanPress = [&](int count) {
+    // The window is painted into a picture of its own: the offscreen
+    // platform shows no window, and a repaint of one not shown paints nothing.
+    QWidget* window = widgetOf(*painted.runtime.mainForm());
+    QImage picture(window->size(), QImage::Format_RGB32);
+    const auto meanPress = [&](int count, bool paint) {
         const auto from = Stopwatch::now();
-        for (int i = 0; i < count; ++i)
-            painted.press(buttons[i % 5]);
+        for (int i = 0; i < count; ++i) {
+            painted.press(buttons[i % 5], false);
+            if (paint)
+                window->render(&picture);
+        }
         return secondsSince(from) / count;
     };
-    const double early = meanPress(measured);
-    meanPress(piled - 2 * measured);
-    const double late = meanPress(measured);
+    const double early = meanPress(measured, true);
+    meanPress(piled - 2 * measured, false);
+    const double late = meanPress(measured, true);
     report("click to window painted, mean of the first 1,000", early * 1e3, "ms", "", true);
     report("the same, presses 100,001 to 101,000", late * 1e3, "ms", "", true);
     report("ratio", late / early, "x", "<= 1.2", late / early <= 1.2);
