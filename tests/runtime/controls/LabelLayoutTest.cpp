@@ -82,8 +82,9 @@ TEST(LabelLayout, DrawsTheStartThatShowsWithThePixelsOfTheWholeText)
                 EXPECT_TRUE(whole.drawn.startsWith(fitted.drawn)) << where;
                 // A long text in plain letters is drawn from a bounded start:
                 // the order of operations in its one-line label above all.
-                if (length >= 4096 && piece[0] != '\x82')
+                if (length >= 4096 && piece[0] != '\x82') {
                     EXPECT_LT(fitted.drawn.size(), 2048) << where;
+                }
             }
         }
     }
