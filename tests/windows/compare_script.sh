@@ -5,7 +5,7 @@
 #
 #   compare_script.sh HOST_DRIVER WINDOWS_DRIVER SCRIPT
 #
-# Runs inside with_wine.sh --x --command, which sets up Wine and the display.
+# Runs inside with_wine.sh --command, which sets up Wine and the display.
 # The script's first line "# options: ..." gives both drivers their options;
 # its lines that start with "#" are comments, not passed to the drivers.
 set -euo pipefail

@@ -4,7 +4,7 @@
 #
 #   window_appears.sh MINARIS.EXE
 #
-# Runs inside with_wine.sh --x --command, which sets up Wine and the display.
+# Runs inside with_wine.sh --command, which sets up Wine and the display.
 set -euo pipefail
 game=$1
 wine "$game" >/dev/null 2>&1 &
