@@ -2,9 +2,10 @@
 // out as Qt writes the whole, wherever the pieces are cut.
 #include "tools/script/JsonStream.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 
 #include "runtime/qt/text/Cp932.h"
@@ -14,17 +15,17 @@ namespace {
 
 std::string streamed(std::string_view text)
 {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* output = open_memstream(&buffer, &size);
-    writeJsonString(output, text);
-    std::fclose(output);
-    std::string written(buffer, size);
-    std::free(buffer);
+    std::string written;
+    writeJsonString(text, [&written](std::string_view piece) { written += piece; });
     return written;
 }
 
-std::string whole(std::string_view text) { return compactJson(fromCp932(text)).toStdString(); }
+// As Qt writes the whole text: an array of it, its brackets taken off.
+std::string whole(std::string_view text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{fromCp932(text)}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2).toStdString();
+}
 
 TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
 {

@@ -1,9 +1,10 @@
 #include "tools/script/JsonStream.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <algorithm>
+#include <string>
 
-#include "runtime/qt/text/Cp932.h"
+#include "runtime/text/Cp932.h"
+#include "tools/script/Json.h"
 
 namespace minaris::script {
 
@@ -27,25 +28,20 @@ std::size_t stretchEnd(std::string_view text, std::size_t start)
 
 }  // namespace
 
-QByteArray compactJson(const QJsonValue& value)
+void writeJsonString(std::string_view cp932, const std::function<void(std::string_view)>& write)
 {
-    // Qt writes only documents: an array of the value, its brackets taken off.
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
-void writeJsonString(std::FILE* output, std::string_view cp932)
-{
-    std::fputc('"', output);
+    write("\"");
+    std::string piece;
     for (std::size_t start = 0; start < cp932.size();) {
         const std::size_t end = stretchEnd(cp932, start);
-        // Code page 932 decodes to the basic plane only, so no surrogate pair
-        // is cut in two, and the escapes of a string are those of its pieces.
-        const QByteArray quoted = compactJson(fromCp932(cp932.substr(start, end - start)));
-        std::fwrite(quoted.constData() + 1, 1, std::size_t(quoted.size() - 2), output);
+        // Code page 932 decodes to whole characters of the basic plane, so the
+        // escapes of a string are those of its pieces.
+        piece.clear();
+        appendJsonStringContent(piece, utf8FromCp932(cp932.substr(start, end - start)));
+        write(piece);
         start = end;
     }
-    std::fputc('"', output);
+    write("\"");
 }
 
 }  // namespace minaris::script

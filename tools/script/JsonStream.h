@@ -1,19 +1,15 @@
 #pragma once
-// JSON written a piece at a time, byte for byte as QJsonDocument writes it in
-// its compact form, so that a dump of texts millions of bytes long never holds
-// them whole as Qt strings and JSON at once.
-#include <QByteArray>
-#include <QJsonValue>
-#include <cstdio>
+// A code page 932 text written as a JSON string a piece at a time, byte for
+// byte as QJsonDocument writes the whole text in its compact form, so that a
+// dump of texts millions of bytes long never holds them whole as UTF-8 and
+// JSON at once.
+#include <functional>
 #include <string_view>
 
 namespace minaris::script {
 
-// A value as QJsonDocument writes it, compact.
-QByteArray compactJson(const QJsonValue& value);
-
-// A code page 932 text as a JSON string, quotes included, converted and
-// written a stretch at a time.
-void writeJsonString(std::FILE* output, std::string_view cp932);
+// The text as a JSON string, quotes included, converted and handed to
+// `write` a stretch at a time.
+void writeJsonString(std::string_view cp932, const std::function<void(std::string_view)>& write);
 
 }  // namespace minaris::script

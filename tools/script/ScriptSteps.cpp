@@ -1,6 +1,10 @@
 #include "tools/script/ScriptSteps.h"
 
-#include <QRegularExpression>
+#include <optional>
+#include <string_view>
+
+#include "tools/script/Json.h"
+#include "tools/script/ScriptText.h"
 
 namespace minaris::script {
 
@@ -36,74 +40,75 @@ constexpr StepSyntax syntax[] = {
     {"screen", StepKind::Screen, StepSyntax::NoOperand},
 };
 
-std::optional<QString> parseOperands(const StepSyntax& s, const QString& rest, Step& step)
+// "HH:MM:SS" of a time of day, 00:00:00 to 23:59:59.
+bool isTime(std::string_view text)
 {
-    const QStringList words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto digit = [](char c, char highest) { return c >= '0' && c <= highest; };
+    return text.size() == 8 && text[2] == ':' && text[5] == ':' &&
+           ((digit(text[0], '1') && digit(text[1], '9')) || (text[0] == '2' && digit(text[1], '3'))) &&
+           digit(text[3], '5') && digit(text[4], '9') && digit(text[6], '5') && digit(text[7], '9');
+}
+
+std::optional<std::string> parseOperands(const StepSyntax& s, std::string_view rest, Step& step)
+{
+    const std::vector<std::string_view> parts = words(rest);
     switch (s.operands) {
     case StepSyntax::NoOperand:
-        if (!words.isEmpty())
-            return QStringLiteral("takes no operand");
+        if (!parts.empty())
+            return "takes no operand";
         return std::nullopt;
     case StepSyntax::OneName:
-        if (words.size() != 1)
-            return QStringLiteral("takes one control name");
-        step.names = words;
+        if (parts.size() != 1)
+            return "takes one control name";
+        step.names.assign(parts.begin(), parts.end());
         return std::nullopt;
     case StepSyntax::Names:
-        if (words.isEmpty())
-            return QStringLiteral("takes one or more control names");
-        step.names = words;
+        if (parts.empty())
+            return "takes one or more control names";
+        step.names.assign(parts.begin(), parts.end());
         return std::nullopt;
     case StepSyntax::NameAndText: {
         // The text is everything after the one blank that follows the name,
         // so it may begin with a blank.
-        const qsizetype blank = rest.indexOf(QLatin1Char(' '));
-        if (rest.isEmpty() || blank == 0)
-            return QStringLiteral("takes a control name and a text");
-        step.names = QStringList{blank < 0 ? rest : rest.left(blank)};
-        step.argument = blank < 0 ? QString() : rest.mid(blank + 1);
+        const std::size_t blank = rest.find(' ');
+        if (rest.empty() || blank == 0)
+            return "takes a control name and a text";
+        step.names = {std::string(rest.substr(0, blank))};
+        step.argument = blank == std::string_view::npos ? std::string() : std::string(rest.substr(blank + 1));
         return std::nullopt;
     }
-    case StepSyntax::Time: {
-        static const QRegularExpression time(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"));
-        if (!time.match(rest).hasMatch())
-            return QStringLiteral("takes a time HH:MM:SS");
+    case StepSyntax::Time:
+        if (!isTime(rest))
+            return "takes a time HH:MM:SS";
         step.argument = rest;
         return std::nullopt;
-    }
     case StepSyntax::File:
-        if (rest.trimmed().isEmpty())
-            return QStringLiteral("takes a file name");
-        step.argument = rest.trimmed();
+        if (trimmed(rest).empty())
+            return "takes a file name";
+        step.argument = trimmed(rest);
         return std::nullopt;
     case StepSyntax::Text:
-        if (rest.isEmpty())
-            return QStringLiteral("takes a text");
+        if (rest.empty())
+            return "takes a text";
         step.argument = rest;
         return std::nullopt;
     case StepSyntax::Size: {
-        bool widthRead = false;
-        bool heightRead = false;
-        if (words.size() == 2) {
-            step.width = words[0].toInt(&widthRead);
-            step.height = words[1].toInt(&heightRead);
+        std::optional<int> width, height;
+        if (parts.size() == 2) {
+            width = readInt(parts[0]);
+            height = readInt(parts[1]);
         }
-        if (!widthRead || !heightRead || step.width <= 0 || step.height <= 0)
-            return QStringLiteral("takes a width and a height in pixels");
+        if (!width || !height || *width <= 0 || *height <= 0)
+            return "takes a width and a height in pixels";
+        step.width = *width;
+        step.height = *height;
         return std::nullopt;
     }
     case StepSyntax::Keys: {
-        // A key sequence holds at most four chords, so each chord (the
-        // portable text puts ", " between them) is read on its own: a longer
-        // row of keys is pressed whole. Qt reads a name it does not know as an
-        // unknown key rather than refusing it.
-        step.keys.clear();
-        for (const QString& text : rest.trimmed().split(QRegularExpression(QStringLiteral(",\\s+")))) {
-            const QKeySequence chord = QKeySequence::fromString(text, QKeySequence::PortableText);
-            if (chord.count() != 1 || chord[0].key() == Qt::Key_unknown)
-                return QStringLiteral("takes a key sequence such as F1, Return or Shift+F10");
-            step.keys.append(chord[0]);
-        }
+        std::optional<std::vector<KeyChord>> chords = parseKeyChords(rest);
+        if (!chords)
+            return "takes a key sequence such as F1, Return or Shift+F10";
+        step.keys = std::move(*chords);
         return std::nullopt;
     }
     }
@@ -112,30 +117,47 @@ std::optional<QString> parseOperands(const StepSyntax& s, const QString& rest, S
 
 }  // namespace
 
-ParsedScript parseScript(const QStringList& lines)
+std::vector<std::string> scriptLines(std::string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r' && end != std::string_view::npos)
+            line.remove_suffix(1);
+        lines.push_back(soundUtf8(line));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+ParsedScript parseScript(const std::vector<std::string>& lines)
 {
     ParsedScript script;
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.trimmed().isEmpty())
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int number = int(i + 1);
+        std::string_view line = lines[i];
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (trimmed(line).empty())
             continue;
-        const qsizetype blank = line.indexOf(QLatin1Char(' '));
-        const QString word = blank < 0 ? line : line.left(blank);
-        const QString rest = blank < 0 ? QString() : line.mid(blank + 1);
+        const std::size_t blank = line.find(' ');
+        const std::string_view word = line.substr(0, blank);
+        const std::string_view rest = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
         const StepSyntax* found = nullptr;
         for (const StepSyntax& s : syntax) {
-            if (word == QLatin1String(s.word))
+            if (word == s.word)
                 found = &s;
         }
         if (!found) {
-            script.error = QStringLiteral("line %1: unknown step \"%2\"").arg(i + 1).arg(word);
+            script.error = "line " + std::to_string(number) + ": unknown step \"" + std::string(word) + "\"";
             return script;
         }
-        Step step{found->kind, i + 1, {}, {}, 0, 0, {}};
-        if (std::optional<QString> problem = parseOperands(*found, rest, step)) {
-            script.error = QStringLiteral("line %1: %2 %3").arg(i + 1).arg(word, *problem);
+        Step step{found->kind, number, {}, {}, 0, 0, {}};
+        if (std::optional<std::string> problem = parseOperands(*found, rest, step)) {
+            script.error = "line " + std::to_string(number) + ": " + std::string(word) + " " + *problem;
             return script;
         }
         script.steps.push_back(std::move(step));

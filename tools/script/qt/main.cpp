@@ -2,7 +2,6 @@
 // input instead of a person, and what it shows written to standard output.
 #include <QApplication>
 #include <QFile>
-#include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "runtime/qt/Program.h"
 #include "runtime/qt/text/ShownText.h"
 #include "tools/script/ScriptDriver.h"
+#include "tools/script/qt/QtScriptTarget.h"
 
 int main(int argc, char** argv)
 {
@@ -68,28 +68,37 @@ int main(int argc, char** argv)
         }
     }
 
-    QTextStream input(stdin);
-    input.setEncoding(QStringConverter::Utf8);
-    QStringList lines;
-    for (QString line; input.readLineInto(&line);)
-        lines << line;
+    std::string text;
+    char buffer[65536];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
+        text.append(buffer, read);
 
-    minaris::script::ParsedScript script = minaris::script::parseScript(lines);
-    if (!script.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", script.error.toUtf8().constData());
+    minaris::script::ParsedScript script = minaris::script::parseScript(minaris::script::scriptLines(text));
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "%s\n", script.error.c_str());
         return 2;
     }
 
+    // Each line printed as it is written, for a test that reads them as they come.
+    const auto printed = [](std::string_view piece) {
+        std::fwrite(piece.data(), 1, piece.size(), stdout);
+        if (!piece.empty() && piece.back() == '\n')
+            std::fflush(stdout);
+    };
+    const auto failed = [](std::string_view failure) {
+        std::fprintf(stderr, "%.*s\n", int(failure.size()), failure.data());
+    };
     minaris::Clock clock;
     minaris::RecordedMessages messages;
-    minaris::script::ScriptDriver driver(std::move(script.steps), clock, messages, stdout);
+    minaris::script::ScriptDriver driver(std::move(script.steps), clock, messages, printed, failed);
+    minaris::script::QtScriptTarget target;
     driver.applyLeadingClockSteps();
 
     minaris::ProgramSetup setup;
     setup.clock = &clock;
     setup.messages = messageBoxes ? nullptr : &messages;
-    setup.beforeMainProgram = [&driver](minaris::FormsRuntime& runtime) {
-        runtime.setIdleHook([&driver, &runtime] { driver.runNextStep(runtime); });
+    setup.beforeMainProgram = [&driver, &target](minaris::FormsRuntime& runtime) {
+        runtime.setIdleHook([&driver, &runtime, &target] { driver.runNextStep(runtime, target); });
     };
     setup.atEnd = [&driver] { driver.reportUndumpedMessages(); };
     minaris::FormLoader loadForm = minaris::loadMainForm;
