@@ -92,6 +92,19 @@ TEST(WindowsCodePage, BytesThatDoNotDecodeBecomeReplacementCharacters)
     }
 }
 
+// A text that is part of a longer buffer is read to its end and no further:
+// an unassigned pair's trail byte, read anew as a lead byte, finds no trail
+// byte past the end.
+TEST(WindowsCodePage, TextsEndWhereTheirViewEnds)
+{
+    const std::string buffer = "\xEF\x83\x58\x83\x58";
+    EXPECT_EQ(platform::utf8FromCp932Bytes(std::string_view(buffer).substr(0, 2)), bad + bad);
+    EXPECT_EQ(platform::utf8FromCp932Bytes(std::string_view(buffer).substr(0, 4)), bad + "ス" + bad);
+    EXPECT_EQ(platform::utf8FromCp932Bytes(std::string_view(buffer).substr(0, 1)), bad);
+    const std::string utf8 = "ス\xE3\x83\x9F";
+    EXPECT_EQ(platform::cp932BytesFromUtf8(std::string_view(utf8).substr(0, 5)), "\x83\x58??");
+}
+
 TEST(WindowsCodePage, CharactersOutsideTheCodePageBecomeQuestionMarks)
 {
     struct Row {

@@ -182,9 +182,18 @@ std::string utf8FromCp932Bytes(std::string_view bytes)
                 at = end;
             } else {
                 // Some pair in the run has no character: one at a time, and
-                // after an unassigned pair its trail byte is read anew.
+                // after an unassigned pair its trail byte is read anew. Read
+                // anew, it may start no character of the run: the next run
+                // is then looked for from there.
                 while (at < end) {
-                    const std::size_t size = isSingleByte(static_cast<unsigned char>(bytes[at])) ? 1 : 2;
+                    const auto byte = static_cast<unsigned char>(bytes[at]);
+                    std::size_t size;
+                    if (isSingleByte(byte))
+                        size = 1;
+                    else if (isLeadByte(byte) && at + 1 < end && isTrailByte(static_cast<unsigned char>(bytes[at + 1])))
+                        size = 2;
+                    else
+                        break;
                     const char32_t c = decodeOne(bytes.data() + at, size);
                     appendUtf8(out, c);
                     at += c == replacement && size == 2 ? 1 : size;
