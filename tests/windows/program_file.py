@@ -11,7 +11,8 @@ imports: `objdump -p` shows only DLLs that come with Windows (no C++ or GCC
 run-time DLL, no Qt).
 resources: the resource section, read here from the file itself, holds
 MAINFORM as raw data (type 10) in language 1041 with the record's very bytes
-(2679 of them), QZ$VERSIONINFO beside it, an icon and version information.
+(2679 of them), QZ$VERSIONINFO beside it, an icon and version information;
+and the record is nowhere else in the file.
 
 Prints what it found, and what is wrong; the status is 1 when anything is.
 """
@@ -135,6 +136,12 @@ def check_resources(program, record_file):
         problem("QZ$VERSIONINFO in language 1041 is not the 8 bytes QZ, 0, 5, 16")
     if sorted(raw) != [("MAINFORM", 1041), ("QZ$VERSIONINFO", 1041)]:
         problem(f"the raw data resources are {sorted(raw)}, not MAINFORM and QZ$VERSIONINFO alone")
+    # The program reads its record from the resource, so no table compiled
+    # into its code holds another copy.
+    with open(program, "rb") as f:
+        copies = f.read().count(record)
+    if copies != 1:
+        problem(f"the file holds the record {copies} times, not once (in its resources)")
     kinds = {kind for kind, _, _, _ in resources}
     for kind, what in ((14, "icon"), (3, "icon image"), (16, "version information")):
         if kind not in kinds:
