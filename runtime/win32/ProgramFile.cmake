@@ -39,6 +39,9 @@ add_custom_command(
             --record ${MINARIS_PROGRAM_FILE_RECORD}
             --resources ${MINARIS_PROGRAM_FILE_DIR}/unused_resource_table.cpp
             --depfile ${MINARIS_PROGRAM_FILE_DIR}/MAINFORM.d
+    # The tool leaves a record that has not changed as it was; touched, it
+    # is newer than its source, so that the next build does not run it again.
+    COMMAND ${CMAKE_COMMAND} -E touch ${MINARIS_PROGRAM_FILE_RECORD}
     DEPENDS minaris-make-form ${PROJECT_SOURCE_DIR}/forms/MAINFORM.json
     DEPFILE ${MINARIS_PROGRAM_FILE_DIR}/MAINFORM.d
     COMMENT "Writing the MAINFORM record for the program file"
