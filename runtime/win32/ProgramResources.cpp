@@ -110,7 +110,7 @@ RawResource findRawResource(std::wstring_view name)
     const std::span<const unsigned char> data = load(found);
     if (data.data() == nullptr)
         return {};
-    return {data, language};
+    return {data, language, true};
 }
 
 HandlerEntry ExportedHandlers::find(std::string_view exportName) const

@@ -20,12 +20,13 @@ namespace win32 {
 // The raw-data resource of that name in the program file, found by the
 // resource functions themselves, which compare names without regard to case
 // ("MainForm" finds MAINFORM); Japanese (1041) when there is one of that
-// language, or else the one Windows picks. Empty data (and a language of 0)
-// when there is none.
+// language, or else the first that the program file holds. Not found() when
+// there is none.
 struct RawResource {
     std::span<const unsigned char> data;
     int language = 0;
-    bool found() const { return language != 0; }
+    bool present = false;
+    bool found() const { return present; }
 };
 RawResource findRawResource(std::wstring_view name);
 
