@@ -26,6 +26,9 @@ constexpr std::int16_t list = kindNumber(ObjectKind::List);
 constexpr std::int16_t combo = kindNumber(ObjectKind::Combo);
 constexpr std::int16_t pictureBox = kindNumber(ObjectKind::Picture);
 constexpr std::int16_t timer = kindNumber(ObjectKind::Timer);
+constexpr std::int16_t edit = kindNumber(ObjectKind::Edit);
+constexpr std::uint16_t multiLine = editFlag2::multiLine;
+constexpr std::uint16_t dropDownList = comboFlag2::dropDownList;
 // The main form has 22 controls of its own; a record may have 10,000.
 constexpr int mostAdded = 10000 - 22;
 constexpr std::uint16_t visible = controlFlag::visible;
@@ -63,11 +66,11 @@ RecordWriter pictureBoxes(int count, Tag tag, std::int16_t value)
     return w;
 }
 
-RecordWriter controls(int count, std::int16_t kind)
+RecordWriter controls(int count, std::int16_t kind, std::uint16_t flags2 = 0)
 {
     RecordWriter w(false);
     for (int i = 0; i < count; ++i)
-        w.create(kind, visible, 0);
+        w.create(kind, visible, flags2);
     return w;
 }
 
@@ -114,6 +117,59 @@ RecordWriter captionedButtons(int count, char byte)
     return w;
 }
 
+// count further forms of one class, each with its labels.
+RecordWriter forms(int count, int labelsEach)
+{
+    RecordWriter w(false);
+    w.tag(Tag::Class).string("MORE").string("");
+    for (int i = 0; i < count; ++i) {
+        w.create(0, formFlag::plainWindow, 0);
+        if (labelsEach > 0) {
+            w.tag(Tag::Children);
+            for (int j = 0; j < labelsEach; ++j)
+                w.create(8, visible, 0);
+            w.end();
+        }
+    }
+    return w;
+}
+
+// count controls of a kind, each with a caption of bytes of one value.
+RecordWriter captioned(int count, std::int16_t kind, std::uint16_t flags2, std::size_t bytes, char byte)
+{
+    RecordWriter w(false);
+    for (int i = 0; i < count; ++i)
+        w.create(kind, visible, flags2).tag(Tag::Caption).string(Text(bytes, byte));
+    return w;
+}
+
+// A form's caption.
+RecordWriter caption(const Text& text)
+{
+    RecordWriter w(false);
+    w.tag(Tag::Caption).string(text);
+    return w;
+}
+
+// count labels, each in a face of its own that no system has.
+RecordWriter distinctFaces(int count)
+{
+    RecordWriter w(false);
+    for (int i = 0; i < count; ++i) {
+        w.create(8, visible, 0).tag(Tag::FontFace).string("Face " + std::to_string(i));
+        w.tag(Tag::Caption).string("A");
+    }
+    return w;
+}
+
+// One control of a kind, as large as bounds go.
+RecordWriter oneHuge(std::int16_t kind, std::uint16_t flags2 = 0)
+{
+    RecordWriter w(false);
+    hugeBounds(w.create(kind, visible, flags2));
+    return w;
+}
+
 RecordWriter bounds(std::int16_t width, std::int16_t height)
 {
     RecordWriter w(false);
@@ -137,36 +193,62 @@ std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzze
     mode6.tag(Tag::ScaleMode).int16(6).tag(Tag::Bounds).int16(0).int16(0).int16(1).int16(largest);
     const std::string most = std::to_string(mostAdded);
     return {
-        {"32767 x 32767, scale mode 0", mainFormWith(mode0, none)},
-        {"32767 x 32767, scale mode 0, minimised", mainFormWith(minimised, none)},
-        {"32767 x 32767, scale mode 0, maximised", mainFormWith(maximised, none)},
-        {"32767 x 32767, scale mode 1", mainFormWith(mode1, none)},
-        {"32767 x 32767, scale mode 1, minimised", mainFormWith(mode1Minimised, none)},
-        {"32767 x 32767, scale mode 2", mainFormWith(mode2, none)},
-        {"the fuzzer's find, 43 bytes", fuzzerFind},
+        {"32767 x 32767, scale mode 0", [=] { return mainFormWith(mode0, none); }},
+        {"32767 x 32767, scale mode 0, minimised", [=] { return mainFormWith(minimised, none); }},
+        {"32767 x 32767, scale mode 0, maximised", [=] { return mainFormWith(maximised, none); }},
+        {"32767 x 32767, scale mode 1", [=] { return mainFormWith(mode1, none); }},
+        {"32767 x 32767, scale mode 1, minimised", [=] { return mainFormWith(mode1Minimised, none); }},
+        {"32767 x 32767, scale mode 2", [=] { return mainFormWith(mode2, none); }},
+        {"the fuzzer's find, 43 bytes", [fuzzerFind] { return fuzzerFind; }},
         {"100 picture boxes of font size 120, never drawn on",
-         mainFormWith(none, pictureBoxes(100, Tag::FontSize, 120))},
+         [=] { return mainFormWith(none, pictureBoxes(100, Tag::FontSize, 120)); }},
         {"600 picture boxes of scale mode 1, never drawn on",
-         mainFormWith(mode1Only, pictureBoxes(600, Tag::ScaleMode, 1))},
-        {"8000 labels", mainFormWith(none, controls(8000, 8))},
-        {"8000 timers", mainFormWith(none, controls(8000, timer))},
-        {"1000 timers of 1 ms on F1's handler", mainFormWith(none, ticking(1000))},
-        {"150 timers of 1 ms on F1's handler", mainFormWith(none, ticking(150))},
-        {"80000 form events, 40000 raising the start", mainFormWith(startEvents(80000), none)},
-        {most + " options in one group", mainFormWith(none, controls(mostAdded, option))},
-        {most + " lists", mainFormWith(none, controls(mostAdded, list))},
-        {most + " combos", mainFormWith(none, controls(mostAdded, combo))},
+         [=] { return mainFormWith(mode1Only, pictureBoxes(600, Tag::ScaleMode, 1)); }},
+        {"8000 labels", [=] { return mainFormWith(none, controls(8000, 8)); }},
+        {"8000 timers", [=] { return mainFormWith(none, controls(8000, timer)); }},
+        {"1000 timers of 1 ms on F1's handler", [=] { return mainFormWith(none, ticking(1000)); }},
+        {"150 timers of 1 ms on F1's handler", [=] { return mainFormWith(none, ticking(150)); }},
+        {"80000 form events, 40000 raising the start", [=] { return mainFormWith(startEvents(80000), none); }},
+        {most + " options in one group", [=] { return mainFormWith(none, controls(mostAdded, option)); }},
+        {most + " lists", [=] { return mainFormWith(none, controls(mostAdded, list)); }},
+        {most + " combos", [=] { return mainFormWith(none, controls(mostAdded, combo)); }},
         {most + " options, checks, lists, combos",
-         mainFormWith(none, mixedControls(mostAdded, {option, check, list, combo}))},
+         [=] {
+             return mainFormWith(none, mixedControls(mostAdded, {option, check, list, combo}));
+         }},
         {"20000 options, checks, lists, combos, refused",
-         mainFormWith(none, mixedControls(20000, {option, check, list, combo}))},
+         [=] {
+             return mainFormWith(none, mixedControls(20000, {option, check, list, combo}));
+         }},
         {"3000 of every kind, refused",
-         mainFormWith(none, mixedControls(3000 * 16, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}))},
-        {"20 buttons, 11776 bytes that do not decode", mainFormWith(none, captionedButtons(20, '\xFF'))},
-        {"20 buttons, 11776 bytes of 0xA0", mainFormWith(none, captionedButtons(20, '\xA0'))},
-        {"no client area: 0 x 0", mainFormWith(bounds(0, 0), none)},
-        {"no client area: -50 x -50", mainFormWith(bounds(-50, -50), none)},
-        {"no client area: scale mode 6, 1 x 32767", mainFormWith(mode6, none)},
+         [=] {
+             return mainFormWith(none,
+                                 mixedControls(3000 * 16, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+         }},
+        {"20 buttons, 11776 bytes that do not decode",
+         [=] { return mainFormWith(none, captionedButtons(20, '\xFF')); }},
+        {"20 buttons, 11776 bytes of 0xA0", [=] { return mainFormWith(none, captionedButtons(20, '\xA0')); }},
+        {"a list of 32767 x 32767", [=] { return mainFormWith(none, oneHuge(list)); }},
+        {"a simple combo of 32767 x 32767", [=] { return mainFormWith(none, oneHuge(combo)); }},
+        {"3000 further forms", [=] { return mainFormWith(none, forms(3000, 0)); }},
+        {"10000 further forms, refused", [=] { return mainFormWith(none, forms(10000, 0)); }},
+        {"1660 further forms of 5 labels", [=] { return mainFormWith(none, forms(1660, 5)); }},
+        {"a button of a 50 MB caption", [=] { return mainFormWith(none, captioned(1, button, 0, 50'000'000, 'A')); }},
+        {"a frame of a 50 MB caption that does not decode",
+         [=] { return mainFormWith(none, captioned(1, kindNumber(ObjectKind::Frame), 0, 50'000'000, '\xFF')); }},
+        {"an edit area of 50 MB", [=] { return mainFormWith(none, captioned(1, edit, multiLine, 50'000'000, 'A')); }},
+        {"two edit lines of 50 MB", [=] { return mainFormWith(none, captioned(2, edit, 0, 50'000'000, 'A')); }},
+        {"a title of 50 MB", [=] { return mainFormWith(caption(Text(50'000'000, 'A')), none); }},
+        {most + " edit areas of 1 KB",
+         [=] { return mainFormWith(none, captioned(mostAdded, edit, multiLine, 1024, 'A')); }},
+        {most + " edit lines of 1 KB", [=] { return mainFormWith(none, captioned(mostAdded, edit, 0, 1024, 'A')); }},
+        {most + " drop-down lists", [=] { return mainFormWith(none, controls(mostAdded, combo, dropDownList)); }},
+        {most + " drop-down combos, editable and sorted",
+         [=] { return mainFormWith(none, controls(mostAdded, combo, comboFlag2::dropDown | comboFlag2::sorted)); }},
+        {most + " labels of distinct faces", [=] { return mainFormWith(none, distinctFaces(mostAdded)); }},
+        {"no client area: 0 x 0", [=] { return mainFormWith(bounds(0, 0), none); }},
+        {"no client area: -50 x -50", [=] { return mainFormWith(bounds(-50, -50), none); }},
+        {"no client area: scale mode 6, 1 x 32767", [=] { return mainFormWith(mode6, none); }},
     };
 }
 

@@ -5,14 +5,17 @@
 // that keep the event queue full, long event lists, captions that no font
 // draws, windows without a client area, and the fuzzer's record as it found it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace minaris::bench {
 
+// Each record is made when it is asked for, so that the records of 50 MB are
+// not all held at once (a child process starts with its parent's memory).
 struct HostileRecord {
     std::string label;
-    std::vector<std::uint8_t> bytes;
+    std::function<std::vector<std::uint8_t>()> bytes;
 };
 
 // fuzzerFind: the record of the fuzzer's find, as kept under tests/fuzz/crashes.

@@ -486,12 +486,13 @@ void hostileRecordRuns()
     bool allEnded = true;
     for (const HostileRecord& record : hostileRecords(std::vector<std::uint8_t>(find.begin(), find.end()))) {
         const QString path = folder.filePath(QStringLiteral("record"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(reinterpret_cast<const char*>(record.bytes.data()), qint64(record.bytes.size())) !=
-                qint64(record.bytes.size()))
-            std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
-        file.close();
+        {
+            const std::vector<std::uint8_t> bytes = record.bytes();
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) ||
+                file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
+                std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
+        }
         const ChildRun run = runChild(MINARIS_SCRIPT, script, {"--form", path.toStdString()});
         // The game's exit code: 0 when its window came up, 1 after a message
         // box (a record refused, or one without the game's controls).
@@ -499,10 +500,18 @@ void hostileRecordRuns()
         allEnded = allEnded && ended;
         slowest = std::max(slowest, run.seconds);
         largestKilobytes = std::max(largestKilobytes, run.peakKilobytes);
-        const std::string label = record.label + " (exit " + std::to_string(run.exitCode) + ")";
+        char seconds[16];
+        std::snprintf(seconds, sizeof seconds, "%.2f s", run.seconds);
+        const std::string label = record.label + " (exit " + std::to_string(run.exitCode) + ", " + seconds + ")";
         report(label.c_str(), double(run.peakKilobytes) / 1024.0, "MB", "", ended);
     }
     report("slowest of them", slowest, "s", "<= 3", allEnded && slowest <= 3);
+    // The driver's type of 10 MB into the count box, which takes digits up to
+    // its length.
+    const std::string digits = "type EDIT1 " + std::string(10'000'000, '7') + "\ndump\n";
+    const ChildRun countBox = runChild(MINARIS_SCRIPT, digits);
+    report("type of 10 MB into the count box", countBox.seconds, "s", "<= 3",
+           countBox.exitCode == 0 && countBox.seconds <= 3);
     report("largest peak memory of them", double(largestKilobytes) / 1024.0, "MB", "<= 512",
            allEnded && largestKilobytes <= 512 * 1024);
 }

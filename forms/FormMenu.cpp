@@ -1,5 +1,8 @@
 #include "forms/FormMenu.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "forms/MenuResource.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/Resources.h"
@@ -22,20 +25,24 @@ bool attachMenu(Form& form, const Text& name)
     std::vector<Accelerator> accelerators;
     if (const Resource* table = findResource("ACCELERATORS", name))
         accelerators = readAccelerators(bytesOf(*table)).value_or(std::vector<Accelerator>{});
-    std::vector<MenuBinding> bindings;
-    if (const Resource* table = findResource("RCDATA", name))
-        bindings = readMenuBindings(bytesOf(*table)).value_or(std::vector<MenuBinding>{});
+    // The handler of each command, its first binding's, in one table that
+    // every item and key of the menu shares: the callback is copied for each
+    // of them, and a table copied with it would cost items times bindings.
+    auto handlerNames = std::make_shared<std::unordered_map<int, Text>>();
+    if (const Resource* table = findResource("RCDATA", name)) {
+        for (MenuBinding& binding : readMenuBindings(bytesOf(*table)).value_or(std::vector<MenuBinding>{}))
+            handlerNames->try_emplace(binding.command, std::move(binding.handlerName));
+    }
 
     FormsRuntime& runtime = form.runtime();
-    form.frame().setMenuBar(*items, accelerators, [&runtime, bindings](int command) {
-        for (const MenuBinding& binding : bindings) {
-            if (binding.command != command)
-                continue;
-            const Text exportName = exportNameOf(binding.handlerName);
-            if (HandlerEntry handler = runtime.handlers().find(exportName))
-                runtime.queue().push({handler, exportName, {}});
+    std::shared_ptr<const std::unordered_map<int, Text>> shared = std::move(handlerNames);
+    form.frame().setMenuBar(*items, accelerators, [&runtime, shared](int command) {
+        const auto bound = shared->find(command);
+        if (bound == shared->end())
             return;
-        }
+        const Text exportName = exportNameOf(bound->second);
+        if (HandlerEntry handler = runtime.handlers().find(exportName))
+            runtime.queue().push({handler, exportName, {}});
     });
     return true;
 }

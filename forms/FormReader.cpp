@@ -4,6 +4,7 @@
 #include <climits>
 #include <initializer_list>
 #include <map>
+#include <utility>
 
 #include "forms/EventBinding.h"
 #include "forms/FormMenu.h"
@@ -19,9 +20,9 @@ namespace {
 constexpr int deepestBlock = 32;
 
 // The desktop that the format was made for gives one program at most 10,000
-// windows: a description that asks for more controls than that has a window
-// that cannot be made.
-constexpr int mostControls = 10000;
+// windows besides its main one: a description that asks for more than that,
+// controls and further forms together, has a window that cannot be made.
+constexpr int mostWindows = 10000;
 
 struct Operands {
     std::array<std::int32_t, 4> numbers{};  // int16, flags16 and int32 operands in order
@@ -107,7 +108,10 @@ public:
     // class of the next form is the one that the last CLASS named.
     std::map<Text, Text> classes;
     std::optional<Text> className;
-    int controls = 0;  // created so far, on every form
+    // Windows made so far beside the main form: every control, on every
+    // form, and every further form.
+    int windows = 0;
+    bool mainFormMade = false;
 
 private:
     Failure readItem(Block& block, bool& ended);
@@ -140,6 +144,8 @@ Failure onCreate(Reader& reader, Block& block, const Operands& o)
     if (objectKind == ObjectKind::Form) {
         if (!reader.className)
             return cannotOpen();  // a form is a window of a class that CLASS names
+        if (std::exchange(reader.mainFormMade, true) && ++reader.windows > mostWindows)
+            return cannotOpen();
         Form& form = reader.runtime.createForm(flags);
         form.frame().setIcon(reader.classes[*reader.className]);
         block.current = &form;
@@ -147,7 +153,7 @@ Failure onCreate(Reader& reader, Block& block, const Operands& o)
     }
     if (!block.parent)
         return cannotOpen();  // a control needs a window to live in
-    if (++reader.controls > mostControls)
+    if (++reader.windows > mostWindows)
         return cannotOpen();
     Control* control = block.parent->form().controls().create(objectKind, flags, flags2, *block.parent);
     if (!control)

@@ -3,6 +3,7 @@
 #include "runtime/CreateFlags.h"
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/controls/CaptionBound.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Cp932.h"
 
@@ -42,8 +43,9 @@ int Form::scaleMode() const { return surface_->scaleMode(); }
 
 void Form::setCaption(const Text& text)
 {
-    // Read back as the title holds it, whatever the language shows.
-    caption_ = cp932FromUtf8(utf8FromCp932(text));
+    // Read back as the title holds it, whatever the language shows; it holds
+    // as much as a label shows, which message boxes take as their title too.
+    caption_ = cp932FromUtf8(utf8FromCp932(boundedCaption(text)));
     window_->setTitle(caption_);
 }
 

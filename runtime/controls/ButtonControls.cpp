@@ -1,8 +1,8 @@
 // The controls that are pressed: push buttons, option buttons, check boxes and
 // bitmap buttons. Each press raises the control's On event.
 #include "runtime/Resources.h"
+#include "runtime/controls/CaptionBound.h"
 #include "runtime/controls/PeerControl.h"
-#include "runtime/text/Cp932.h"
 
 namespace minaris {
 
@@ -10,16 +10,18 @@ namespace {
 
 // The caption is kept as the button holds it, whatever the language shows:
 // bytes that do not decode are read back as the replacement that shows them.
-// A bitmap button shows only its bitmap; its caption is still its text.
+// The button shows as much of it as a label would. A bitmap button shows only
+// its bitmap; its caption is still its text.
 class ButtonControl : public PeerControl {
 public:
     using PeerControl::PeerControl;
 
     void setCaption(const Text& text) override
     {
-        PeerControl::setCaption(cp932FromUtf8(utf8FromCp932(text)));
-        peer().setText(shown(caption()));
+        keepAsReadBack(text);
+        peer().setText(shown(Text(boundedCaption(caption()))));
     }
+    SharedText sharedCaption() const override { return keptCaption(); }
 };
 
 // A missing resource is no bitmap: the button keeps the one it has.
@@ -35,7 +37,7 @@ public:
         return resource && peer().setBitmap(resource);
     }
     void setKeptValues(int tag, int first, int second) override { peer().keepValues(tag, first, second); }
-    void setTip(const Text& text) override { peer().setTip(shown(text)); }
+    void setTip(const Text& text) override { peer().setTip(shown(Text(boundedCaption(text)))); }
 };
 
 }  // namespace

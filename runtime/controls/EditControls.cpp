@@ -1,6 +1,7 @@
 // Edit boxes: one line or several, with the same typing rules, alignment, edge
 // and events. The contents are the caption; the program's setting them raises
 // no Change (the runtime's text service raises it), the player's typing does.
+#include "runtime/controls/CaptionBound.h"
 #include "runtime/controls/PeerControl.h"
 #include "runtime/text/Cp932.h"
 
@@ -22,10 +23,10 @@ public:
     }
 
     // Lines end in CR LF in the game's texts, in LF in the box; a lone CR
-    // ends a line too.
+    // ends a line too. The box holds as much of a text as a label shows.
     void setCaption(const Text& text) override
     {
-        std::string contents = utf8FromCp932(text);
+        std::string contents = utf8FromCp932(boundedCaption(text));
         if (lines_) {
             replaceAll(contents, "\r\n", "\n");
             replaceAll(contents, "\r", "\n");

@@ -1,6 +1,7 @@
 // Controls that hold strings: list boxes and combo boxes. A selection the user
 // changes raises Change (one the program makes does not), a double click on an
 // item DblClick, and the focus SetFocus and KillFocus.
+#include "runtime/controls/CaptionBound.h"
 #include "runtime/controls/PeerControl.h"
 #include "runtime/text/Cp932.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // The reader gives a list box no caption; its text is its selected item's. A
 // combo box's caption is its line's text, or for a drop-down list the item of
-// that text.
+// that text, as much of it as a label shows.
 class ListControl final : public PeerControl {
 public:
     ListControl(const ControlRequest& request, const ControlStyle& style)
@@ -21,7 +22,7 @@ public:
     void setCaption(const Text& text) override
     {
         if (takesCaption_)
-            peer().setText(utf8FromCp932(text));
+            peer().setText(utf8FromCp932(boundedCaption(text)));
     }
     Text caption() const override { return cp932FromUtf8(peer().text()); }
 

@@ -5,6 +5,7 @@
 
 #include "runtime/CreateFlags.h"
 #include "runtime/FormObjects.h"
+#include "runtime/controls/CaptionBound.h"
 #include "runtime/controls/ControlFactory.h"
 #include "runtime/platform/ControlPeer.h"
 
@@ -19,9 +20,10 @@ public:
     // The peer goes first, while what it reports to is still here.
     ~PeerControl() override { peer_.reset(); }
 
-    // A caption that the peer does not show is only kept.
-    void setCaption(const Text& text) override { caption_ = text; }
-    Text caption() const override { return caption_; }
+    // A caption that the peer does not show is only kept, once however often
+    // it is read.
+    void setCaption(const Text& text) override { caption_ = SharedText(text); }
+    Text caption() const override { return caption_.text(); }
 
     void setBounds(int left, int top, int width, int height) override { peer().setBounds(left, top, width, height); }
     void setEnabled(bool enabled) override { peer().setEnabled(enabled); }
@@ -33,9 +35,15 @@ protected:
 
     // A text of the program as the player reads it.
     std::string shown(const Text& text);
+    // Keeps a caption as the control would read it back from its window,
+    // whatever the language shows: bytes that do not decode become the
+    // replacement that shows them.
+    void keepAsReadBack(const Text& text) { caption_ = SharedText(readBack(text)); }
+    // The kept caption itself, for a kind whose caption is the kept one.
+    const SharedText& keptCaption() const { return caption_; }
 
 private:
-    Text caption_;
+    SharedText caption_;
 };
 
 // The style that the shared flags give a control of that shape.

@@ -1,23 +1,25 @@
 // Controls that show a text and take no input: group frames, labels and item
 // windows.
+#include "runtime/controls/CaptionBound.h"
 #include "runtime/controls/PeerControl.h"
-#include "runtime/text/Cp932.h"
 
 namespace minaris {
 
 namespace {
 
 // The controls inside a frame are created inside it. Its caption is kept as
-// the frame holds it, whatever the language shows.
+// the frame holds it, whatever the language shows, and shown as far as a
+// label's would be.
 class FrameControl final : public PeerControl {
 public:
     using PeerControl::PeerControl;
 
     void setCaption(const Text& text) override
     {
-        PeerControl::setCaption(cp932FromUtf8(utf8FromCp932(text)));
-        peer().setText(shown(caption()));
+        keepAsReadBack(text);
+        peer().setText(shown(Text(boundedCaption(caption()))));
     }
+    SharedText sharedCaption() const override { return keptCaption(); }
 };
 
 // A label keeps its caption's bytes as they are, however long; it raises Click

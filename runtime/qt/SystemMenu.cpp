@@ -5,10 +5,12 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <unordered_set>
 
 #include "runtime/FormObjects.h"
 #include "runtime/qt/WindowKeys.h"
@@ -59,19 +61,36 @@ QAction* findCommand(const QMenu& menu, const QString& text)
 // as a context menu asked for from the keyboard, then as the key itself. The
 // key opens the system menu, so the request must not open an edit box's own
 // menu as well. The mouse's context menus are left alone.
+//
+// One filter for the whole program, over every window with a system menu:
+// every event of the program passes it, so one filter per form would make
+// each event cost as much as there are forms.
 class KeyboardContextMenus final : public QObject {
 public:
-    KeyboardContextMenus(QWidget& window, QObject* parent) : QObject(parent), window_(window) { }
+    static void cover(QWidget& window)
+    {
+        static QPointer<KeyboardContextMenus> filter;
+        if (!filter) {
+            filter = new KeyboardContextMenus(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(filter);
+        }
+        filter->windows_.insert(&window);
+        KeyboardContextMenus* covering = filter;
+        QObject::connect(&window, &QObject::destroyed, covering,
+                         [covering](QObject* gone) { covering->windows_.erase(gone); });
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         return event->type() == QEvent::ContextMenu &&
             static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard &&
-            watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_;
+            watched->isWidgetType() && windows_.contains(static_cast<QWidget*>(watched)->window());
     }
 
 private:
-    QWidget& window_;
+    using QObject::QObject;
+
+    std::unordered_set<const QObject*> windows_;
 };
 
 }  // namespace
@@ -86,7 +105,7 @@ SystemMenu::SystemMenu(Form& form, QWidget& window, WindowKeys& keys)
     // The keys of a context menu, which no window manager takes for itself.
     keys.add(Qt::SHIFT | Qt::Key_F10, [this] { popupAtFocus(); });
     keys.add(QKeyCombination(Qt::Key_Menu), [this] { popupAtFocus(); });
-    QCoreApplication::instance()->installEventFilter(new KeyboardContextMenus(window, menu_));
+    KeyboardContextMenus::cover(window);
 }
 
 std::vector<SystemMenuItem> SystemMenu::items() const

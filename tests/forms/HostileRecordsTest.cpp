@@ -4,13 +4,18 @@
 // message, and number its controls by the usual rule.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
@@ -24,6 +29,8 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/qt/Widgets.h"
+#include "runtime/qt/controls/DeferredWidget.h"
+#include "runtime/qt/controls/SimpleComboBox.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RecordItems.h"
@@ -351,6 +358,43 @@ TEST_F(HostileRecordsTest, MoreThanTenThousandControlsAreAWindowThatCannotBeMade
     EXPECT_EQ(*twoForms.failure, ReadFailure::CannotOpenWindow);
 }
 
+// Every form after the main one is a window too, and counts among the 10,000
+// with the controls.
+TEST_F(HostileRecordsTest, FurtherFormsCountAmongTheTenThousandWindows)
+{
+    auto record = [](int labels, int furtherForms) {
+        RecordWriter w;
+        w.tag(Tag::Class).string("F").string("").create(0, formFlags, 0).tag(Tag::Name).string("F");
+        w.tag(Tag::Children);
+        for (int i = 0; i < labels; ++i)
+            w.create(8, 0, 0);
+        w.end();
+        for (int i = 0; i < furtherForms; ++i)
+            w.create(0, formFlags, 0).tag(Tag::Shown).int16(0);
+        return w.end().record();
+    };
+    struct Row {
+        const char* label;
+        int labels;
+        int furtherForms;
+        bool opens;
+    };
+    const Row rows[] = {
+        {"9,999 controls and one more form", 9999, 1, true},
+        {"10,000 controls and one more form", 10000, 1, false},
+        {"9,900 controls and 100 more forms", 9900, 100, true},
+        {"9,900 controls and 101 more forms", 9900, 101, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        const ReadResult result = load(record(row.labels, row.furtherForms));
+        EXPECT_EQ(!result.failure.has_value(), row.opens);
+        if (result.failure) {
+            EXPECT_EQ(*result.failure, ReadFailure::CannotOpenWindow);
+        }
+    }
+}
+
 // Captions of thousands of characters that no font draws: bytes that do not
 // decode, and 0xA0, which decodes to a character of the private use area
 // that code page 932 has no bytes for. The window shows them, and the program
@@ -378,6 +422,120 @@ TEST_F(HostileRecordsTest, LongCaptionsThatNoFontDrawsAreShownAndReadBack)
         EXPECT_FALSE(widgetOf(form())->grab().isNull());
         EXPECT_EQ(runtime().text("B19"), row.readBack);
     }
+}
+
+// A list box or simple combo box far larger than its window is made as it
+// first shows, and in that first paint draws only what the window shows of it
+// (a picture of all 32767 x 32767 pixels would be 4 GB): the same picture as
+// once it paints itself.
+TEST_F(HostileRecordsTest, ListsLargerThanTheirWindowPaintWhatShowsOfThemFirst)
+{
+    struct Row {
+        const char* label;
+        std::int16_t kind;
+    };
+    for (const Row row : {Row{"a list box", 9}, Row{"a simple combo box", 12}}) {
+        SCOPED_TRACE(row.label);
+        const Record record = formWithControls(
+            1,
+            [&row](RecordWriter& w, int) {
+                w.create(row.kind, visible, 0).tag(Tag::Bounds).int16(7).int16(5).int16(largest).int16(largest);
+                w.tag(Tag::Name).string("L");
+            },
+            both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds(300, 200)));
+        ASSERT_FALSE(load(record).failure.has_value());
+        auto* standIn = dynamic_cast<DeferredWidget*>(widget("L"));
+        ASSERT_NE(standIn, nullptr);
+        ASSERT_FALSE(standIn->isMade());
+        QWidget* window = widgetOf(form());
+        const QImage first = window->grab().toImage();
+        ASSERT_TRUE(standIn->isMade());
+        ASSERT_GT(first.width(), 100);
+        EXPECT_EQ(first, window->grab().toImage());
+    }
+}
+
+// Drop-down combo boxes, editable or not, are made as list boxes are: when they
+// first show, or when the program gives them a text. Until then each is a
+// plain widget, so thousands of hidden or covered ones cost little.
+TEST_F(HostileRecordsTest, DropDownCombosAreMadeWhenTheyFirstShowOrTakeAText)
+{
+    const Record record = formWithControls(
+        4,
+        [](RecordWriter& w, int i) {
+            const std::uint16_t shape = i % 2 ? comboFlag2::dropDown : comboFlag2::dropDownList;
+            w.create(12, i < 2 ? visible : hidden, shape).tag(Tag::Name).string("C" + std::to_string(i));
+            w.tag(Tag::Bounds).int16(std::int16_t(10 + 110 * i)).int16(10).int16(100).int16(20);
+        },
+        both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds(500, 200)));
+    ASSERT_FALSE(load(record).failure.has_value());
+    auto standIn = [this](int i) { return dynamic_cast<DeferredWidget*>(widget("C" + std::to_string(i))); };
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(standIn(i), nullptr) << i;
+        EXPECT_FALSE(standIn(i)->isMade()) << i;
+    }
+    (void)widgetOf(form())->grab();
+    EXPECT_TRUE(standIn(0)->isMade());
+    EXPECT_TRUE(standIn(1)->isMade());
+    EXPECT_FALSE(standIn(2)->isMade());
+    runtime().setText("C3", "x");
+    EXPECT_TRUE(standIn(3)->isMade());
+    EXPECT_EQ(runtime().text("C3"), "x");
+    EXPECT_EQ(qobject_cast<QComboBox*>(realWidget(standIn(3)))->currentText(), QStringLiteral("x"));
+}
+
+// A caption of any kind, a window's title and an edit box's text are shown as
+// far as a label's would be, 8,192 bytes without a character cut in half, and
+// the record runs; so is a text that the program gives a combo box. Buttons
+// and frames keep their whole caption, as a label does; what a box or a title
+// holds is what it shows.
+TEST_F(HostileRecordsTest, CaptionsOfEveryKindAreShownAsFarAsALabelsAre)
+{
+    // 8,191 bytes, then a two-byte character across the bound.
+    const Text caption = Text(8191, 'A') + "\x82\xA0" + Text(100000, 'B');
+    const QString shown(8191, QLatin1Char('A'));
+    const Text held(8191, 'A');
+    struct Row {
+        const char* label;
+        std::int16_t kind;
+        std::uint16_t flags2;
+        std::function<QString(QWidget*)> widgetText;
+        Text readBack;
+    };
+    const Row rows[] = {
+        {"a button", 3, 0, [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }, caption},
+        {"an option", 4, 0, [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }, caption},
+        {"a check box", 5, 0, [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }, caption},
+        {"a frame", 6, 0, [](QWidget* w) { return qobject_cast<QGroupBox*>(w)->title(); }, caption},
+        {"an edit line", 7, 0, [](QWidget* w) { return qobject_cast<QLineEdit*>(w)->text(); }, held},
+        {"an edit area", 7, editFlag2::multiLine,
+         [](QWidget* w) { return qobject_cast<QPlainTextEdit*>(w)->toPlainText(); }, held},
+        {"a simple combo", 12, 0,
+         [](QWidget* w) { return dynamic_cast<SimpleComboBox*>(realWidget(w))->edit()->text(); }, held},
+        {"an editable drop-down combo", 12, comboFlag2::dropDown,
+         [](QWidget* w) { return qobject_cast<QComboBox*>(realWidget(w))->currentText(); }, held},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        // A combo box takes no caption from a record, only from the program.
+        const bool combo = row.kind == 12;
+        const Record record = formWithControls(1, [&](RecordWriter& w, int) {
+            w.create(row.kind, visible, row.flags2).tag(Tag::Name).string("C");
+            if (!combo)
+                w.tag(Tag::Caption).string(caption);
+        });
+        ASSERT_FALSE(load(record).failure.has_value());
+        if (combo)
+            runtime().setText("C", caption);
+        EXPECT_EQ(row.widgetText(widget("C")), shown);
+        EXPECT_EQ(runtime().text("C"), row.readBack);
+    }
+
+    SCOPED_TRACE("the form's title");
+    ASSERT_FALSE(
+        load(formRecord([&caption](RecordWriter& w) { w.tag(Tag::Caption).string(caption); })).failure.has_value());
+    EXPECT_EQ(widgetOf(form())->windowTitle(), shown);
+    EXPECT_EQ(form().caption(), held);
 }
 
 // Bounds that leave a form no client area are a window all the same, which

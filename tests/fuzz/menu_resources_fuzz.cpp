@@ -21,6 +21,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "FuzzResources.h"
@@ -136,8 +137,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         emit menu->aboutToShow();
     for (QAction* action : window->findChildren<QAction*>())
         action->trigger();
+    // Each shortcut once, however many accelerators give it: a key that fires
+    // again does nothing new, and firing every accelerator's keys would make a
+    // legal table of many repeated keys cost their number times the items.
+    std::unordered_set<minaris::Text> fired;
     for (const minaris::Accelerator& accelerator :
          forms::readAccelerators(parts.accelerators).value_or(std::vector<minaris::Accelerator>{})) {
+        if (!fired.insert(accelerator.keys).second)
+            continue;
         const QKeySequence keys(minaris::fromCp932(accelerator.keys));
         for (int i = 0; i < keys.count(); ++i) {
             QKeyEvent press(QEvent::KeyPress, keys[i].key(), keys[i].keyboardModifiers());

@@ -302,6 +302,41 @@ TEST_F(SystemMenuTest, KeyboardContextMenuRequestsOpenNoMenuOfTheirOwn)
     popup->close();
 }
 
+// Every form's window is covered, the forms of a later description too, with
+// their edit boxes inside frames; the mouse still opens an edit box's menu.
+TEST_F(SystemMenuTest, KeyboardContextMenuRequestsOpenNoMenuOnAnyForm)
+{
+    RecordWriter w;
+    for (const char* name : {"F", "G", "H"}) {
+        w.tag(Tag::Class).string(name).string("").create(0, formFlag::plainWindow, 0).tag(Tag::Name).string(name);
+        w.tag(Tag::Children).create(6, controlFlag::visible, 0).tag(Tag::Children);
+        w.create(7, controlFlag::visible, 0).end().end();
+    }
+    const std::vector<std::uint8_t> record = w.end().record();
+    for (int description = 0; description < 2; ++description) {
+        SCOPED_TRACE(description);
+        ASSERT_FALSE(load(record).failure.has_value());
+        const QList<QLineEdit*> edits = [] {
+            QList<QLineEdit*> found;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                found += window->findChildren<QLineEdit*>();
+            return found;
+        }();
+        ASSERT_EQ(edits.size(), 3);
+        const QPoint at(5, 5);
+        for (QLineEdit* edit : edits) {
+            QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+            QApplication::sendEvent(edit, &fromKeyboard);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+        QContextMenuEvent fromMouse(QContextMenuEvent::Mouse, at, edits.back()->mapToGlobal(at));
+        QApplication::sendEvent(edits.back(), &fromMouse);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        popup->close();
+    }
+}
+
 // Opened from the keyboard and driven by the mnemonics, as a player would.
 TEST_F(SystemMenuTest, CommandsActOnTheWindow)
 {

@@ -1,5 +1,7 @@
 #include "runtime/qt/controls/DeferredWidget.h"
 
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace minaris {
@@ -24,16 +26,43 @@ QWidget* DeferredWidget::real()
     return real_;
 }
 
-void DeferredWidget::paintEvent(QPaintEvent*)
+void DeferredWidget::paintEvent(QPaintEvent* event)
 {
     // Made during this paint, the real widget comes too late to paint itself
-    // in it: its picture stands in for it this once.
+    // in it: it paints the part asked for into the stand-in this once. Only
+    // that part, the window's visible share of it: a picture of the whole
+    // widget would cost memory in proportion to its declared size, which a
+    // description may make 32767 pixels square.
     const bool fresh = !real_;
     QWidget* shown = real();
     if (fresh) {
+        const QRect part = event->rect() & rect();
         QPainter painter(this);
-        painter.drawPixmap(0, 0, shown->grab());
+        shown->render(&painter, part.topLeft(), QRegion(part));
     }
+}
+
+bool DeferredWidget::event(QEvent* event)
+{
+    // Keys sent to the stand-in itself are the real widget's: it takes the
+    // focus in the stand-in's place. A key that the real widget leaves goes
+    // on from it to the stand-in and the stand-in's parents, as any key does,
+    // and so once only.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        if (!forwarding_) {
+            forwarding_ = true;
+            QCoreApplication::sendEvent(real(), event);
+            forwarding_ = false;
+            event->accept();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QWidget::event(event);
 }
 
 void DeferredWidget::resizeEvent(QResizeEvent* event)

@@ -21,12 +21,14 @@ public:
     bool isMade() const { return real_ != nullptr; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::function<QWidget*(DeferredWidget&)> make_;
     QWidget* real_ = nullptr;
+    bool forwarding_ = false;
 };
 
 // The widget that a control's widget stands for: the real one of a stand-in,

@@ -50,6 +50,9 @@ void EditBox::keyPressEvent(QKeyEvent* event)
         case EditKey::None: break;
         }
     }
+    // A box of limited width takes each character of a run while it fits.
+    if (validator() && pressEachCharacter(*event, [this](QKeyEvent& one) { EditBox::keyPressEvent(&one); }))
+        return;
     const std::optional<QString> typed = typedText(*event, {digitsOnly_, case_});
     if (!typed) {
         QLineEdit::keyPressEvent(event);

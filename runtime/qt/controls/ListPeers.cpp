@@ -137,13 +137,35 @@ private:
 };
 
 // The style draws a drop-down combo box's own edge; the caption is its line's
-// text, or for a drop-down list the item of that text.
+// text, or for a drop-down list the item of that text. Made when it first
+// shows, as a list box is (DeferredWidget); a caption the program gives it
+// before then makes it at once.
 class DropDownComboPeer final : public QtControlPeer {
 public:
     DropDownComboPeer(const ControlStyle& style, ControlListener& listener, QWidget* parent)
-        : QtControlPeer(style, listener, new DropDownComboBox(parent, style.editable)),
-          combo_(static_cast<DropDownComboBox*>(widget_))
+        : QtControlPeer(style, listener, new DeferredWidget(parent, [this, style](DeferredWidget& standIn) {
+                            return makeCombo(standIn, style);
+                        }))
     {
+    }
+    ~DropDownComboPeer() override
+    {
+        if (combo_)
+            combo_->onUserPick = nullptr;
+    }
+
+    void setText(const std::string& utf8) override
+    {
+        realWidget(widget_);
+        combo_->setCurrentText(QString::fromStdString(utf8));
+    }
+    std::string text() const override { return combo_ ? combo_->currentText().toStdString() : std::string(); }
+
+private:
+    QWidget* makeCombo(DeferredWidget& standIn, const ControlStyle& style)
+    {
+        combo_ = new DropDownComboBox(&standIn, style.editable);
+        takeFocusOnClickOnly(combo_);
         combo_->view()->setVerticalScrollBarPolicy(verticalScrollBar(style));
         if (combo_->isEditable() && !style.scrollsSideways)
             limitToWidth(combo_->lineEdit());
@@ -154,15 +176,12 @@ public:
         combo_->onUserPick = [this] { report(PeerEvent::Picked); };
         reportFocusOf(combo_);
         applyColors();
+        return combo_;
     }
-    ~DropDownComboPeer() override { combo_->onUserPick = nullptr; }
-
-    void setText(const std::string& utf8) override { combo_->setCurrentText(QString::fromStdString(utf8)); }
-    std::string text() const override { return combo_->currentText().toStdString(); }
-
-private:
     void applyColors() override
     {
+        if (!combo_)
+            return;
         // A drop-down list is drawn as a button; an editable one's line and
         // the pop-up list as item views.
         const std::initializer_list<RoleColor> colors = {
@@ -171,7 +190,7 @@ private:
         setPaletteColors(combo_, colors);
         paintItems(combo_->view(), textColor_, backColor_);
     }
-    DropDownComboBox* combo_;
+    DropDownComboBox* combo_ = nullptr;
 };
 
 // Made when it first shows, as a list box is (DeferredWidget); a caption the

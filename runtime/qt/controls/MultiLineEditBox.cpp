@@ -42,7 +42,9 @@ void MultiLineEditBox::editWithinBox(Edit edit)
         edit();  // a paste from within a key press
         return;
     }
-    const QString before = toPlainText();
+    // Only a box that does not scroll down can refuse what was typed, and
+    // its text is no longer than it shows: a box that scrolls keeps no copy.
+    const QString before = behaviour_.scrollsDown ? QString() : toPlainText();
     const int anchor = textCursor().anchor();
     const int position = textCursor().position();
     editing_ = true;
@@ -74,6 +76,11 @@ bool MultiLineEditBox::textFits() const
 
 void MultiLineEditBox::keyPressEvent(QKeyEvent* event)
 {
+    // A box that does not scroll down takes each character of a run while it
+    // fits.
+    if (!behaviour_.scrollsDown &&
+        pressEachCharacter(*event, [this](QKeyEvent& one) { MultiLineEditBox::keyPressEvent(&one); }))
+        return;
     const std::optional<QString> typed = typedText(*event, behaviour_.typing);
     if (typed && typed->isEmpty())
         return;

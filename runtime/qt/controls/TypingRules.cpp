@@ -33,17 +33,14 @@ private:
 
 std::optional<QString> typedText(const QKeyEvent& event, const TypingRules& rules)
 {
-    const QString typed = event.text();
+    QString typed = event.text();
     const bool printable =
         !typed.isEmpty() && typed.at(0).isPrint() && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (!printable)
         return std::nullopt;
-    if (rules.digitsOnly) {
-        for (QChar c : typed) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return QString();
-        }
-    }
+    // Of a key of several characters, the digits go in, as each would alone.
+    if (rules.digitsOnly)
+        typed.removeIf([](QChar c) { return c < QLatin1Char('0') || c > QLatin1Char('9'); });
     switch (rules.letterCase) {
     case EditBox::Case::AsTyped: return typed;
     case EditBox::Case::Upper: return typed.toUpper();

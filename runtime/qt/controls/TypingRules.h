@@ -16,8 +16,30 @@ struct TypingRules {
 
 // What a key puts in under the rules: nothing (nullopt)
 // for a key that types no text, which goes its usual way; an empty text for a
-// refused key; else the text, case converted.
+// refused key; else the text, case converted. A key of several characters
+// puts in what each of them would.
 std::optional<QString> typedText(const QKeyEvent& event, const TypingRules& rules);
+
+// A key that carries several characters at once (an input method's word, a
+// run that a script types) pressed as one key per character, each through
+// press: for a box that takes or refuses each character by the room left, so
+// that the run does what typing it key by key does. False, pressing nothing,
+// for a key of one character or none.
+template <typename Press>
+bool pressEachCharacter(const QKeyEvent& event, Press press)
+{
+    const QString text = event.text();
+    const bool oneCharacter = text.size() == 1 || (text.size() == 2 && text.at(0).isHighSurrogate());
+    if (event.type() != QEvent::KeyPress || text.isEmpty() || oneCharacter)
+        return false;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        QKeyEvent one(QEvent::KeyPress, Qt::Key_unknown, event.modifiers(), text.mid(at, length));
+        press(one);
+        at += length;
+    }
+    return true;
+}
 
 // Typed and pasted text that would grow past the box's width is refused; text
 // set by the program is not checked.

@@ -518,6 +518,52 @@ TEST_F(ControlKinds, EditBoxesThatMayNotScrollKeepTheirTextToTheBox)
     }
 }
 
+// A key that carries several characters (an input method's word, a run that
+// a script types) puts in what its characters typed one by one would: a box of
+// digits refuses the others among them, and a box that may not scroll takes
+// them while they fit.
+TEST_F(ControlKinds, EditBoxesTakeARunOfCharactersAsItsKeysOneByOne)
+{
+    struct Row {
+        const char* label;
+        std::uint16_t flags;
+        std::uint16_t flags2;
+        QSize size;
+    };
+    const Row rows[] = {
+        {"one line", shown, 0x0080, {60, 22}},
+        {"one line of digits", shown, 0x0180, {60, 22}},
+        {"one line, upper case", shown, 0x0088, {60, 22}},
+        {"one line, not scrolling sideways", shown, 0x0000, {60, 22}},
+        {"several lines, scrolling down", shown, multiLine | 0x0040, {60, 40}},
+        {"several lines of digits, scrolling down", shown, multiLine | 0x0140, {60, 40}},
+        {"several lines, not scrolling down", shown, multiLine, {60, 40}},
+    };
+    const QString typed = QStringLiteral("a1b2 WWWWWWWWWWWWWWWWWWWW 345 cdef あ xyz");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        QString keyByKey;
+        for (const bool oneKey : {false, true}) {
+            build({{ObjectKind::Edit, row.flags, row.flags2, "E1", QRect(QPoint(5, 5), row.size)}});
+            EditUnderTest edit{widget("E1")};
+            edit.widget->setFocus();
+            auto press = [&edit](const QString& text) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+                QApplication::sendEvent(edit.widget, &key);
+            };
+            if (oneKey) {
+                press(typed);
+                EXPECT_EQ(edit.text(), keyByKey);
+            } else {
+                for (QChar c : typed)
+                    press(QString(c));
+                keyByKey = edit.text();
+                EXPECT_FALSE(keyByKey.isEmpty());
+            }
+        }
+    }
+}
+
 TEST_F(ControlKinds, MultiLineBoxesWrapUnlessTheyScrollSideways)
 {
     struct Row {

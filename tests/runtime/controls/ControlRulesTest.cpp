@@ -10,6 +10,7 @@
 #include "runtime/CreateFlags.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/drawing/DrawingSurface.h"
+#include "runtime/text/Cp932.h"
 #include "tests/support/FakePlatform.h"
 
 namespace minaris::test {
@@ -160,6 +161,30 @@ TEST_F(ControlRules, ACaptionReachesThePeerAndComesBackByTheKindsRules)
         EXPECT_EQ(peerOf(control).shownText, row.shownByPeer);
         EXPECT_EQ(control.caption(), row.readBack);
     }
+}
+
+// A caption past 8,192 bytes reads back as the conversion leaves it, as a
+// short one does, and the peer is given the start of what reads back, up to
+// a whole character; an edit box holds only that start.
+TEST_F(ControlRules, ALongCaptionReadsBackWholeAndShowsItsStart)
+{
+    Text caption;
+    while (caption.size() < 20000)
+        caption += "A\x82\xa0\xb1\xff\xa0\x81\x20\x80\xfd";
+    caption += "\x81";  // a lone lead byte at the end
+    // 8,192 bytes would end in the lead byte of a pair, which is left out.
+    const Text& longCaption = caption;
+    ASSERT_EQ(std::uint8_t(longCaption[8191]), 0x82);
+    const Text start = longCaption.substr(0, 8191);
+
+    Control& button = make(ObjectKind::Button);
+    button.setCaption(longCaption);
+    EXPECT_EQ(button.caption(), cp932FromUtf8(utf8FromCp932(longCaption)));
+    EXPECT_EQ(peerOf(button).shownText, "[" + cp932FromUtf8(utf8FromCp932(start)) + "]");
+
+    Control& edit = make(ObjectKind::Edit);
+    edit.setCaption(longCaption);
+    EXPECT_EQ(peerOf(edit).shownText, utf8FromCp932(start));
 }
 
 TEST_F(ControlRules, ALabelKeepsItsCaptionsBytesForThePeerToShow)

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -102,11 +104,29 @@ void QtScriptTarget::doubleClick(Control& control)
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
+// Into a text box, each run of printable characters goes as one key that
+// carries them all, as an input method gives a word: the box types it as it
+// would each of them, and a long text takes time in proportion to its length.
+// Any other character, and every character for any other widget, goes as a
+// key of its own.
 void QtScriptTarget::type(Control& control, std::string_view text)
 {
     QWidget* widget = focusedAndSelected(control);
-    for (QChar c : qString(text))
-        typeCharacter(widget, c);
+    const QString typed = qString(text);
+    const bool textBox = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget);
+    for (qsizetype at = 0; at < typed.size();) {
+        qsizetype end = at;
+        while (textBox && end < typed.size() && typed[end].isPrint())
+            ++end;
+        if (end - at > 1) {
+            const QString run = typed.mid(at, end - at);
+            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, run, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, run, Qt::NoModifier);
+            at = end;
+        } else {
+            typeCharacter(widget, typed[at++]);
+        }
+    }
 }
 
 void QtScriptTarget::paste(Control& control, std::string_view text)
