@@ -361,12 +361,12 @@ ComposedText GameSession::answerNews() const
 {
     // However long the problem's scramble, the ear gets its start.
     constexpr std::size_t spokenMoves = 40;
-    const Text& answer = game_.ANSWER_ORDER;
+    const SharedText& answer = game_.ANSWER_ORDER;
     const std::size_t moves = answer.size();
     ComposedText length = composed(GameText::AnswerLength, {spokenNumber(float(moves))}, int(moves));
     if (moves == 0)
         return length;
-    ComposedText start = ComposedText::shownAsIs(spacedDigits(std::string_view(answer).substr(0, spokenMoves)));
+    ComposedText start = ComposedText::shownAsIs(spacedDigits(answer.part(0, spokenMoves)));
     if (moves > spokenMoves)
         start = composed(GameText::FirstMoves, {std::move(start)}, int(spokenMoves));
     return composed(GameText::TwoParts, {std::move(length), std::move(start)});

@@ -564,6 +564,8 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     <name>RuntimeError</name>
     <message>
         <location filename="../runtime/qt/Program.cpp" line="89"/>
+        <location filename="../runtime/web/WebMain.cpp" line="76"/>
+        <location filename="../runtime/web/WebScript.cpp" line="168"/>
         <source>
 %1 [%2行]:エラー[%3]</source>
         <translation>
@@ -574,6 +576,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     <name>SystemMenu</name>
     <message>
         <location filename="../runtime/SystemMenuItems.cpp" line="24"/>
+        <location filename="../runtime/web/WebMain.cpp" line="96"/>
         <source>元のサイズに戻す(&amp;R)</source>
         <translation>&amp;Restore</translation>
     </message>
@@ -619,8 +622,22 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     </message>
     <message>
         <location filename="../runtime/qt/SystemMenu.cpp" line="82"/>
+        <location filename="../runtime/web/WebWindow.cpp" line="337"/>
         <source>システム メニュー</source>
         <translation>System menu</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <location filename="../runtime/web/WebMain.cpp" line="95"/>
+        <source>ゲーム メニュー</source>
+        <translation>Game menu</translation>
+    </message>
+    <message>
+        <location filename="../runtime/web/WebMain.cpp" line="128"/>
+        <source>ゲームを閉じました。ページを読み込み直すと、また遊べます。</source>
+        <translation>The game is closed. Load the page again to play again.</translation>
     </message>
 </context>
 </TS>
