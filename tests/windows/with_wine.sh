@@ -14,8 +14,8 @@
 # programs on displays of their own, at the same time, wait on each other.
 # Wine's messages are off (WINEDEBUG=-all) and so are its offers to install
 # Mono and Gecko, which the programs do not use. A program's status is the
-# script's; its output and errors are shown when it ends, its input is
-# empty (a command of this system gives its programs their own).
+# script's, its standard input is the script's, and its output and errors
+# are shown when it ends.
 set -euo pipefail
 prefix=$1
 shift
@@ -81,9 +81,9 @@ trap 'rm -f "$output"' EXIT
 status=0
 if [ "${1:-}" = --command ]; then
     shift
-    "$@" >"$output" 2>&1 </dev/null || status=$?
+    "$@" >"$output" 2>&1 || status=$?
 else
-    wine "$@" >"$output" 2>&1 </dev/null || status=$?
+    wine "$@" >"$output" 2>&1 || status=$?
 fi
 cat "$output"
 exit "$status"
