@@ -22,7 +22,7 @@ grep -v '^#' "$script" >"$work/input" || true
 
 # The same language setting for both: the desktop's variables, as the tests
 # set them everywhere (the C locale, which is Japanese).
-export LC_ALL=C.UTF-8 LANGUAGE= LC_MESSAGES= LANG=C.UTF-8
+export LC_ALL=C.UTF-8 LANGUAGE='' LC_MESSAGES='' LANG=C.UTF-8
 host_status=0
 QT_QPA_PLATFORM=offscreen "$host" "${options[@]}" <"$work/input" >"$work/host.out" 2>"$work/host.err" || host_status=$?
 windows_status=0

@@ -9,6 +9,7 @@ set -euo pipefail
 game=$1
 wine "$game" >/dev/null 2>&1 &
 pid=$!
+# shellcheck disable=SC2317  # run by the trap
 end() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true

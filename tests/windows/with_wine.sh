@@ -35,7 +35,7 @@ case "${1:-}" in
     end_session  # what an interrupted run left
     if [ ! -f "$prefix/system.reg" ]; then
         mkdir -p "$prefix"
-        if ! DISPLAY= wineboot --init >"$prefix.log" 2>&1 || ! wineserver --wait; then
+        if ! DISPLAY='' wineboot --init >"$prefix.log" 2>&1 || ! wineserver --wait; then
             cat "$prefix.log" >&2
             exit 1
         fi
