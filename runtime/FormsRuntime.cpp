@@ -146,6 +146,8 @@ void FormsRuntime::message(const ComposedText& text)
 
 void FormsRuntime::copyText(const Text& text) { platform_.clipboard().setText(text); }
 
+Text FormsRuntime::clipboardText() { return platform_.clipboard().text(); }
+
 namespace {
 
 // A command of the main window's menu, its text as the player reads it; -1
