@@ -42,10 +42,10 @@
         # press keys through XTest (tests/desktop/with_orca.sh).
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng matchbox-window-manager xdotool
         # The page (WebAssembly): Debian's emscripten and the node modules it
-        # loads, fonttools to subset the page's fonts, and the page's tests in
-        # headless Chromium driven through chromium-driver and Selenium, served
-        # by Python's http.server.
-        emscripten node-acorn python3-fonttools chromium chromium-driver python3-selenium
+        # loads, fonttools to subset the page's fonts (with brotli for WOFF2),
+        # and the page's tests in headless Chromium driven through
+        # chromium-driver and Selenium, served by Python's http.server.
+        emscripten node-acorn python3-fonttools python3-brotli chromium chromium-driver python3-selenium
         # The Windows program: mingw-w64's compiler and windres, Wine to run
         # it and its tests under Xvfb, NSIS for the installer and zip for the
         # package.
