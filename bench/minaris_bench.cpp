@@ -3,6 +3,7 @@
 // and measures its yardsticks in the same run.
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QGuiApplication>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -314,23 +315,55 @@ void operationPress()
     report("click to labels updated, mean", mean * 1e3, "ms", "< 1", mean < 0.001);
     report("click to labels updated, slowest", slowest * 1e3, "ms", "", true);
 
-    // The same with the window painted, early in a game and after thousands
-    // of presses: a move costs the same however many came before it.
+    // The same with the window painted, early in a game and after a hundred
+    // thousand presses: a move costs the same however many came before it.
     Game painted;
-    constexpr int piled = 30000;
-    constexpr int measured = 500;
-    const auto meanPress = [&](int count) {
+    constexpr int piled = 101000;
+    constexpr int measured = 1000;
+    // The window is painted into a picture of its own: the offscreen
+    // platform shows no window, and a repaint of one not shown paints nothing.
+    QWidget* window = widgetOf(*painted.runtime.mainForm());
+    QImage picture(window->size(), QImage::Format_RGB32);
+    const auto meanPress = [&](int count, bool paint) {
         const auto from = Stopwatch::now();
-        for (int i = 0; i < count; ++i)
-            painted.press(buttons[i % 5]);
+        for (int i = 0; i < count; ++i) {
+            painted.press(buttons[i % 5], false);
+            if (paint)
+                window->render(&picture);
+        }
         return secondsSince(from) / count;
     };
-    const double early = meanPress(measured);
-    meanPress(piled - 2 * measured);
-    const double late = meanPress(measured);
-    report("click to window painted, mean of the first 500", early * 1e3, "ms", "", true);
-    report("the same, presses 29,501 to 30,000", late * 1e3, "ms", "", true);
+    const double early = meanPress(measured, true);
+    meanPress(piled - 2 * measured, false);
+    const double late = meanPress(measured, true);
+    report("click to window painted, mean of the first 1,000", early * 1e3, "ms", "", true);
+    report("the same, presses 100,001 to 101,000", late * 1e3, "ms", "", true);
     report("ratio", late / early, "x", "<= 1.2", late / early <= 1.2);
+
+    // The order of operations drawn: as long as its label is wide, and
+    // thousands of moves longer, which lay out no more of it.
+    const auto meanPaint = [&](std::size_t moves) {
+        Text order;
+        for (std::size_t i = 0; i < moves; ++i)
+            order += char('1' + i % 5);
+        painted.runtime.setText("TEXT4", SharedText(std::move(order)));
+        QWidget* label = painted.widget("TEXT4");
+        QImage image(label->size(), QImage::Format_RGB32);
+        constexpr int paints = 300;
+        label->render(&image);
+        const auto from = Stopwatch::now();
+        for (int i = 0; i < paints; ++i)
+            label->render(&image);
+        return secondsSince(from) / paints;
+    };
+    const double lineLong = meanPaint(100);
+    const double atBound = meanPaint(8192);
+    const double longest = meanPaint(1000000);
+    report("order of operations painted, 100 moves", lineLong * 1e3, "ms", "", true);
+    report("the same, 8,192 moves", atBound * 1e3, "ms", "", true);
+    report("the same, 1,000,000 moves", longest * 1e3, "ms", "", true);
+    const double worst = std::max(atBound, longest) / lineLong;
+    report("ratio, the longer to 100 moves", worst, "x", "<= 1.2", worst <= 1.2);
 }
 
 // The least of some runs of a child: its peak memory and time, each the least

@@ -96,7 +96,7 @@ public:
     float SHUFFLES = 0;
     Text EDIT_TEXT;
     float MOVES = 0;
-    Text MOVE_ORDER;
+    SharedText MOVE_ORDER;  // grown in place, shared with the label and the undo history
     SharedText ANSWER_ORDER;  // shared with the label that shows it
     Text BOARD_TEXT;
     float OP = 0;

@@ -23,7 +23,7 @@ void MoveHistory::moved(GameState state)
     // RECORD_MOVE makes) cannot stand on the states kept before it: they
     // keep lengths of a text that does not hold it, so they go, and the
     // state starts the history afresh.
-    if (state.MOVE_ORDER.compare(0, problem->moveOrder.size(), problem->moveOrder) != 0) {
+    if (!state.MOVE_ORDER.startsWith(problem->moveOrder)) {
         start(std::move(state));
         return;
     }
@@ -51,7 +51,8 @@ void MoveHistory::problemChanged(const ProblemState& problem)
 void MoveHistory::forgetWhatWasTakenBack()
 {
     states_.resize(current_ + 1);
-    states_.back().problem->moveOrder.resize(states_.back().orderLength);
+    Problem& problem = *states_.back().problem;
+    problem.moveOrder = problem.moveOrder.start(states_.back().orderLength);
 }
 
 // Kept with the problem given, or with a problem of its own when none is.
@@ -59,11 +60,13 @@ void MoveHistory::keep(GameState state, std::shared_ptr<Problem> problem)
 {
     if (!problem)
         problem = std::make_shared<Problem>();
-    problem->moveOrder.append(state.MOVE_ORDER, problem->moveOrder.size());
+    // The order goes on from the problem's (or is the first of a problem):
+    // it holds every start that the problem's states keep the length of.
+    problem->moveOrder = state.MOVE_ORDER;
     problem->state = std::move(state.problem);
     state.problem = {};
     const std::size_t length = state.MOVE_ORDER.size();
-    state.MOVE_ORDER.clear();
+    state.MOVE_ORDER = SharedText();
     states_.push_back({std::move(state), std::move(problem), length});
     if (states_.size() > mostMovesKept + 1)
         states_.pop_front();
@@ -90,7 +93,7 @@ GameState MoveHistory::stateAt(std::size_t index) const
 {
     const Kept& kept = states_[index];
     GameState state = kept.state;
-    state.MOVE_ORDER = kept.problem->moveOrder.substr(0, kept.orderLength);
+    state.MOVE_ORDER = kept.problem->moveOrder.start(kept.orderLength);
     state.problem = kept.problem->state;
     return state;
 }

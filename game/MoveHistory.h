@@ -41,7 +41,7 @@ struct ProblemState {
 struct GameState {
     GameArray BOARD;
     float MOVES = 0;
-    Text MOVE_ORDER;
+    SharedText MOVE_ORDER;
     Text BOARD_TEXT;
     std::array<Text, 5> historyRows;
     Text countText;
@@ -84,10 +84,10 @@ public:
 private:
     // The states of one problem, from its first to the last kept: every
     // state's order is a start of one text, so each keeps only its length,
-    // where ten thousand copies of a long game's order would be a copy each.
+    // and the text is shared with the game that grows it, never copied.
     // The problem's part is the same for all of them.
     struct Problem {
-        Text moveOrder;  // the longest order of the problem's states
+        SharedText moveOrder;  // the longest order of the problem's states
         ProblemState state;
     };
     struct Kept {

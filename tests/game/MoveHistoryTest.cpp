@@ -42,7 +42,7 @@ Played play(const std::string& steps)
         else if (step == 's')
             history.start(current = stateWithOrder(""));
         else
-            history.moved(current = stateWithOrder(current.MOVE_ORDER + step));
+            history.moved(current = stateWithOrder(current.MOVE_ORDER.text() + step));
         if (next)
             current = *next;
     }

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/qt/text/ShownText.h"
@@ -34,6 +35,8 @@ QString withLineFeeds(QString shown)
     }
     return shown;
 }
+
+bool wholeTextsLaidOut = false;
 
 // As assistive technology meets a label: a static text named by what it
 // shows, as QLabel is.
@@ -98,6 +101,7 @@ void LabelWidget::setText(SharedText text)
     if (text_.size() <= shownBytesLimit) {
         shownStart_.clear();
         shown_ = withLineFeeds(minaris::shownText(text_.text()));
+        drawnMade_ = false;
     } else {
         // The start alone, without the whole text made where it is made on
         // demand; converted again only when it changed, which a long order
@@ -105,6 +109,7 @@ void LabelWidget::setText(SharedText text)
         Text start = text_.part(0, shownBytesLimit);
         if (start != shownStart_) {
             shown_ = withLineFeeds(displayedStart(start));
+            drawnMade_ = false;
             shownStart_ = std::move(start);
         }
     }
@@ -152,16 +157,12 @@ void LabelWidget::setColors(QColor text, QColor background)
     update();
 }
 
-void LabelWidget::paintEvent(QPaintEvent*)
+void LabelWidget::layOutWholeTexts(bool whole) { wholeTextsLaidOut = whole; }
+
+QRect LabelWidget::textArea() const { return border_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
+
+int LabelWidget::textFlags() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), background_);
-    QRect area = rect();
-    if (border_) {
-        painter.setPen(Qt::black);
-        painter.drawRect(area.adjusted(0, 0, -1, -1));
-        area.adjust(1, 1, -1, -1);
-    }
     int flags = Qt::AlignTop;
     switch (alignment_) {
     case Alignment::WrappedLeft: flags |= Qt::AlignLeft | Qt::TextWordWrap; break;
@@ -171,9 +172,107 @@ void LabelWidget::paintEvent(QPaintEvent*)
     }
     if (!showAmpersand_)
         flags |= Qt::TextShowMnemonic;
+    return flags;
+}
+
+QString LabelWidget::drawnText()
+{
+    if (wholeTextsLaidOut)
+        return shown_;
+    const QRect area = textArea();
+    if (!drawnMade_ || drawnSize_ != area.size() || drawnFont_ != font()) {
+        drawn_ = fittedStart(area);
+        drawnMade_ = true;
+        drawnSize_ = area.size();
+        drawnFont_ = font();
+    }
+    return drawn_;
+}
+
+// The shortest start of the shown text, among starts twice as long each time,
+// that lays out the lines that can show as the whole text does. Lines are
+// drawn from the top and their glyphs from the left, and what falls outside
+// the area is clipped away; a start serves when, laid out alone,
+// - two whole lines of it begin below the area: the lines above were broken
+//   where the whole text breaks them, each at the last chance before the
+//   width that the text after it cannot move; or
+// - its last line runs on far past the area's right side, with no chance of
+//   a break before that, and either reaches below the area or is the whole
+//   text's last line (the rest of the text letters and digits alone, which
+//   no line breaks between, as the order of operations is): the whole text's
+//   line goes on from there, with nothing after it that can show.
+// Centred and right-aligned lines move with their length, and mnemonic marks
+// and tabs are laid out otherwise than as they stand; and a character beyond
+// plain ASCII can have its glyph from a fallback font that is chosen with
+// characters far after it in view (a Japanese text ending in a replacement
+// character is drawn in another font from its first glyph on): those texts
+// are drawn whole.
+QString LabelWidget::fittedStart(const QRect& area) const
+{
+    if (alignment_ != Alignment::WrappedLeft && alignment_ != Alignment::Left)
+        return shown_;
+    for (QChar c : shown_) {
+        const char16_t code = c.unicode();
+        if ((code < u' ' && code != u'\n') || code > u'~' || (!showAmpersand_ && code == u'&'))
+            return shown_;
+    }
+    const QFontMetricsF metrics(font());
+    const qreal beyond = 4 * metrics.maxWidth() + metrics.height();
+    // The first start tried fills one line and runs past it as far as the
+    // second rule asks, in characters of average width.
+    const qsizetype first = qsizetype((area.width() + beyond) / std::max<qreal>(1, metrics.averageCharWidth())) + 16;
+    const bool wrapped = alignment_ == Alignment::WrappedLeft;
+    const auto unbrokenFrom = [&](qsizetype from) {
+        for (qsizetype i = from; i < shown_.size(); ++i) {
+            const char16_t c = shown_[i].unicode();
+            const bool alphanumeric = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+            if (c == u'\n' || (wrapped && !alphanumeric))
+                return false;
+        }
+        return true;
+    };
+    QTextOption option;
+    option.setWrapMode(wrapped ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    for (qsizetype length = first; length < shown_.size(); length *= 2) {
+        QString start = shown_.left(length);
+        QString laidOut = start;
+        laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(laidOut, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal y = 0;
+        int linesBelow = 0;
+        QTextLine last;
+        for (QTextLine line = layout.createLine(); line.isValid() && linesBelow < 2; line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            if (line.y() >= area.height())
+                ++linesBelow;
+            last = line;
+        }
+        layout.endLayout();
+        if (linesBelow >= 2)
+            return start;
+        if (last.isValid() && last.naturalTextWidth() > area.width() + beyond &&
+            (last.y() + last.height() >= area.height() || unbrokenFrom(last.textStart())))
+            return start;
+    }
+    return shown_;
+}
+
+void LabelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), background_);
+    if (border_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    const QString drawn = drawnText();
     painter.setPen(textColor_);
     painter.setFont(font());
-    painter.drawText(area, flags, shown_);
+    painter.drawText(textArea(), textFlags(), drawn);
 }
 
 void LabelWidget::mousePressEvent(QMouseEvent* event)

@@ -26,6 +26,12 @@ public:
 
     // The part of the text that is laid out, as shown.
     QString shownText() const { return shown_; }
+    // The start of the shown text that is drawn: as much as can show in the
+    // label's rectangle, the pixels the same as the whole would make.
+    QString drawnText();
+    // For tests that compare pictures: every label lays out the whole of
+    // what it shows.
+    static void layOutWholeTexts(bool whole);
     // What assistive technology reads as the label's name: the shown text
     // without mnemonic marks, blanks and line ends around it, after the lead
     // when there is one and the label shows anything. A change is announced
@@ -47,12 +53,19 @@ protected:
 
 private:
     void announceNameChange(const QString& before);
+    QRect textArea() const;
+    int textFlags() const;
+    QString fittedStart(const QRect& area) const;
 
     SharedText text_;
     QString nameLead_;
     QPointer<QWidget> labelFor_;
     QString shown_;
     Text shownStart_;  // the bytes that shown_ was made of, for a text longer than a label shows
+    QString drawn_;
+    bool drawnMade_ = false;
+    QSize drawnSize_;  // of the area and
+    QFont drawnFont_;  // in the font that drawn_ was fitted to
     QColor textColor_ = Qt::black;
     QColor background_ = Qt::white;
     Alignment alignment_;

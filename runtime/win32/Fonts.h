@@ -1,0 +1,96 @@
+#pragma once
+// Fonts with GDI: the face a description names, or the installed face that
+// stands for it (under Wine the IPA fonts stand for ＭＳ Ｐゴシック and ＭＳ
+// ゴシック); the font that a window's or control's font tags build up; and the
+// measure of text in it.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "runtime/drawing/FontDescription.h"
+#include "runtime/platform/FontMeasure.h"
+#include "runtime/platform/ObjectPeer.h"
+
+namespace minaris::win32 {
+
+// The face of that name when it is installed, else the first installed face
+// of those that stand for it.
+std::wstring installedFace(const std::string& described);
+
+LOGFONTW logFontOf(const FontDescription& description);
+
+// An owned GDI font.
+class FontHandle {
+public:
+    FontHandle() = default;
+    explicit FontHandle(const LOGFONTW& font) : handle_(CreateFontIndirectW(&font)) { }
+    ~FontHandle() { reset(); }
+    FontHandle(FontHandle&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+    FontHandle& operator=(FontHandle&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            handle_ = other.handle_;
+            other.handle_ = nullptr;
+        }
+        return *this;
+    }
+    HFONT get() const { return handle_; }
+
+private:
+    void reset()
+    {
+        if (handle_)
+            DeleteObject(handle_);
+        handle_ = nullptr;
+    }
+    HFONT handle_ = nullptr;
+};
+
+// A font as it is measured: the advance of a text and the height of a line,
+// through GetTextExtentPoint32W and the font's metrics.
+class GdiFontMeasure final : public platform::FontMeasure {
+public:
+    explicit GdiFontMeasure(const HFONT& font) : font_(font) { }
+    int advance(std::string_view utf8) const override;
+    int lineHeight() const override;
+
+private:
+    const HFONT& font_;  // the object's current font, which may change
+};
+
+// The font and cursor of a window or control: the font tags build a font
+// that starts as the one shown, and applyFont() shows it (WM_SETFONT).
+class ObjectLook {
+public:
+    ObjectLook(HWND window, const FontDescription& start);
+
+    void setFontAttribute(FontAttribute attribute, int value);
+    void setFontFace(const std::string& face, int pitchAndFamily);
+    bool applyFont();
+    void setCursor(CursorShape shape);
+    bool setCursorImage(const struct Resource& cursor);
+
+    HFONT font() const { return handle_; }
+    const HFONT& fontRef() const { return handle_; }
+    // The cursor that the object asked for, or nullptr for the class's own.
+    HCURSOR cursor() const { return cursor_; }
+    void setWindow(HWND window) { window_ = window; }
+
+private:
+    LOGFONTW& built();
+
+    HWND window_;
+    LOGFONTW shown_{};
+    std::optional<LOGFONTW> built_;
+    // The faces as described, whose stand-ins may be narrowed.
+    std::wstring described_;
+    std::wstring builtDescribed_;
+    FontHandle font_;
+    HFONT handle_ = nullptr;
+    HCURSOR cursor_ = nullptr;
+    HCURSOR ownCursor_ = nullptr;
+};
+
+}  // namespace minaris::win32
