@@ -444,7 +444,7 @@ TEST_F(ControlKinds, EditBoxesOfBothKindsTypeByTheirFlags)
             SCOPED_TRACE(std::string(row.label) + (multi ? ", multi-line" : ", single line"));
             build({{ObjectKind::Edit, shown | controlFlag::tabStop, std::uint16_t(row.flags2 | (multi ? multiLine : 0)),
                     "E1", QRect(5, 5, 200, 60)}});
-            EditUnderTest edit{widget("E1")};
+            EditUnderTest edit{realWidget(widget("E1"))};
             edit.widget->setFocus();
 
             QTest::keyClicks(edit.widget, row.typed);
@@ -498,7 +498,7 @@ TEST_F(ControlKinds, EditBoxesThatMayNotScrollKeepTheirTextToTheBox)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         build({{ObjectKind::Edit, row.flags, row.flags2, "E1", QRect(QPoint(5, 5), row.size)}});
-        EditUnderTest edit{widget("E1")};
+        EditUnderTest edit{realWidget(widget("E1"))};
         edit.widget->setFocus();
         typeKeys(edit.widget, row.typed);
         const QString taken = edit.text();
@@ -545,7 +545,7 @@ TEST_F(ControlKinds, EditBoxesTakeARunOfCharactersAsItsKeysOneByOne)
         QString keyByKey;
         for (const bool oneKey : {false, true}) {
             build({{ObjectKind::Edit, row.flags, row.flags2, "E1", QRect(QPoint(5, 5), row.size)}});
-            EditUnderTest edit{widget("E1")};
+            EditUnderTest edit{realWidget(widget("E1"))};
             edit.widget->setFocus();
             auto press = [&edit](const QString& text) {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
@@ -759,7 +759,7 @@ TEST_F(ControlKinds, PasswordsAreHiddenInSingleLineBoxesOnly)
     for (const bool multi : {false, true}) {
         SCOPED_TRACE(multi ? "multi-line" : "single line");
         build({{ObjectKind::Edit, shown, std::uint16_t(0x00A0 | (multi ? multiLine : 0)), "E1", QRect(5, 5, 200, 40)}});
-        EditUnderTest edit{widget("E1")};
+        EditUnderTest edit{realWidget(widget("E1"))};
         QTest::keyClicks(edit.widget, "secret");
         EXPECT_EQ(control("E1").caption(), "secret");
         if (auto* line = qobject_cast<QLineEdit*>(edit.widget)) {
