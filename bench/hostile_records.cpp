@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <span>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "forms/FormMenu.h"
+#include "forms/MenuResource.h"
 #include "forms/RecordWriter.h"
+#include "runtime/Clock.h"
+#include "runtime/FormsRuntime.h"
+#include "runtime/HandlerDirectory.h"
+#include "runtime/MessageSink.h"
+#include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/FormObjects.h"
 #include "runtime/Resources.h"
@@ -250,6 +263,47 @@ std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzze
         {"no client area: -50 x -50", [=] { return mainFormWith(bounds(-50, -50), none); }},
         {"no client area: scale mode 6, 1 x 32767", [=] { return mainFormWith(mode6, none); }},
     };
+}
+
+double menuKeySeconds(int items, int presses)
+{
+    MenuItem menu{"Menu", 0, false, false, {}};
+    for (int command = 1; command <= items; ++command)
+        menu.items.push_back({"Item " + std::to_string(command), command, false, false, {}});
+    const Bytes menuBytes = forms::writeMenu({menu});
+    const Bytes keyBytes = forms::writeAccelerators({{"Ctrl+K", items}});
+    const Bytes bindingBytes = forms::writeMenuBindings({{items, "CHOSEN"}});
+    const Resource table[] = {{"MENU", "MANY", 1041, menuBytes.data(), menuBytes.size()},
+                              {"ACCELERATORS", "MANY", 1041, keyBytes.data(), keyBytes.size()},
+                              {"RCDATA", "MANY", 1041, bindingBytes.data(), bindingBytes.size()}};
+    const AddedResources added(table);
+    Clock clock("12:34:56");
+    RecordedMessages messages;
+    HandlerTable handlers;
+    handlers.add(exportNameOf("CHOSEN"), [] { });
+    FormsRuntime runtime(qtPlatform(), clock, messages, handlers);
+    Form& form = runtime.createForm(formFlag::plainWindow);
+    if (!forms::attachMenu(form, "MANY"))
+        return -1;
+    QWidget* window = widgetOf(form);
+    window->show();
+    QCoreApplication::processEvents();
+    // Each press chooses the command, or the figure measures nothing; the
+    // queue is emptied as the program's wait would empty it.
+    int chosen = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int press = 0; press < presses; ++press) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+        QCoreApplication::sendEvent(window, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_K, Qt::ControlModifier);
+        QCoreApplication::sendEvent(window, &up);
+        while (runtime.queue().pop())
+            ++chosen;
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    window->hide();
+    return chosen == presses ? seconds : -1;
 }
 
 }  // namespace minaris::bench

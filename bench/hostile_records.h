@@ -21,4 +21,9 @@ struct HostileRecord {
 // fuzzerFind: the record of the fuzzer's find, as kept under tests/fuzz/crashes.
 std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzzerFind);
 
+// Seconds that presses presses of one accelerator key take on a form whose
+// menu has items commands in one menu, the key's the last of them: a key's
+// cost, which must not grow with the size of the menu.
+double menuKeySeconds(int items, int presses);
+
 }  // namespace minaris::bench

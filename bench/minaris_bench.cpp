@@ -512,6 +512,10 @@ void hostileRecordRuns()
     const ChildRun countBox = runChild(MINARIS_SCRIPT, digits);
     report("type of 10 MB into the count box", countBox.seconds, "s", "<= 3",
            countBox.exitCode == 0 && countBox.seconds <= 3);
+    // A menu of 13,106 commands, its last one's key pressed 10,000 times.
+    const double menuKeys = menuKeySeconds(13106, 10000);
+    report("10000 presses of a key of a menu of 13106 commands", menuKeys, "s", "<= 3",
+           menuKeys >= 0 && menuKeys <= 3);
     report("largest peak memory of them", double(largestKilobytes) / 1024.0, "MB", "<= 512",
            allEnded && largestKilobytes <= 512 * 1024);
 }
