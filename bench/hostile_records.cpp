@@ -265,6 +265,14 @@ std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzze
     };
 }
 
+std::vector<std::uint8_t> scrollingAreaRecord()
+{
+    RecordWriter none(false), area(false);
+    area.create(edit, visible, std::uint16_t(multiLine | editFlag2::scrollsDown)).tag(Tag::Name).string("AREA");
+    area.tag(Tag::Bounds).int16(10).int16(10).int16(200).int16(100);
+    return mainFormWith(none, area);
+}
+
 double menuKeySeconds(int items, int presses)
 {
     MenuItem menu{"Menu", 0, false, false, {}};
