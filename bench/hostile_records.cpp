@@ -175,6 +175,57 @@ RecordWriter distinctFaces(int count)
     return w;
 }
 
+// A chain of controls of each kind in turn, each the only child of the one
+// before, as deep as a record may nest: the top one a child of the form, at
+// the first depth, the last at the deepest.
+constexpr int deepest = 32;
+
+RecordWriter nestedKinds(std::initializer_list<std::int16_t> kinds, bool huge = false)
+{
+    RecordWriter w(false);
+    for (const std::int16_t kind : kinds) {
+        w.create(kind, visible, 0);
+        if (huge)
+            hugeBounds(w);
+        for (int depth = 2; depth <= deepest; ++depth) {
+            w.tag(Tag::Children).create(kind, visible, 0);
+            if (huge)
+                hugeBounds(w);
+        }
+        for (int depth = 2; depth <= deepest; ++depth)
+            w.end();
+    }
+    return w;
+}
+
+// One control of every kind at each depth, the frame last, whose children
+// the next depth's are. Dressed, each is as large as bounds go, in type of
+// 120 points where it has a font, with a caption as long as is shown where it
+// has one, and the picture boxes keep their pictures in twips.
+RecordWriter everyKindAtEveryDepth(bool dressed)
+{
+    RecordWriter w(false);
+    for (int depth = 1; depth <= deepest; ++depth) {
+        if (depth > 1)
+            w.tag(Tag::Children);
+        for (const std::int16_t kind : {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 6}) {
+            w.create(kind, visible, 0);
+            if (!dressed)
+                continue;
+            hugeBounds(w);
+            if (kind <= kindNumber(ObjectKind::List) || kind == combo || kind == pictureBox)
+                w.tag(Tag::FontSize).int16(120);
+            if (kind <= kindNumber(ObjectKind::Label))
+                w.tag(Tag::Caption).string(Text(8192, 'W'));
+            if (kind == pictureBox)
+                w.tag(Tag::KeepBitmap).int16(1).tag(Tag::ScaleMode).int16(1);
+        }
+    }
+    for (int depth = 2; depth <= deepest; ++depth)
+        w.end();
+    return w;
+}
+
 // One control of a kind, as large as bounds go.
 RecordWriter oneHuge(std::int16_t kind, std::uint16_t flags2 = 0)
 {
@@ -259,6 +310,18 @@ std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzze
         {most + " drop-down combos, editable and sorted",
          [=] { return mainFormWith(none, controls(mostAdded, combo, comboFlag2::dropDown | comboFlag2::sorted)); }},
         {most + " labels of distinct faces", [=] { return mainFormWith(none, distinctFaces(mostAdded)); }},
+        {"every kind nested as deep as records go",
+         [=] {
+             return mainFormWith(none, nestedKinds({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+         }},
+        {"every kind nested as deep as records go, as large as bounds go",
+         [=] {
+             return mainFormWith(none, nestedKinds({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, true));
+         }},
+        {"every kind at every depth that records nest",
+         [=] { return mainFormWith(none, everyKindAtEveryDepth(false)); }},
+        {"every kind at every depth, huge, in large type, long captions",
+         [=] { return mainFormWith(none, everyKindAtEveryDepth(true)); }},
         {"no client area: 0 x 0", [=] { return mainFormWith(bounds(0, 0), none); }},
         {"no client area: -50 x -50", [=] { return mainFormWith(bounds(-50, -50), none); }},
         {"no client area: scale mode 6, 1 x 32767", [=] { return mainFormWith(mode6, none); }},
