@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <memory>
 #include <new>
 #include <random>
@@ -25,6 +26,7 @@
 #include "bench/bare_generation.h"
 #include "bench/generation_floor.h"
 #include "bench/hostile_records.h"
+#include "bench/start_up.h"
 #include "game/GameSession.h"
 #include "game/MainFormLoading.h"
 #include "game/MainModule.h"
@@ -101,6 +103,10 @@ ChildRun runChild(const char* program, const std::string& input, const std::vect
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return {-1, 0, 0};
+    // A child's peak counts the pages it shares with this process between the
+    // fork and the exec: what the sections before freed is given back first,
+    // so that their games do not show up in the child's figure.
+    malloc_trim(0);
     const auto start = Stopwatch::now();
     std::fflush(stdout);
     const pid_t pid = fork();
@@ -127,6 +133,40 @@ ChildRun runChild(const char* program, const std::string& input, const std::vect
 void report(const char* what, double value, const char* unit, const char* target, bool within)
 {
     std::printf("%-58s %12.3f %-6s %-16s %s\n", what, value, unit, target, within ? "ok" : "OVER");
+}
+
+// The instructions that callgrind counts in one function of a program (with
+// all it calls), or -1 when valgrind cannot be run.
+double callgrindInstructions(const char* program, const char* function)
+{
+    QTemporaryDir folder;
+    const std::string out = folder.filePath(QStringLiteral("callgrind.out")).toStdString();
+    const std::string outFile = "--callgrind-out-file=" + out;
+    const std::string toggle = std::string("--toggle-collect=") + function;
+    std::vector<const char*> argv{
+        "valgrind", "--tool=callgrind", "--collect-atstart=no", outFile.c_str(), toggle.c_str(), program, nullptr};
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        execvp(argv[0], const_cast<char* const*>(argv.data()));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    double instructions = -1;
+    if (std::FILE* counts = std::fopen(out.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, counts)) {
+            if (std::sscanf(line, "totals: %lf", &instructions) == 1)
+                break;
+        }
+        std::fclose(counts);
+    }
+    return instructions;
 }
 
 constexpr std::int64_t largest = 16777215;
@@ -177,6 +217,19 @@ void largestCount()
     report("ratio to the floor", gameSeconds / floorSeconds, "x", "<= 1.5", gameSeconds / floorSeconds <= 1.5);
     report("the generation alone (GENERATE_PROBLEM)", generationSeconds, "s", "", true);
     report("its ratio to the floor", generationSeconds / floorSeconds, "x", "", true);
+
+    // The same in instructions, which no other work on the machine changes:
+    // a million passes of the game's generation, window checks and all,
+    // against the floor's draws for as many passes.
+    const double generation = callgrindInstructions(MINARIS_GENERATION_COUNT, "minaris::bench::countedGeneration*");
+    const double floor = callgrindInstructions(MINARIS_GENERATION_COUNT, "minaris::bench::countedFloor*");
+    if (generation < 0 || floor < 0) {
+        std::printf("(no callgrind: valgrind could not be run, so the generation has its time alone)\n");
+    } else {
+        report("generation, instructions a pass, callgrind", generation / 1e6 /* a million passes */, "ins", "", true);
+        report("floor, instructions a pass, callgrind", floor / 1e6, "ins", "", true);
+        report("ratio in instructions", generation / floor, "x", "<= 1.5", generation / floor <= 1.5);
+    }
 }
 
 void costPerPass()
@@ -221,14 +274,15 @@ void responsiveness()
         previous = tick;
     }
     longestGap = std::max(longestGap, std::chrono::duration<double>(end - previous).count());
-    report("longest time without processing window messages", longestGap * 1e3, "ms", "<= 8", longestGap <= 0.008);
+    report("longest time without processing window messages", longestGap * 1e3, "ms", "<= 5", longestGap <= 0.005);
     const std::size_t queued = game.runtime.queue().size();
     report("clicks queued during the work (of 2)", double(queued), "", "2", queued == 2);
 
     Game closing;
     closing.setCount("16777215");
     Stopwatch::time_point closedAt;
-    QTimer::singleShot(100, [&closing, &closedAt] {
+    // Well before the work ends, which takes about a tenth of a second.
+    QTimer::singleShot(30, [&closing, &closedAt] {
         closedAt = Stopwatch::now();
         widgetOf(*closing.runtime.mainForm())->close();
     });
@@ -259,6 +313,24 @@ void operationPress()
     const double mean = secondsSince(start) / presses;
     report("click to labels updated, mean", mean * 1e3, "ms", "< 1", mean < 0.001);
     report("click to labels updated, slowest", slowest * 1e3, "ms", "", true);
+
+    // The same with the window painted, early in a game and after thousands
+    // of presses: a move costs the same however many came before it.
+    Game painted;
+    constexpr int piled = 30000;
+    constexpr int measured = 500;
+    const auto meanPress = [&](int count) {
+        const auto from = Stopwatch::now();
+        for (int i = 0; i < count; ++i)
+            painted.press(buttons[i % 5]);
+        return secondsSince(from) / count;
+    };
+    const double early = meanPress(measured);
+    meanPress(piled - 2 * measured);
+    const double late = meanPress(measured);
+    report("click to window painted, mean of the first 500", early * 1e3, "ms", "", true);
+    report("the same, presses 29,501 to 30,000", late * 1e3, "ms", "", true);
+    report("ratio", late / early, "x", "<= 1.2", late / early <= 1.2);
 }
 
 // The least of some runs of a child: its peak memory and time, each the least
@@ -282,12 +354,16 @@ void wholeRuns()
     const ChildRun large = leastOfRuns(largestShown, 5);
     report("peak memory, making and showing the largest problem", double(large.peakKilobytes) / 1024.0, "MB", "<= 50",
            large.exitCode == 0 && large.peakKilobytes <= 50 * 1024);
+    const ChildRun small = leastOfRuns("paste EDIT1 6\npress BUTTON6\npress BUTTON7\n", 5);
+    const double aboveSmall = double(large.peakKilobytes - small.peakKilobytes) / 1024.0;
+    report("its peak memory above a game of count 6", aboveSmall, "MB", "<= 8",
+           small.exitCode == 0 && aboveSmall <= 8);
     const ChildRun dumped = leastOfRuns(largestShown + "dump\n", 5);
     const double dumpMegabytes = double(dumped.peakKilobytes - large.peakKilobytes) / 1024.0;
     report("the same with a dump of it: peak memory more", dumpMegabytes, "MB", "<= 24",
            dumped.exitCode == 0 && dumpMegabytes <= 24);
-    report("the same with a dump of it: time over the run without", dumped.seconds / large.seconds, "x", "<= 2",
-           dumped.seconds / large.seconds <= 2);
+    report("the same with a dump of it: time over the run without", dumped.seconds / large.seconds, "x", "<= 1.5",
+           dumped.seconds / large.seconds <= 1.5);
 
     std::vector<double> game, bare;
     for (int run = 0; run < 15; ++run) {
@@ -298,6 +374,44 @@ void wholeRuns()
     report("start-up to the first problem shown, and closing", median(game) * 1e3, "ms", "", true);
     report("bare Qt window with 22 widgets", median(bare) * 1e3, "ms", "", true);
     report("ratio", ratio, "x", "<= 1.1", ratio <= 1.1);
+}
+
+// The real game's start-up, beside the bare window with the same widgets and
+// beside a peer, sgt-twiddle of Simon Tatham's puzzles (Debian's
+// sgt-puzzles): the instructions to the first paint offscreen, and the time
+// to the mapped window on a virtual X server in paired runs.
+void startUp()
+{
+    std::printf("\nStart-up of minaris itself\n");
+    const double game = instructionsToIdle(MINARIS_GAME);
+    const double bare = instructionsToIdle(MINARIS_BARE_WINDOW);
+    if (game < 0 || bare < 0) {
+        std::printf("(no callgrind: valgrind could not be run)\n");
+    } else {
+        report("minaris to its first paint, offscreen, callgrind", game / 1e6, "M ins", "", true);
+        report("bare Qt window with 22 widgets, the same", bare / 1e6, "M ins", "", true);
+        report("ratio", game / bare, "x", "<= 1.05", game / bare <= 1.05);
+    }
+    std::string peer = "/usr/games/sgt-twiddle";
+    if (access(peer.c_str(), X_OK) != 0)
+        peer.clear();
+    std::vector<std::string> programs{MINARIS_GAME, MINARIS_BARE_WINDOW};
+    if (!peer.empty())
+        programs.push_back(peer);
+    const std::vector<double> mapped = secondsToMappedWindow(programs, 15);
+    if (mapped.size() != programs.size() || std::find(mapped.begin(), mapped.end(), -1.0) != mapped.end()) {
+        std::printf("(no virtual X server, or a window never mapped)\n");
+        return;
+    }
+    report("minaris to its mapped window on Xvfb, median of 15", mapped[0] * 1e3, "ms", "", true);
+    report("bare Qt window, the same", mapped[1] * 1e3, "ms", "", true);
+    report("ratio", mapped[0] / mapped[1], "x", "<= 1.05", mapped[0] / mapped[1] <= 1.05);
+    if (peer.empty()) {
+        std::printf("(no sgt-twiddle: tools/setup.sh installs sgt-puzzles)\n");
+        return;
+    }
+    report("sgt-twiddle, the same", mapped[2] * 1e3, "ms", "", true);
+    report("minaris over sgt-twiddle", mapped[0] / mapped[2], "x", "<= 0.8", mapped[0] / mapped[2] <= 0.8);
 }
 
 // The resident memory of this process, counted page by page: the kernel's
@@ -328,40 +442,6 @@ double leastTime(Call call, int calls)
         least = std::min(least, secondsSince(start));
     }
     return least;
-}
-
-// The instructions that callgrind counts in one function of a program (with
-// all it calls), or -1 when valgrind cannot be run.
-double callgrindInstructions(const char* program, const char* function)
-{
-    QTemporaryDir folder;
-    const std::string out = folder.filePath(QStringLiteral("callgrind.out")).toStdString();
-    const std::string outFile = "--callgrind-out-file=" + out;
-    const std::string toggle = std::string("--toggle-collect=") + function;
-    std::vector<const char*> argv{
-        "valgrind", "--tool=callgrind", "--collect-atstart=no", outFile.c_str(), toggle.c_str(), program, nullptr};
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
-        execvp(argv[0], const_cast<char* const*>(argv.data()));
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    double instructions = -1;
-    if (std::FILE* counts = std::fopen(out.c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, counts)) {
-            if (std::sscanf(line, "totals: %lf", &instructions) == 1)
-                break;
-        }
-        std::fclose(counts);
-    }
-    return instructions;
 }
 
 void solver()
@@ -557,6 +637,7 @@ int main(int argc, char** argv)
         {"messages", minaris::bench::responsiveness},
         {"buttons", minaris::bench::operationPress},
         {"runs", minaris::bench::wholeRuns},
+        {"startup", minaris::bench::startUp},
         {"solver", minaris::bench::solver},
         {"hostile", minaris::bench::hostileRecordRuns},
     };

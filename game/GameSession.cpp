@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/GivenProblem.h"
 #include "game/Solver.h"
 #include "runtime/text/BasicText.h"
 
@@ -35,6 +36,8 @@ constexpr MenuItem gameMenu[] = {
     {GameCommand::Undo, GameText::UndoCommand, {"Ctrl+Z"}, true},
     {GameCommand::Redo, GameText::RedoCommand, {"Ctrl+Y", "Ctrl+Shift+Z"}, false},
     {GameCommand::CopyProblem, GameText::CopyProblemCommand, {}, true},
+    // No key: Ctrl+V is the count box's paste.
+    {GameCommand::PasteProblem, GameText::PasteProblemCommand, {}, false},
     {GameCommand::Rules, GameText::RulesCommand, {}, true},
 };
 
@@ -121,6 +124,7 @@ void GameSession::carryOut(GameCommand command)
     case GameCommand::Undo: undoMove(); break;
     case GameCommand::Redo: redoMove(); break;
     case GameCommand::CopyProblem: copyProblem(); break;
+    case GameCommand::PasteProblem: pasteProblem(); break;
     case GameCommand::Rules: showRules(); break;
     }
 }
@@ -144,6 +148,7 @@ void GameSession::stepDone(Step step)
         answerShown_ = false;
         history_.start(currentState());
         showUndoState();
+        rt_.announce(problemNews(GameText::FirstProblem));
         break;
     case Step::Move:
         history_.moved(currentState());
@@ -270,6 +275,41 @@ void GameSession::copyProblem()
     rt_.announce(composed(GameText::ProblemCopied, {ComposedText::shownAsIs(spacedDigits(digits))}));
 }
 
+// A problem passed on as 問題をコピー and --problem take it: its nine digits,
+// blanks between them allowed, and blank space around them (a copied line's
+// end). Placed as a problem of the game menu's is, and taken back alike; a
+// clipboard that holds no problem changes nothing and says why.
+void GameSession::pasteProblem()
+{
+    Text held = rt_.clipboardText();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!held.empty() && blank(held.back()))
+        held.pop_back();
+    std::size_t start = 0;
+    while (start < held.size() && blank(held[start]))
+        ++start;
+    held.erase(0, start);
+    const GivenProblem given = readProblemBoard(std::string_view(held));
+    using Fault = GivenProblem::Fault;
+    if (given.fault == Fault::NotABoard) {
+        rt_.message(composed(GameText::NoProblemPasted));
+        return;
+    }
+    if (given.fault != Fault::None) {
+        std::string digits;
+        for (int digit : given.row)
+            digits += char('0' + digit);
+        rt_.message(composed(given.fault == Fault::Solved ? GameText::SolvedPasted : GameText::UnreachablePasted,
+                             {ComposedText::shownAsIs(spacedDigits(digits))}));
+        return;
+    }
+    game_.placeProblem(given.row);
+    answerShown_ = false;
+    history_.newProblem(currentState());
+    showUndoState();
+    rt_.announce(problemNews(GameText::NewProblem));
+}
+
 void GameSession::showRules() { rt_.message(composed(GameText::Rules)); }
 
 GameState GameSession::currentState()
@@ -361,12 +401,12 @@ ComposedText GameSession::answerNews() const
 {
     // However long the problem's scramble, the ear gets its start.
     constexpr std::size_t spokenMoves = 40;
-    const Text& answer = game_.ANSWER_ORDER;
+    const SharedText& answer = game_.ANSWER_ORDER;
     const std::size_t moves = answer.size();
     ComposedText length = composed(GameText::AnswerLength, {spokenNumber(float(moves))}, int(moves));
     if (moves == 0)
         return length;
-    ComposedText start = ComposedText::shownAsIs(spacedDigits(std::string_view(answer).substr(0, spokenMoves)));
+    ComposedText start = ComposedText::shownAsIs(spacedDigits(answer.part(0, spokenMoves)));
     if (moves > spokenMoves)
         start = composed(GameText::FirstMoves, {std::move(start)}, int(spokenMoves));
     return composed(GameText::TwoParts, {std::move(length), std::move(start)});

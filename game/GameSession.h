@@ -3,7 +3,7 @@
 // (a hint and the shortest solution for the board on screen, the board read
 // out, the buttons 解答 and やり直し, undo and redo of the player's moves, new
 // problems and restarts, problems of a chosen distance from solved, the
-// problem copied, how to play) and the news for a screen reader of what each
+// problem copied and pasted, how to play) and the news for a screen reader of what each
 // step did. The module's
 // globals, subroutines and handlers stay as they were first written; the
 // session hears of the main program through its hook.
@@ -18,7 +18,7 @@
 namespace minaris {
 
 // In the order of the game menu.
-enum class GameCommand { Hint, Shortest, ReadBoard, Answer, Retry, Undo, Redo, CopyProblem, Rules };
+enum class GameCommand { Hint, Shortest, ReadBoard, Answer, Retry, Undo, Redo, CopyProblem, PasteProblem, Rules };
 
 // The distances from solved of the problems that the game menu makes, from
 // easy to the farthest any board lies; between Redo and CopyProblem.
@@ -57,6 +57,7 @@ private:
     void undoMove();
     void redoMove();
     void copyProblem();
+    void pasteProblem();
     void showRules();
 
     GameState currentState();

@@ -28,6 +28,7 @@ constexpr Row rows[] = {
     // menu's texts are found in the catalogue by their numbers written %1.
     {GameText::ProblemOfDistanceCommand, MINARIS_TR_N("Minaris", "最短 %1 手の問題")},
     {GameText::CopyProblemCommand, MINARIS_TR("Minaris", "問題をコピー(&C)")},
+    {GameText::PasteProblemCommand, MINARIS_TR("Minaris", "問題を貼り付け(&V)")},
     {GameText::RulesCommand, MINARIS_TR("Minaris", "遊び方(&P)")},
 
     {GameText::ButtonF1, MINARIS_TR("Minaris", "Ｆ１")},
@@ -77,7 +78,8 @@ constexpr Row rows[] = {
                 "ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、解答、やり直し、"
                 "元に戻す、再実行、"
                 "最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、"
-                "問題をコピー (問題の盤面を九つの数字でクリップボードへ)、遊び方。")},
+                "問題をコピー (問題の盤面を九つの数字でクリップボードへ)、"
+                "問題を貼り付け (クリップボードの九つの数字を問題に)、遊び方。")},
 
     // %1: the count as the count label writes it, without its blank.
     {GameText::Count, MINARIS_TR_N("Minaris", "変換回数 %1")},
@@ -95,6 +97,10 @@ constexpr Row rows[] = {
     {GameText::Redone, MINARIS_TR("Minaris", "再実行、%1")},
     // %1: the new board.
     {GameText::NewProblem, MINARIS_TR("Minaris", "新しい問題、%1")},
+    // The first news of a game, to a player who cannot see the window: the
+    // board, and the keys that read it out and open the game menu.
+    {GameText::FirstProblem,
+     MINARIS_TR("Minaris", "最初の問題、%1。F10 でゲームメニュー、F10 の後 B で盤面を読みます")},
     {GameText::Retried, MINARIS_TR("Minaris", "やり直し、%1")},
     // %1: the answer's length as the game writes a number, without its blank.
     {GameText::AnswerLength, MINARIS_TR_N("Minaris", "解答 %1 手")},
@@ -102,6 +108,14 @@ constexpr Row rows[] = {
     {GameText::FirstMoves, MINARIS_TR_N("Minaris", "最初の %n 手 %1")},
     // %1: the board copied, its digits one by one.
     {GameText::ProblemCopied, MINARIS_TR("Minaris", "問題をコピーしました、%1")},
+    // What the clipboard held when it gave no problem. One line each, for a
+    // screen reader.
+    {GameText::NoProblemPasted,
+     MINARIS_TR("Minaris",
+                "クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字です (218954367)")},
+    {GameText::UnreachablePasted,
+     MINARIS_TR("Minaris", "クリップボードの %1 は問題になりません。操作では作れない並びです")},
+    {GameText::SolvedPasted, MINARIS_TR("Minaris", "クリップボードの %1 は揃った盤面で、問題になりません")},
 };
 
 constexpr bool rowsInOrder()
@@ -113,7 +127,7 @@ constexpr bool rowsInOrder()
     return true;
 }
 static_assert(rowsInOrder(), "a game text's row is at its id's index");
-static_assert(std::size(rows) == std::size_t(GameText::ProblemCopied) + 1, "every game text has its row");
+static_assert(std::size(rows) == std::size_t(GameText::SolvedPasted) + 1, "every game text has its row");
 
 }  // namespace
 

@@ -23,6 +23,7 @@ enum class GameText {
     RedoCommand,
     ProblemOfDistanceCommand,
     CopyProblemCommand,
+    PasteProblemCommand,
     RulesCommand,
     // The operation buttons, as the hint names them.
     ButtonF1,
@@ -48,10 +49,14 @@ enum class GameText {
     Undone,
     Redone,
     NewProblem,
+    FirstProblem,
     Retried,
     AnswerLength,
     FirstMoves,
     ProblemCopied,
+    NoProblemPasted,
+    UnreachablePasted,
+    SolvedPasted,
 };
 
 TranslatableText pattern(GameText id);

@@ -15,21 +15,25 @@ GivenProblem readProblemBoard(std::string_view board)
             digits += c;
     }
     const solver::ParsedRow parsed = solver::parseRow(digits);
-    GivenProblem given{parsed.row, {}};
+    GivenProblem given{parsed.row, {}, GivenProblem::Fault::None};
     const std::string quoted = "'" + std::string(board) + "'";
     switch (parsed.fault) {
     case solver::Fault::Malformed:
         given.complaint = quoted + " is not a board: it must be the nine digits 1 to 9, each once";
+        given.fault = GivenProblem::Fault::NotABoard;
         break;
     case solver::Fault::Unreachable:
         given.complaint = quoted +
             " cannot be a problem: the operations make only even arrangements of the "
             "digits, and this one is odd";
+        given.fault = GivenProblem::Fault::Unreachable;
         break;
     case solver::Fault::None:
         // Nothing to solve: a generation never leaves the solved board either.
-        if (parsed.row == solver::solvedRow)
+        if (parsed.row == solver::solvedRow) {
             given.complaint = quoted + " cannot be a problem: it is the solved board";
+            given.fault = GivenProblem::Fault::Solved;
+        }
         break;
     }
     return given;

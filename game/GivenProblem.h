@@ -15,6 +15,8 @@ struct GivenProblem {
     // What is wrong with the board, for the command line; empty when it is one
     // that the operations make and not the solved board.
     std::string complaint;
+    // The same as the game's message tells it.
+    enum class Fault { None, NotABoard, Unreachable, Solved } fault = Fault::None;
 };
 GivenProblem readProblemBoard(std::string_view board);
 

@@ -21,6 +21,11 @@ constexpr KeyedButton keyedButtons[] = {
     {"F5", "BUTTON5", nullptr},
     {"Return", "BUTTON6", "EDIT1"},
     {"Enter", "BUTTON6", "EDIT1"},
+    // 問題作成 has the focus from the start, and there Return presses it as
+    // Space does; on the other buttons Return stays what it was, nothing. Not
+    // the keypad's Enter, which a screen reader's keys include (Orca's Where
+    // Am I), lest a key that slipped past the reader make a problem.
+    {"Return", "BUTTON6", "BUTTON6"},
     // For keyboards whose function keys need a modifier held: the digits,
     // which the count box takes as typing while it has the focus.
     {"1", "BUTTON1", "EDIT1", outside},
@@ -38,6 +43,10 @@ constexpr KeyedButton keyedButtons[] = {
 // chords, the keypad) take it.
 constexpr const char* countBoxKey = "Ctrl+L";
 
+// The first focus: the button that begins a game, so that a player who starts
+// with the keyboard (Space, Return) makes a problem, as a click there does.
+constexpr const char* firstFocus = "BUTTON6";
+
 }  // namespace
 
 void addMainFormKeys(Form& form)
@@ -50,6 +59,8 @@ void addMainFormKeys(Form& form)
     }
     if (Control* countBox = form.controls().find("EDIT1"); countBox && countBox->kind() == ObjectKind::Edit)
         form.keys().clickOnKey(countBoxKey, *countBox);
+    if (Control* first = form.controls().find(firstFocus); first && first->kind() == ObjectKind::Button)
+        form.keys().setFirstFocus(*first);
 }
 
 }  // namespace minaris

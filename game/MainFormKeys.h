@@ -4,7 +4,8 @@
 // and so do the digit keys 1 to 5 while the focus is not in the count box;
 // Return (or Enter) in the count box presses 問題作成, and Ctrl+N does
 // anywhere. Each is a click of its button, nothing more. Ctrl+L puts the
-// focus in the count box, as a click there does.
+// focus in the count box, as a click there does. 問題作成 has the focus
+// from the start, where Space and Return press it.
 #include "runtime/FormObjects.h"
 
 namespace minaris {

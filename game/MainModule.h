@@ -114,7 +114,6 @@ public:
 
 private:
     void scramble(float passes);
-    Text blankAnswer(std::size_t size);
 
     Services& rt_;
     MainProgramHook* hook_ = nullptr;

@@ -6,7 +6,9 @@ namespace minaris {
 
 void MainModule::RECORD_MOVE()
 {
-    MOVE_ORDER = MOVE_ORDER + lastChars(numberText(REQUEST), 1);
+    // Appended in place: a copy of the whole order on every move would make
+    // each move cost more than the one before.
+    MOVE_ORDER += lastChars(numberText(REQUEST), 1);
     BOARD_TEXT = rt_.text("TEXT12");
     rt_.setText("TEXT11", BOARD_TEXT);
     BOARD_TEXT = rt_.text("TEXT13");

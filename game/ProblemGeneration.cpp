@@ -2,11 +2,12 @@
 // solve it.
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <bit>
 #include <limits>
 
 #include "game/DrawnOperation.h"
 #include "game/MainModule.h"
+#include "game/PackedOperations.h"
 #include "runtime/text/BasicText.h"
 
 namespace minaris {
@@ -34,15 +35,6 @@ constexpr bool drawIsRefused(int op, int lastOp, int prevOp)
     return op == prevOp && lastOp >= 1 && lastOp <= 5 && refusedAfterSeparate[op - 1][lastOp];
 }
 
-// The digit that the answer keeps for an operation: the last character of its
-// number text (" 3" gives "3"), made once rather than on every pass.
-const std::array<char, 6> operationDigit = [] {
-    std::array<char, 6> digits{};
-    for (int op = 1; op <= 5; ++op)
-        digits[std::size_t(op)] = lastChars(numberText(float(op)), 1).front();
-    return digits;
-}();
-
 // The board in one word while the passes run, four bits a cell, cell i at bit
 // 4 * i: the cells then stay in a register instead of memory, where each
 // exchange would wait for the stores of the one before it. The generation
@@ -50,10 +42,12 @@ const std::array<char, 6> operationDigit = [] {
 using PackedBoard = std::uint64_t;
 
 // An operation on the packed board: its two exchanges, each of a lower cell
-// (the mask of its four bits) with the cell a distance above it (in bits).
-// Row 0 exchanges nothing.
+// (the mask of its four bits) with the cell a distance above it (in bits),
+// and for each the multiplier 1 + 2^distance, which puts a lower cell's bits
+// back into both cells at once. Row 0 exchanges nothing.
 struct PackedExchanges {
     PackedBoard lowerA, lowerB;
+    PackedBoard bothA, bothB;
     std::uint8_t distanceA, distanceB;
 };
 constexpr std::array<PackedExchanges, 6> packedExchanges = [] {
@@ -62,20 +56,23 @@ constexpr std::array<PackedExchanges, 6> packedExchanges = [] {
         const Exchanges& e = operationExchanges[op - 1];
         const auto lower = [](int a, int b) { return PackedBoard(0xF) << (4 * std::min(a, b)); };
         const auto distance = [](int a, int b) { return std::uint8_t(4 * (a > b ? a - b : b - a)); };
-        rows[std::size_t(op)] = {lower(e.firstA, e.firstB), lower(e.secondA, e.secondB), distance(e.firstA, e.firstB),
-                                 distance(e.secondA, e.secondB)};
+        const std::uint8_t distanceA = distance(e.firstA, e.firstB);
+        const std::uint8_t distanceB = distance(e.secondA, e.secondB);
+        rows[std::size_t(op)] = {lower(e.firstA, e.firstB), lower(e.secondA, e.secondB),
+                                 1 + (PackedBoard(1) << distanceA), 1 + (PackedBoard(1) << distanceB), distanceA,
+                                 distanceB};
     }
     return rows;
 }();
 
 // The two exchanges touch four different cells, so both are worked out from
 // the same board: for each, the bits in which the two cells differ, put back
-// into both.
+// into both by one multiplication (the two copies do not overlap).
 inline PackedBoard applyPacked(PackedBoard board, const PackedExchanges& e)
 {
     const PackedBoard differA = ((board >> e.distanceA) ^ board) & e.lowerA;
     const PackedBoard differB = ((board >> e.distanceB) ^ board) & e.lowerB;
-    return board ^ differA ^ (differA << e.distanceA) ^ differB ^ (differB << e.distanceB);
+    return board ^ (differA * e.bothA) ^ (differB * e.bothB);
 }
 
 // The last two operations, as the refusal rule needs them, in one number:
@@ -85,26 +82,62 @@ constexpr unsigned historyOf(int lastOp, int prevOp) { return unsigned(64 * last
 constexpr int lastOpOf(unsigned history) { return int(history / 64); }
 constexpr int prevOpOf(unsigned history) { return int(history / 8 % 8); }
 
-// For every history and draw, what the draw does, in one entry: bit 0 set when
-// it is kept; bits 1 to 3 the operation applied to the board (0 for a refused
-// draw); from bit 4 on the history afterwards (the same one after a refused
-// draw). One look-up a draw decides it all without a branch, which the random
-// draws would mispredict.
+// For every history and draw, what the draw does, in one entry: the
+// exchanges applied to the board (none for a refused draw), the history
+// afterwards (the same one after a refused draw), and what the answer keeps of
+// it (the operation and three bits more of the answer, or nothing). One
+// look-up a draw decides it all without a branch, which the random draws
+// would mispredict.
+struct DrawOutcome {
+    PackedExchanges exchanges;
+    std::uint64_t grow;  // 8 for a kept draw, which moves the answer's word up three bits; 1 else
+    std::uint8_t digit;  // the operation kept, 0 for a refused draw
+    std::uint16_t after;
+};
 constexpr unsigned historyCount = historyOf(5, 6) + 8;
-constexpr std::array<std::uint16_t, historyCount> drawOutcomes = [] {
-    std::array<std::uint16_t, historyCount> outcomes{};
+constexpr std::array<DrawOutcome, historyCount> drawOutcomes = [] {
+    std::array<DrawOutcome, historyCount> outcomes{};
     for (int lastOp = 0; lastOp <= 5; ++lastOp) {
         for (int prevOp = 0; prevOp <= 6; ++prevOp) {
             const unsigned history = historyOf(lastOp, prevOp);
             for (int op = 1; op <= 5; ++op) {
                 const bool kept = !drawIsRefused(op, lastOp, prevOp);
-                const unsigned after = kept ? historyOf(op, lastOp) : history;
-                outcomes[history + unsigned(op)] = std::uint16_t((after << 4) | (kept ? unsigned(op) << 1 : 0) | kept);
+                outcomes[history + unsigned(op)] = {packedExchanges[kept ? std::size_t(op) : 0],
+                                                    kept ? std::uint64_t(1) << PackedOperations::bitsEach : 1,
+                                                    std::uint8_t(kept ? op : 0),
+                                                    std::uint16_t(kept ? historyOf(op, lastOp) : history)};
             }
         }
     }
     return outcomes;
 }();
+
+// Where the generation stands between two looks at the window's messages:
+// everything that its draws change, so that a run of draws can be made again
+// from where it started.
+struct Passes {
+    PackedBoard board;
+    unsigned history;
+    RandomGenerator random;
+    // The answer's word being filled, its first operation the highest: each
+    // kept one moves the others up and goes below them. A marker bit above
+    // them reaches the top bit when the word is full.
+    std::uint64_t word;
+    std::uint64_t* out;  // where the word goes; the words above are filled
+
+    static constexpr std::uint64_t full = std::uint64_t(1) << 63;
+
+    // The operations still to keep, counted from where the answer stands.
+    std::int64_t remaining(const std::uint64_t* first) const
+    {
+        return (out - first) * PackedOperations::perWord + std::countl_zero(word) / PackedOperations::bitsEach;
+    }
+
+    // That many draws, each re-seeded with the seed given, or, when a clock
+    // is given, with the seed formed from its reading at that draw.
+    template <bool readClockEachDraw>
+    void draw(int draws, std::int32_t& seed, std::int64_t& seedTick, Clock* clock);
+};
 
 // The seed is formed from the time text: its seconds, a colon and the tens of
 // the minutes, read as a number that stops at the colon.
@@ -113,88 +146,105 @@ std::int32_t seedFromTime(const Text& time)
     return toInteger(textToNumber(lastChars(time, 2) + middleChars(time, 3, 2)));
 }
 
-}  // namespace
-
-Text MainModule::blankAnswer(std::size_t size)
+template <bool readClockEachDraw>
+void Passes::draw(const int draws, std::int32_t& seed, std::int64_t& seedTick, Clock* const clock)
 {
-    // The system gives a large text's memory a page at a time as it is first
-    // written, which for the largest count takes milliseconds on its own; it
-    // is written a piece at a time with a look at the window's messages
-    // between, so that the window stays responsive meanwhile.
-    constexpr std::size_t piece = 256 * 1024;
-    Text answer;
-    answer.reserve(size);
-    answer.append(std::min(piece, size), ' ');
-    while (answer.size() < size) {
-        rt_.keepResponsiveNow();
-        answer.append(std::min(piece, size - answer.size()), ' ');
+    // In locals, which the compiler keeps in registers instead of going
+    // through memory on every draw.
+    PackedBoard board = this->board;
+    unsigned history = this->history;
+    RandomGenerator random = this->random;
+    std::uint64_t word = this->word;
+    std::uint64_t* out = this->out;
+    for (int drawn = 0; drawn < draws; ++drawn) {
+        if constexpr (readClockEachDraw) {
+            // The seed comes from the time text, which changes at most once
+            // a second, so it is formed again only when the clock's reading
+            // says the text may differ.
+            const std::int64_t tick = clock->tick();
+            if (tick != seedTick) {
+                seed = seedFromTime(clock->timeOfDay());
+                seedTick = tick;
+            }
+        }
+        random.mix(seed);
+        const DrawOutcome& outcome = drawOutcomes[history + unsigned(drawnOperation(random.nextNumerator()))];
+        // What OPERATION1 to OPERATION5 do; a refused draw exchanges nothing
+        // and leaves the answer as it was.
+        board = applyPacked(board, outcome.exchanges);
+        history = outcome.after;
+        word = word * outcome.grow + outcome.digit;
+        if (word & full) {
+            *out-- = word & ~full;
+            word = 1;
+        }
     }
-    return answer;
+    *this = {board, history, random, word, out};
 }
+
+}  // namespace
 
 void MainModule::scramble(const float count)
 {
-    // The passes work on local copies of the globals that they change, and of
-    // the generator, the seed and the board, stored back when they end: nothing
-    // else runs meanwhile that could see them, and in locals the compiler
-    // keeps them in registers instead of going through memory after every
-    // byte of the answer. The first pass always runs; a further one while the
-    // pass counter, counting up from 1, is not greater than the count.
+    // The first pass always runs; a further one while the pass counter,
+    // counting up from 1, is not greater than the count.
     const std::int64_t passes = count < 2 ? 1 : static_cast<std::int64_t>(std::min(count, largestCount));
     PackedBoard board = 0;
     for (int i = 1; i <= 9; ++i)
         board |= PackedBoard(BOARD(i) & 0xF) << (4 * i);
-    unsigned history = historyOf(static_cast<int>(LAST_OP), static_cast<int>(PREV_OP));
-    RandomGenerator random = rt_.random();
+    // The answer is newest first, three bits an operation. Putting each
+    // operation in front of a growing answer would be quadratic in the count;
+    // the number of passes is known, so each goes straight to its place,
+    // counted from the end. A refused draw adds nothing.
+    const std::size_t last = static_cast<std::size_t>(passes - 1);
+    auto answer = std::make_shared<PackedOperations>(static_cast<std::size_t>(passes));
+    // The top word holds what is left over of whole words, so its marker
+    // starts as many places up as it lacks.
+    const int lacking = PackedOperations::perWord - 1 - int(last % PackedOperations::perWord);
+    Passes state{board, historyOf(static_cast<int>(LAST_OP), static_cast<int>(PREV_OP)), rt_.random(),
+                 std::uint64_t(1) << (PackedOperations::bitsEach * lacking),
+                 answer->words() + last / PackedOperations::perWord};
     Clock& clock = rt_.clock();
     // The clock's reading that the seed was formed at: none yet, in this
     // generation, so the first draw forms it.
     std::int32_t seed = 0;
     std::int64_t seedTick = std::numeric_limits<std::int64_t>::max();
-    // The answer is newest first. Putting each digit in front of a growing
-    // text would be quadratic in the count; the number of passes is known, so
-    // each digit goes straight to its place, counted from the end. Every draw
-    // writes its digit in the next free place, and a kept one takes it.
-    Text answer = blankAnswer(static_cast<std::size_t>(passes));
-    char* const first = answer.data();
-    char* unfilled = first + passes;  // the places before it are still free
-    while (unfilled != first) {
+    for (std::int64_t remaining = passes; remaining > 0; remaining = state.remaining(answer->words())) {
         // Each draw counts as one call of keepResponsive, counted here and
         // reported together before the runtime's next look at its messages.
-        // No more draws than free places: each keeps at most one, so the loop
-        // needs no other end.
-        const int draws = static_cast<int>(std::min<std::ptrdiff_t>(rt_.callsUntilCheck(), unfilled - first));
-        for (int drawn = 0; drawn < draws; ++drawn) {
-            // Re-seeded from the clock on every draw. The seed comes from the
-            // time text, which changes at most once a second, so it is formed
-            // again only when the clock's reading says the text may differ.
-            const std::int64_t tick = clock.tick();
-            if (tick != seedTick) [[unlikely]] {
-                seed = seedFromTime(clock.timeOfDay());
-                seedTick = tick;
-            }
-            random.mix(seed);
-            const unsigned op = static_cast<unsigned>(drawnOperation(random.nextNumerator()));
-            const unsigned outcome = drawOutcomes[history + op];
-            // What OPERATION1 to OPERATION5 do; a refused draw applies row 0.
-            board = applyPacked(board, packedExchanges[(outcome >> 1) & 7]);
-            history = outcome >> 4;
-            unfilled[-1] = operationDigit[op];
-            unfilled -= outcome & 1;
+        // No more draws than operations still to keep: each keeps at most
+        // one, so the loop needs no other end.
+        const int draws = static_cast<int>(std::min<std::int64_t>(rt_.callsUntilCheck(), remaining));
+        // Every draw is re-seeded from the clock. A run of draws takes some
+        // microseconds, so the clock is read before and after it: when the
+        // two readings agree, every draw between would have read the same,
+        // and the seed is formed once for them all. When they differ (once
+        // a second), the run is made again from where it started, reading
+        // the clock at every draw.
+        const std::int64_t before = clock.tick();
+        if (before != seedTick) {
+            seed = seedFromTime(clock.timeOfDay());
+            seedTick = before;
+        }
+        const Passes start = state;
+        state.draw<false>(draws, seed, seedTick, nullptr);
+        if (clock.tick() != before) [[unlikely]] {
+            state = start;
+            state.draw<true>(draws, seed, seedTick, &clock);
         }
         // The check may end the program; the generator is stored first, as
         // every draw would have left it.
-        rt_.random() = random;
+        rt_.random() = state.random;
         rt_.keepResponsive(draws);
     }
     for (int i = 1; i <= 9; ++i)
-        BOARD(i) = static_cast<std::int16_t>((board >> (4 * i)) & 0xF);
+        BOARD(i) = static_cast<std::int16_t>((state.board >> (4 * i)) & 0xF);
     // The last pass kept its draw: OP is the operation applied last.
-    LAST_OP = static_cast<float>(lastOpOf(history));
+    LAST_OP = static_cast<float>(lastOpOf(state.history));
     OP = LAST_OP;
-    PREV_OP = static_cast<float>(prevOpOf(history));
+    PREV_OP = static_cast<float>(prevOpOf(state.history));
     I = static_cast<float>(passes + 1);
-    ANSWER_ORDER = std::move(answer);
+    ANSWER_ORDER = SharedText(std::shared_ptr<const TextSource>(std::move(answer)));
 }
 
 void MainModule::CLEAR_HISTORY_AND_COUNT()

@@ -31,6 +31,10 @@ public:
         window_.clickOnKey(keys, button, focus, where);
     }
 
+    // The control that has the focus from the first moment, so that Space
+    // acts on it before anything was clicked.
+    void setFirstFocus(Control& control) { window_.setFirstFocus(control); }
+
     // A key sequence ("Ctrl+K, Ctrl+C") that runs action while the window has
     // the keyboard; the handle is for remove().
     int add(const Text& keys, std::function<void()> action) { return window_.addKeys(keys, std::move(action)); }

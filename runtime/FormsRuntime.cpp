@@ -62,11 +62,11 @@ void FormsRuntime::wait()
 void FormsRuntime::checkWindowMessages()
 {
     // Looking at the clock costs little; processing messages costs more, so it
-    // happens only every few milliseconds however fast the caller loops. Six
-    // leave room, within the 8 ms of a frame at 120 Hz, for the work between
-    // two looks at the clock and for processing the messages themselves.
+    // happens only every few milliseconds however fast the caller loops. Three
+    // leave room, within 4 ms, for the work between two looks at the clock
+    // and for processing the messages themselves.
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastMessageCheck_ < std::chrono::milliseconds(6))
+    if (now - lastMessageCheck_ < std::chrono::milliseconds(3))
         return;
     lastMessageCheck_ = now;
     ++messageChecks_;
@@ -145,6 +145,8 @@ void FormsRuntime::message(const ComposedText& text)
 }
 
 void FormsRuntime::copyText(const Text& text) { platform_.clipboard().setText(text); }
+
+Text FormsRuntime::clipboardText() { return platform_.clipboard().text(); }
 
 namespace {
 

@@ -47,6 +47,7 @@ public:
     // Translated as it was composed.
     void message(const ComposedText& text) override;
     void copyText(const Text& text) override;
+    Text clipboardText() override;
     int addMenuCommand(const TranslatableText& text, const std::vector<Text>& keys,
                        std::function<void()> handler) override;
     int addMenuCommand(const ComposedText& text, const std::vector<Text>& keys, std::function<void()> handler) override;

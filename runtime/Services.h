@@ -58,6 +58,8 @@ public:
 
     // Puts a text on the clipboard, as plain text.
     virtual void copyText(const Text& text) = 0;
+    // The plain text on the clipboard; empty when it holds none.
+    virtual Text clipboardText() { return {}; }
 
     // The main window's own menu of the program's commands, apart from its
     // system menu; the items in the order added. A command's keys are its

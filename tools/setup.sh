@@ -34,8 +34,9 @@
         weston qt6-wayland
         # The Debian package's check.
         lintian
-        # The bench's instruction counts (callgrind).
-        valgrind
+        # The bench's instruction counts (callgrind), and its peer for the
+        # start-up, sgt-twiddle of Simon Tatham's puzzles.
+        valgrind sgt-puzzles
         # The game played with the Orca screen reader: Orca, speech-dispatcher
         # and its espeak-ng module, a small window manager, and xdotool to
         # press keys through XTest (tests/desktop/with_orca.sh).

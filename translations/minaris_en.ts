@@ -311,41 +311,46 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="31"/>
+        <source>問題を貼り付け(&amp;V)</source>
+        <translation>Paste pu&amp;zzle</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="32"/>
         <source>遊び方(&amp;P)</source>
         <translation>How to &amp;Play</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="33"/>
+        <location filename="../game/GameText.cpp" line="34"/>
         <source>Ｆ１</source>
         <translation>F1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="34"/>
+        <location filename="../game/GameText.cpp" line="35"/>
         <source>Ｆ２</source>
         <translation>F2</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="35"/>
+        <location filename="../game/GameText.cpp" line="36"/>
         <source>Ｆ３</source>
         <translation>F3</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="36"/>
+        <location filename="../game/GameText.cpp" line="37"/>
         <source>Ｆ４</source>
         <translation>F4</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="37"/>
+        <location filename="../game/GameText.cpp" line="38"/>
         <source>Ｆ５</source>
         <translation>F5</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="39"/>
+        <location filename="../game/GameText.cpp" line="40"/>
         <source>揃っています</source>
         <translation>Already solved</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="41"/>
+        <location filename="../game/GameText.cpp" line="42"/>
         <source>あと %n 手で揃います。次は %1</source>
         <translation>
             <numerusform>%n move to go. Next: %1</numerusform>
@@ -353,7 +358,7 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="44"/>
+        <location filename="../game/GameText.cpp" line="45"/>
         <source>最短 %n 手: %1</source>
         <translation>
             <numerusform>Shortest, %n move: %1</numerusform>
@@ -361,12 +366,12 @@ where the game is installed (/usr/share/doc/minaris from its Debian package).
         </translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="47"/>
+        <location filename="../game/GameText.cpp" line="48"/>
         <source>盤面 %1、%2、%3、%4</source>
         <translation>Board %1, %2, %3, %4</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="52"/>
+        <location filename="../game/GameText.cpp" line="53"/>
         <source>目的: 1 から 9 の数字の並びを 1 2 3 4 5 6 7 8 9 の順に戻します。
 
 操作: ボタンはそれぞれ四つの位置の並びを逆にします。
@@ -391,7 +396,7 @@ Ctrl+Z、Ctrl+Y: 元に戻す、再実行
 F10 または Ctrl+右クリック: ゲームメニュー
 Shift+F10 または右クリック: ウィンドウのメニュー (コピー)
 
-ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、解答、やり直し、元に戻す、再実行、最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、遊び方。</source>
+ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、解答、やり直し、元に戻す、再実行、最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、問題を貼り付け (クリップボードの九つの数字を問題に)、遊び方。</source>
         <translation>Goal: put the row of the digits 1 to 9 back in the order 1 2 3 4 5 6 7 8 9.
 
 Operations: each button reverses a run of four positions.
@@ -416,20 +421,20 @@ Ctrl+Z, Ctrl+Y: Undo, Redo
 F10 or a right click with Ctrl: the game menu
 Shift+F10 or a right click: the window&apos;s menu (copy)
 
-Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy puzzle (the puzzle&apos;s board as nine digits on the clipboard), How to Play.</translation>
+Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy puzzle (the puzzle&apos;s board as nine digits on the clipboard), Paste puzzle (the nine digits on the clipboard as the puzzle), How to Play.</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="85"/>
+        <location filename="../game/GameText.cpp" line="87"/>
         <source>%1、%2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="87"/>
+        <location filename="../game/GameText.cpp" line="89"/>
         <source>%1、正解です</source>
         <translation>%1, solved</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="91"/>
+        <location filename="../game/GameText.cpp" line="93"/>
         <source>最短の %1 手で正解</source>
         <translation>
             <numerusform>solved in %1 move, the shortest</numerusform>
@@ -437,7 +442,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="92"/>
+        <location filename="../game/GameText.cpp" line="94"/>
         <source>最短 %2 手のところ %1 手で正解</source>
         <translation>
             <numerusform>solved in %1 move where the shortest takes %2</numerusform>
@@ -445,27 +450,32 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="94"/>
+        <location filename="../game/GameText.cpp" line="96"/>
         <source>元に戻す、%1</source>
         <translation>Undo, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="95"/>
+        <location filename="../game/GameText.cpp" line="97"/>
         <source>再実行、%1</source>
         <translation>Redo, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="97"/>
+        <location filename="../game/GameText.cpp" line="99"/>
         <source>新しい問題、%1</source>
         <translation>New puzzle, %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="98"/>
+        <location filename="../game/GameText.cpp" line="103"/>
+        <source>最初の問題、%1。F10 でゲームメニュー、F10 の後 B で盤面を読みます</source>
+        <translation>First puzzle, %1. F10 opens the game menu; F10 then B reads the board</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="104"/>
         <source>やり直し、%1</source>
         <translation>Retry, %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="102"/>
+        <location filename="../game/GameText.cpp" line="108"/>
         <source>最初の %n 手 %1</source>
         <translation>
             <numerusform>the first %n: %1</numerusform>
@@ -473,9 +483,24 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="104"/>
+        <location filename="../game/GameText.cpp" line="110"/>
         <source>問題をコピーしました、%1</source>
         <translation>Puzzle copied, %1</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="114"/>
+        <source>クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字です (218954367)</source>
+        <translation>The clipboard holds no puzzle. A puzzle is the nine digits 1 to 9, each once (218954367)</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="117"/>
+        <source>クリップボードの %1 は問題になりません。操作では作れない並びです</source>
+        <translation>%1 on the clipboard cannot be a puzzle: no operations make that order</translation>
+    </message>
+    <message>
+        <location filename="../game/GameText.cpp" line="118"/>
+        <source>クリップボードの %1 は揃った盤面で、問題になりません</source>
+        <translation>%1 on the clipboard is the solved board, not a puzzle</translation>
     </message>
     <message numerus="yes">
         <location filename="../game/MainFormTexts.cpp" line="32"/>
@@ -494,7 +519,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="83"/>
+        <location filename="../game/GameText.cpp" line="85"/>
         <source>変換回数 %1</source>
         <translation>
             <numerusform>%1 move</numerusform>
@@ -522,7 +547,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         <translation>New puzzle</translation>
     </message>
     <message numerus="yes">
-        <location filename="../game/GameText.cpp" line="100"/>
+        <location filename="../game/GameText.cpp" line="106"/>
         <source>解答 %1 手</source>
         <translation>
             <numerusform>Answer, %1 move</numerusform>
@@ -545,17 +570,17 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         <translation>Board %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="48"/>
+        <location filename="../game/GameText.cpp" line="49"/>
         <source>操作順序 %1</source>
         <translation>pressed %1</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="49"/>
+        <location filename="../game/GameText.cpp" line="50"/>
         <source>操作順序 なし</source>
         <translation>nothing pressed yet</translation>
     </message>
     <message>
-        <location filename="../game/GameText.cpp" line="50"/>
+        <location filename="../game/GameText.cpp" line="51"/>
         <source>まだ揃っていません</source>
         <translation>not solved yet</translation>
     </message>
@@ -563,7 +588,9 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
 <context>
     <name>RuntimeError</name>
     <message>
-        <location filename="../runtime/qt/Program.cpp" line="89"/>
+        <location filename="../runtime/qt/Program.cpp" line="98"/>
+        <location filename="../runtime/web/WebMain.cpp" line="76"/>
+        <location filename="../runtime/web/WebScript.cpp" line="168"/>
         <source>
 %1 [%2行]:エラー[%3]</source>
         <translation>
@@ -574,6 +601,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     <name>SystemMenu</name>
     <message>
         <location filename="../runtime/SystemMenuItems.cpp" line="24"/>
+        <location filename="../runtime/web/WebMain.cpp" line="96"/>
         <source>元のサイズに戻す(&amp;R)</source>
         <translation>&amp;Restore</translation>
     </message>
@@ -618,9 +646,23 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         <translation>Text and &amp;Picture</translation>
     </message>
     <message>
-        <location filename="../runtime/qt/SystemMenu.cpp" line="82"/>
+        <location filename="../runtime/qt/SystemMenu.cpp" line="104"/>
+        <location filename="../runtime/web/WebWindow.cpp" line="337"/>
         <source>システム メニュー</source>
         <translation>System menu</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <location filename="../runtime/web/WebMain.cpp" line="95"/>
+        <source>ゲーム メニュー</source>
+        <translation>Game menu</translation>
+    </message>
+    <message>
+        <location filename="../runtime/web/WebMain.cpp" line="128"/>
+        <source>ゲームを閉じました。ページを読み込み直すと、また遊べます。</source>
+        <translation>The game is closed. Load the page again to play again.</translation>
     </message>
 </context>
 </TS>

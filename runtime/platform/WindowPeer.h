@@ -79,6 +79,10 @@ public:
     // the focus is anywhere (focus nullptr), within focus, or outside it.
     enum class KeyFocus { Within, Outside };
     virtual void clickOnKey(const Text& key, Control& button, Control* focus, KeyFocus where) = 0;
+    // The control that has the keyboard's focus when the window first gets
+    // it, before the player has clicked anything. A platform whose windows
+    // have no keyboard focus of their own leaves it.
+    virtual void setFirstFocus(Control& /*control*/) { }
 
     // The program's own commands in the window's command menu, each with its
     // text as shown (UTF-8, with its "&" mnemonic) and its keys (chords in

@@ -2,8 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <utility>
 
 namespace minaris {
 
@@ -52,17 +56,85 @@ QAccessibleInterface* announcementAccessible(const QString&, QObject* object)
     return announcement ? new AnnouncementAccessible(announcement) : nullptr;
 }
 
+using namespace std::chrono_literals;
+
+// Long enough for a screen reader to have spoken the window, its focus and
+// the focus's description as the window became active; and how long a window
+// that is shown but never made active (a compositor without a seat) waits.
+constexpr auto afterActive = 1500ms;
+constexpr auto afterShown = 5s;
+// Whether the bridge has come up, asked this often until it has.
+constexpr auto listening = 500ms;
+constexpr int listeningTries = 60;
+
 }  // namespace
+
+// Watches the window until it has settled, then hands over the news held.
+class Announcer::Settling final : public QObject {
+public:
+    Settling(Announcer& announcer, QWidget& window) : QObject(&window), announcer_(announcer)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && !activated_) {
+            activated_ = true;
+            QTimer::singleShot(afterActive, this, [this] { announcer_.settle(); });
+        } else if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            QTimer::singleShot(afterShown, this, [this] { announcer_.settle(); });
+        }
+        return false;
+    }
+
+    // Until the bridge is up; false once it seems it never will be.
+    bool waitForListener()
+    {
+        if (tries_++ >= listeningTries)
+            return false;
+        QTimer::singleShot(listening, this, [this] { announcer_.settle(); });
+        return true;
+    }
+
+private:
+    Announcer& announcer_;
+    bool activated_ = false;
+    bool shown_ = false;
+    int tries_ = 0;
+};
 
 Announcer::Announcer(QWidget& window) : window_(window)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(announcementAccessible), true);
     (void)factoryInstalled;
+    settling_ = new Settling(*this, window);
 }
 
 Announcer::~Announcer() = default;
 
 void Announcer::announce(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (settled_)
+        say(text);
+    else
+        held_ = text;
+}
+
+void Announcer::settle()
+{
+    if (settled_)
+        return;
+    if (!QAccessible::isActive() && !held_.isEmpty() && settling_->waitForListener())
+        return;
+    settled_ = true;
+    say(std::exchange(held_, QString()));
+}
+
+void Announcer::say(const QString& text)
 {
     if (!QAccessible::isActive() || text.isEmpty())
         return;

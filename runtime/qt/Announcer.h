@@ -8,6 +8,13 @@
 // named by its text, and shown once. Each has its own object so that a reader
 // that asks for the name a moment later hears that announcement's text, not
 // a newer one's.
+//
+// News given before the window has settled waits for it: a screen reader
+// speaks a window as it first becomes active, breaking off what it was saying,
+// and the desktop's accessibility bridge may come up after the program has
+// started. So the latest news given until a moment after the window first
+// became active (or, should it never, a while after it was first shown) is
+// said then, once assistive technology listens.
 #include <QString>
 #include <deque>
 #include <memory>
@@ -30,12 +37,19 @@ public:
     void announce(const QString& text);
 
 private:
+    class Settling;
+    void settle();
+    void say(const QString& text);
+
     // The objects of the latest announcements, the newest last; older ones
     // are let go, long after any reader has asked for their text.
     static constexpr std::size_t kept = 16;
 
     QWidget& window_;
     std::deque<std::unique_ptr<QObject>> recent_;
+    bool settled_ = false;
+    QString held_;  // the latest news given before the window settled
+    Settling* settling_;  // owned by window_
 };
 
 }  // namespace minaris

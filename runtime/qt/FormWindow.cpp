@@ -15,6 +15,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
@@ -169,12 +172,38 @@ void FormWindow::setIcon(const Resource* icon)
 
 void FormWindow::show(const WindowStart& start)
 {
-    if (start.minimized)
+    if (start.minimized) {
         showMinimized();
-    else if (start.maximized)
+    } else if (start.maximized) {
         showMaximized();
-    else
+    } else {
         QWidget::show();
+        // Once shown, and again once the window manager has framed it: the
+        // frame comes a moment after the window.
+        QTimer::singleShot(0, this, [this] { fitToScreen(); });
+        QTimer::singleShot(std::chrono::milliseconds(300), this, [this] { fitToScreen(); });
+    }
+}
+
+// The whole window on the screen, its title bar and its buttons too, where
+// it fits there: a window that the window manager put partly off the screen's
+// working area (the form at a desktop's scale of 2 on a small screen) is moved
+// into it, its caption first should it be taller than the area. Its size stays:
+// the client area may be as large as the working area, the frame around it.
+void FormWindow::fitToScreen()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn || !isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    const QRect room = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (room.contains(frame))
+        return;
+    const int left =
+        std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+    const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+    if (QPoint(left, top) != frame.topLeft())
+        QWidget::move(left, top);
 }
 
 void FormWindow::setMenuBar(const std::vector<MenuItem>& items, std::function<void(int command)> onCommand,
@@ -280,6 +309,14 @@ void FormWindow::clickOnKey(const Text& key, Control& button, Control* focus, Ke
         };
     }
     keys_.add(sequence[0], std::move(action), place, focus ? widgetOf(*focus) : nullptr);
+}
+
+void FormWindow::setFirstFocus(Control& control)
+{
+    // Before the window is shown this only makes the widget the window's
+    // focus child, which Qt gives the focus to as the window is activated.
+    if (QWidget* widget = widgetOf(control); widget && widget->isEnabled())
+        widget->setFocus(Qt::OtherFocusReason);
 }
 
 int FormWindow::addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler)

@@ -43,6 +43,7 @@ public:
     int addKeys(const Text& keys, std::function<void()> action) override;
     void removeKeys(int handle) override { keys_.removeSequence(handle); }
     void clickOnKey(const Text& key, Control& button, Control* focus, KeyFocus where) override;
+    void setFirstFocus(Control& control) override;
     int addCommand(const std::string& shownText, const std::vector<Text>& keys, std::function<void()> handler) override;
     void addCommandSeparator() override { commandMenu_.addSeparator(); }
     void enableCommand(int command, bool enabled) override { commandMenu_.setEnabled(command, enabled); }
@@ -82,6 +83,7 @@ private:
     void queueCommand(Text text, const std::function<void()>& handler);
     // As a desktop limits the tracking size of its windows.
     QSize largestClientSize() const;
+    void fitToScreen();
 
     Form& form_;
     bool ended_ = false;

@@ -1,14 +1,16 @@
 #include "runtime/qt/Program.h"
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QStyleFactory>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "runtime/HandlerDirectory.h"
@@ -26,18 +28,25 @@ namespace {
 // The source module of every run-time error: the game is one module.
 constexpr const char* moduleName = "MAIN";
 
-// The program's icon: the desktop theme's of that name where the theme has
-// one, else the sizes built into the program, :/icons/SIZE/NAME.png.
+// The program's icon, every size built into the program as the pixels that
+// its picture decodes to, :/icons/SIZExSIZE/NAME.argb (ARGB32, row after row).
+// Neither the desktop's icon theme is read nor a picture decoded on the way to
+// the first paint: the installed theme icon, which docks find through the
+// desktop entry, is drawn from the same pictures.
 QIcon programIcon(const QString& name)
 {
-    QIcon builtIn;
-    QDirIterator sizes(QStringLiteral(":/icons"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (sizes.hasNext()) {
-        const QString file = sizes.next() + QLatin1Char('/') + name + QStringLiteral(".png");
-        if (QFileInfo::exists(file))
-            builtIn.addFile(file);
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QResource pixels(QStringLiteral(":/icons/%1x%1/%2.argb").arg(size).arg(name));
+        if (!pixels.isValid() || pixels.size() != qint64(size) * size * 4)
+            continue;
+        // Resource data need not be aligned for pixels: copied into an image
+        // of its own.
+        QImage image(size, size, QImage::Format_ARGB32);
+        std::memcpy(image.bits(), pixels.data(), std::size_t(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
-    return QIcon::fromTheme(name, builtIn);
+    return icon;
 }
 
 // Everything after the application is made: the style, the icon, the window

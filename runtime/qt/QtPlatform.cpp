@@ -30,6 +30,7 @@ public:
 class QtClipboard final : public Clipboard {
 public:
     void setText(const Text& text) override { QGuiApplication::clipboard()->setText(fromCp932(text)); }
+    Text text() const override { return toCp932(QGuiApplication::clipboard()->text()); }
 };
 
 class QtSound final : public Sound {

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -211,12 +214,47 @@ private:
     QMenu& menu_;
 };
 
+// Greyed items that the arrow keys stop at, as they do on some desktops,
+// so that a screen reader says them, greyed: a player who cannot see the menu
+// hears that undo and redo are there, though not now. Choosing one still does
+// nothing. The style the menu had otherwise stays underneath.
+class GreyedItemsReachable final : public QProxyStyle {
+public:
+    explicit GreyedItemsReachable(QStyle* base) : QProxyStyle(base) { }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+void reachGreyedItems(QMenu& menu)
+{
+    if (!dynamic_cast<GreyedItemsReachable*>(menu.style())) {
+        // A style of the application's kind of its own, which the proxy owns.
+        auto* style = new GreyedItemsReachable(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(&menu);
+        menu.setStyle(style);
+    }
+    for (QAction* action : menu.actions()) {
+        if (QMenu* submenu = action->menu())
+            reachGreyedItems(*submenu);
+    }
+}
+
 }  // namespace
 
 void openMenu(QMenu& menu, QPoint globalPosition)
 {
+    // Only for a screen reader: without one, the menus behave as they always have.
+    const bool reader = QAccessible::isActive();
+    if (reader)
+        reachGreyedItems(menu);
     menu.popup(globalPosition);
-    if (QAccessible::isActive())
+    if (reader)
         new FirstItemOfMenu(menu);
 }
 

@@ -95,16 +95,20 @@ Board operated(Board board, int operation)
 
 class Orca : public ::testing::Test {
 protected:
+    // The game's --language, and its window's title in it.
+    virtual const char* language() const { return "ja"; }
+    virtual std::string title() const { return "ミナリス"; }
+
     void SetUp() override
     {
         ASSERT_NE(std::getenv("MINARIS_SPEECH_LOG"), nullptr) << "not run by with_orca.sh";
         heardBefore_ = spokenSoFar().size();
         startGame();
         // Orca speaks the window as it takes the focus.
-        ASSERT_TRUE(
-            hear([](const std::string& text) { return text.find("ミナリス frame") != std::string::npos; }, startLimit))
+        const std::string frame = title() + " frame";
+        ASSERT_TRUE(hear([&](const std::string& text) { return text.find(frame) != std::string::npos; }, startLimit))
             << "Orca did not speak the game's window";
-        const std::string geometry = run("xdotool search --name '^ミナリス$' getwindowgeometry --shell");
+        const std::string geometry = run("xdotool search --name '^" + title() + "$' getwindowgeometry --shell");
         std::smatch found;
         ASSERT_TRUE(std::regex_search(geometry, found, std::regex("X=(-?[0-9]+)\nY=(-?[0-9]+)"))) << geometry;
         windowX_ = std::stoi(found[1]);
@@ -199,7 +203,8 @@ private:
         for (std::string& e : environment)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        char* argv[] = {const_cast<char*>(MINARIS_PROGRAM), nullptr};
+        char languageOption[] = "--language";
+        char* argv[] = {const_cast<char*>(MINARIS_PROGRAM), languageOption, const_cast<char*>(language()), nullptr};
         ASSERT_EQ(posix_spawn(&pid_, MINARIS_PROGRAM, nullptr, nullptr, argv, envp.data()), 0);
     }
 
@@ -223,6 +228,14 @@ private:
 
 TEST_F(Orca, AGameIsHeardMoveByMove)
 {
+    // The first problem, once Orca has spoken the window, with the keys that
+    // read the board and open the game menu.
+    EXPECT_TRUE(hear(
+        [](const std::string& t) {
+            return std::regex_match(t, std::regex("notification 最初の問題、(?:[1-9] ){8}[1-9]。F10 .*B .*"));
+        },
+        startLimit))
+        << "the first problem was not heard";
     // Into the count box, which Orca names by what it holds (as the focus
     // arrives, or when asked where the focus is).
     quietThenHeard();
@@ -303,6 +316,85 @@ TEST_F(Orca, AGameIsHeardMoveByMove)
     EXPECT_TRUE(hear([&](const std::string& t) { return t.find(solved) != std::string::npos; }))
         << "盤面を読む was not heard";
     quietThenHeard();
+    press("Return");
+    quietThenHeard();
+
+    // The greyed 再実行 is among the items the arrows reach, said greyed:
+    // ヒント, 最短解答, 盤面を読む, 解答, やり直し, 元に戻す, then it.
+    press("F10");
+    quietThenHeard();
+    press("Down Down Down Down Down");
+    quietThenHeard();
+    press("Down");
+    EXPECT_TRUE(hear([](const std::string& t) {
+        return t.find("再実行") != std::string::npos && t.find("grayed") != std::string::npos;
+    })) << "the greyed 再実行 was not heard";
+    press("Escape");
+    quietThenHeard();
+
+    // The rules line by line: the down arrow reads the next one.
+    press("F10");
+    quietThenHeard();
+    press("p");
+    EXPECT_TRUE(hear([](const std::string& t) { return t.find("目的") != std::string::npos; })) << "no rules heard";
+    quietThenHeard();
+    press("Down");
+    quietThenHeard();
+    press("Down");
+    EXPECT_TRUE(hear([](const std::string& t) { return t.rfind("操作:", 0) == 0; })) << "the rules' third line";
+    press("Escape");
+    quietThenHeard();
+}
+
+class OrcaInEnglish : public Orca {
+protected:
+    const char* language() const override { return "en"; }
+    std::string title() const override { return "Minaris"; }
+};
+
+// The English game: the first puzzle, a move, the game menu with its greyed
+// item, and the rules line by line.
+TEST_F(OrcaInEnglish, AGameIsHeardInEnglish)
+{
+    static const std::regex first("notification First puzzle, ((?:[1-9] ){8}[1-9])\\. F10 .* B .*");
+    std::smatch found;
+    const std::optional<std::string> heard =
+        hear([&](const std::string& t) { return std::regex_match(t, found, first); }, startLimit);
+    ASSERT_TRUE(heard) << "the first puzzle was not heard";
+    std::regex_match(*heard, found, first);
+    const Board board = found[1];
+    quietThenHeard();
+
+    press("F1");
+    const std::string moved = operated(board, 1) + ", 1 move";
+    EXPECT_TRUE(hear([&](const std::string& t) { return t.find("notification " + moved) == 0; }))
+        << "the move was not heard";
+
+    // Down from the first item to Undo, then to the greyed Redo.
+    press("F10");
+    const std::vector<std::string> menu = quietThenHeard();
+    EXPECT_TRUE(std::any_of(menu.begin(), menu.end(), [](const std::string& t) { return t.find("Hint") == 0; }));
+    press("Down Down Down Down");
+    quietThenHeard();
+    press("Down");
+    EXPECT_TRUE(hear([](const std::string& t) { return t.find("Undo") == 0 && t.find("grayed") == std::string::npos; }))
+        << "Undo was not heard";
+    press("Down");
+    EXPECT_TRUE(hear([](const std::string& t) {
+        return t.find("Redo") != std::string::npos && t.find("grayed") != std::string::npos;
+    })) << "the greyed Redo was not heard";
+    press("Escape");
+    quietThenHeard();
+
+    press("F10");
+    quietThenHeard();
+    press("p");
+    EXPECT_TRUE(hear([](const std::string& t) { return t.find("Goal") != std::string::npos; })) << "no rules heard";
+    quietThenHeard();
+    press("Down");
+    quietThenHeard();
+    press("Down");
+    EXPECT_TRUE(hear([](const std::string& t) { return t.rfind("Operations:", 0) == 0; })) << "the rules' third line";
     press("Return");
     quietThenHeard();
 }

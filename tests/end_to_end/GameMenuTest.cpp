@@ -234,7 +234,8 @@ QJsonObject listing(bool undo, bool redo)
                         command("再実行(&R)", redo, {QStringLiteral("Ctrl+Y"), QStringLiteral("Ctrl+Shift+Z")}),
                         QStringLiteral("-"), command("最短 4 手の問題", true), command("最短 8 手の問題", true),
                         command("最短 12 手の問題", true), command("最短 16 手の問題", true), QStringLiteral("-"),
-                        command("問題をコピー(&C)", true), QStringLiteral("-"), command("遊び方(&P)", true)}}};
+                        command("問題をコピー(&C)", true), command("問題を貼り付け(&V)", true), QStringLiteral("-"),
+                        command("遊び方(&P)", true)}}};
 }
 
 // The whole state in one message box, for a player who hears the window

@@ -66,8 +66,12 @@ TEST(Keyboard, KeysPlayAsTheirClicksDo)
         // on from the button that has it: Space presses that button again.
         {"press BUTTON2|key Return|dump|key Tab|key Space|dump", "press BUTTON2|dump|press BUTTON2|dump"},
         {"press BUTTON8|key Shift+Tab|key Space|dump", "press BUTTON8|press BUTTON8|dump"},
-        // At start the window itself has the focus: Tab and Space do nothing.
-        {"key Tab|key Space|dump|key Tab, Tab, Space|dump", "dump|dump"},
+        // At start 問題作成 has the focus: Tab leaves it there, and Space
+        // presses it.
+        {"key Tab|key Space|dump|key Tab, Tab, Space|dump", "press BUTTON6|dump|press BUTTON6|dump"},
+        // Return there presses it too, as it does once clicked.
+        {"key Return|dump|key Return|dump", "press BUTTON6|dump|press BUTTON6|dump"},
+        {"press BUTTON6|key Return|dump", "press BUTTON6|press BUTTON6|dump"},
     };
     for (const Row& row : rows)
         expectKeysPlayAsClicks(row.keys, row.clicks);

@@ -196,7 +196,7 @@ TEST(Language, TheRulesNameEveryButtonAndEveryGameMenuCommand)
         for (const char* button :
              {"BUTTON1", "BUTTON2", "BUTTON3", "BUTTON4", "BUTTON5", "BUTTON6", "BUTTON7", "BUTTON8"})
             named << controls.value(QLatin1String(button)).toString();
-        EXPECT_EQ(named.size(), 21) << "the game menu's 13 commands and the 8 buttons";
+        EXPECT_EQ(named.size(), 22) << "the game menu's 14 commands and the 8 buttons";
         for (const QString& name : named)
             EXPECT_TRUE(rules.contains(name, Qt::CaseInsensitive)) << name.toStdString();
         for (const char* key : {"F10", "Ctrl+Z", "Ctrl+Y", "Ctrl+N", "Shift+F10", "F7", "F8"})

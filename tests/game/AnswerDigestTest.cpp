@@ -129,6 +129,28 @@ TEST(AnswerDigest, GenerationsInARowGoOnFromTheLastState)
     }
 }
 
+// The answer keeps its operations in a form of its own and makes its text
+// where it is asked for: a part of it from anywhere, across the places where
+// its words meet, is that part of its whole text.
+TEST(AnswerDigest, EveryPartOfTheAnswerIsThatPartOfItsWholeText)
+{
+    FakeServices rt;
+    MainModule game{rt};
+    for (const float count : {1.0f, 20.0f, 21.0f, 22.0f, 1000.0f}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        generate(rt, game, "12:34:56", count);
+        const SharedText& answer = game.ANSWER_ORDER;
+        ASSERT_TRUE(answer.madeOnDemand());
+        const Text whole = answer.text();
+        ASSERT_EQ(whole.size(), std::size_t(count));
+        EXPECT_EQ(whole.find_first_not_of("12345"), Text::npos);
+        for (std::size_t offset = 0; offset <= whole.size(); ++offset) {
+            for (std::size_t length : {0u, 1u, 2u, 20u, 21u, 22u, 43u, 5000u})
+                ASSERT_EQ(answer.part(offset, length), whole.substr(offset, length)) << offset << " " << length;
+        }
+    }
+}
+
 // The operation of a draw in whole numbers against the single-precision
 // formula it stands for, over every value a draw can take.
 TEST(AnswerDigest, EveryDrawGivesTheOperationOfTheSinglePrecisionFormula)

@@ -62,6 +62,7 @@ public:
         Services::message(text);
     }
     void copyText(const Text& text) override { clipboard = text; }
+    Text clipboardText() override { return clipboard; }
 
     // A marked or composed command is kept as its Japanese.
     int addMenuCommand(const TranslatableText& text, const std::vector<Text>& keys,

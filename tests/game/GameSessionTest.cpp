@@ -60,6 +60,7 @@ struct SessionGame {
             {GameCommand::Undo, GameText::UndoCommand},
             {GameCommand::Redo, GameText::RedoCommand},
             {GameCommand::CopyProblem, GameText::CopyProblemCommand},
+            {GameCommand::PasteProblem, GameText::PasteProblemCommand},
             {GameCommand::Rules, GameText::RulesCommand},
         };
         return itemNamed(japaneseText(texts.at(command)));
@@ -250,6 +251,51 @@ TEST(GameSession, TheProblemBeforeComesBackPlayable)
     EXPECT_EQ(g.rt.texts["TEXT15"], "2 1 8 9 5 4 3 6 7 \r");
 }
 
+// 問題を貼り付け: the clipboard's nine digits, as --problem takes them, become
+// the problem as one of a chosen distance does, taken back by 元に戻す with
+// the moves before; what is no problem changes nothing and says why.
+TEST(GameSession, APastedProblemIsPlacedOrRefused)
+{
+    struct Row {
+        const char* clipboard;
+        const char* placed;   // the newest box after it; nullptr: refused
+        const char* message;  // the message when refused
+    };
+    const Row rows[] = {
+        {"231456789", "2 3 1 4 5 6 7 8 9 \r", nullptr},
+        // As the window shows a board, and as a line copied with its end.
+        {"  9 8 7 6 5 4 3 2 1\r\n", "9 8 7 6 5 4 3 2 1 \r", nullptr},
+        {"", nullptr, "クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字です (218954367)"},
+        {"hello", nullptr, "クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字です (218954367)"},
+        {"1123456789", nullptr, "クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字です (218954367)"},
+        {"213456789", nullptr, "クリップボードの 2 1 3 4 5 6 7 8 9 は問題になりません。操作では作れない並びです"},
+        {"123456789", nullptr, "クリップボードの 1 2 3 4 5 6 7 8 9 は揃った盤面で、問題になりません"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.clipboard);
+        SessionGame g;
+        g.pressAll("12");
+        const Seen before = g.seen();
+        g.rt.clipboard = row.clipboard;
+        g.rt.messages.clear();
+        g.command(GameCommand::PasteProblem);
+        if (!row.placed) {
+            EXPECT_EQ(g.seen(), before);
+            ASSERT_EQ(g.rt.messages.size(), 1u);
+            EXPECT_EQ(g.rt.messages[0], textFromUtf8(row.message));
+            continue;
+        }
+        EXPECT_TRUE(g.rt.messages.empty());
+        EXPECT_EQ(g.rt.texts["TEXT15"], row.placed);
+        EXPECT_EQ(g.game.MOVES, 0);
+        EXPECT_EQ(g.game.MOVE_ORDER, "");
+        g.command(GameCommand::Undo);
+        EXPECT_EQ(g.seen(), before) << "not taken back";
+        g.command(GameCommand::Redo);
+        EXPECT_EQ(g.rt.texts["TEXT15"], row.placed);
+    }
+}
+
 // A composed text as what it is made of: a pattern's source with its
 // arguments in brackets and its count, a literal in quotes.
 std::string described(const ComposedText& text)
@@ -366,6 +412,9 @@ TEST(GameSession, TheNewsOfEachStep)
         std::string expected;  // {board}: the board after the step, spaced
     };
     const Row rows[] = {
+        // With the keys that read the board and open the menu.
+        {"the first problem", [](SessionGame&) {},
+         "最初の問題、%1。F10 でゲームメニュー、F10 の後 B で盤面を読みます ['2 1 8 9 5 4 3 6 7']"},
         {"a move", [](SessionGame& g) { g.press(1); }, "%1、%2 ['9 8 1 2 5 4 3 6 7', 変換回数 %1 ['1'] n=1]"},
         {"the solving move", [](SessionGame& g) { g.pressAll("124513"); }, "最短の %1 手で正解 ['6'] n=6"},
         {"a solve longer than the shortest", [](SessionGame& g) { g.pressAll("33124513"); },
@@ -419,6 +468,7 @@ TEST(GameSession, TheNewsOfEachStep)
     }
 
     SessionGame g;
+    g.rt.composedAnnouncements.clear();
     g.rt.texts["EDIT1"] = "3";
     g.rt.queued.push_back([&g] { g.game.EDIT1_CHANGE(); });
     g.game.mainLoopStep();

@@ -88,6 +88,8 @@ TEST_F(MainFormKeys, EachKeyQueuesItsButtonsPressAndNothingElse)
         {nullptr, Qt::Key_Return, Qt::NoModifier, {}},
         {"BUTTON2", Qt::Key_Return, Qt::NoModifier, {}},
         {"BUTTON6", Qt::Key_Enter, Qt::KeypadModifier, {}},
+        // But for 問題作成's own Return, where the focus starts.
+        {"BUTTON6", Qt::Key_Return, Qt::NoModifier, {"FE$BUTTON6_ON"}},
         // The digits as F1 to F5, unless the count box has the focus (the
         // box's own typing is in the driver's tests); Ctrl+N as 問題作成.
         {nullptr, Qt::Key_1, Qt::NoModifier, {"FE$BUTTON1_ON"}},

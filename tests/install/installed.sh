@@ -20,7 +20,8 @@ files)
     rm -rf "$dir"
     cmake --install "$build" --prefix "$dir"
     expected=(bin/minaris bin/minaris-solve share/applications/*.desktop share/metainfo/*.metainfo.xml
-              share/icons/hicolor/scalable/apps/*.svg share/man/man6/minaris.6 share/man/man6/minaris-solve.6)
+              share/icons/hicolor/scalable/apps/*.svg share/man/man6/minaris.6 share/man/man6/minaris-solve.6
+              share/man/ja/man6/minaris.6)
     for size in 16 24 32 48 64 128 256; do
         expected+=("share/icons/hicolor/${size}x${size}/apps/*.png")
     done

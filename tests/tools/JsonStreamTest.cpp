@@ -6,7 +6,9 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <vector>
 
 #include "runtime/qt/text/Cp932.h"
 
@@ -27,7 +29,13 @@ std::string whole(std::string_view text)
     return array.mid(1, array.size() - 2).toStdString();
 }
 
-TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
+struct Case {
+    const char* label;
+    std::string text;
+};
+
+// Texts around the places where stretches end, of every kind of byte.
+std::vector<Case> texts()
 {
     std::mt19937 random(18);
     std::string randomBytes(300000, '\0');
@@ -52,10 +60,7 @@ TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
     for (std::size_t at = 0; at < leads.size(); at += 3)
         leads[at] = '0';
 
-    const struct {
-        const char* label;
-        std::string text;
-    } cases[] = {
+    return {
         {"empty", ""},
         {"digits", digits},
         {"random bytes", randomBytes},
@@ -65,9 +70,45 @@ TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
         {"lead bytes without trail bytes", leads},
         {"a lead byte at the end", std::string(70000, '1') + "\x81"},
     };
-    for (const auto& c : cases) {
+}
+
+// A text made on demand, as the game's answer is.
+class OnDemand final : public TextSource {
+public:
+    explicit OnDemand(std::string bytes) : bytes_(std::move(bytes)) { }
+    std::size_t size() const override { return bytes_.size(); }
+    void copy(std::size_t offset, std::size_t count, char* out) const override { bytes_.copy(out, count, offset); }
+
+private:
+    std::string bytes_;
+};
+
+std::string streamedOnDemand(std::string_view text)
+{
+    std::string written;
+    writeJsonText(SharedText(std::make_shared<const OnDemand>(std::string(text))),
+                  [&written](std::string_view piece) { written += piece; });
+    return written;
+}
+
+TEST(JsonStream, AStringWrittenInStretchesIsTheStringWrittenWhole)
+{
+    for (const auto& c : texts()) {
         SCOPED_TRACE(c.label);
         const std::string written = streamed(c.text);
+        const std::string expected = whole(c.text);
+        ASSERT_EQ(written.size(), expected.size());
+        EXPECT_TRUE(written == expected);
+    }
+}
+
+// A text made on demand is written stretch by stretch as it is made, and
+// comes out as the same text held whole.
+TEST(JsonStream, ATextMadeOnDemandIsWrittenAsTheTextHeldWhole)
+{
+    for (const auto& c : texts()) {
+        SCOPED_TRACE(c.label);
+        const std::string written = streamedOnDemand(c.text);
         const std::string expected = whole(c.text);
         ASSERT_EQ(written.size(), expected.size());
         EXPECT_TRUE(written == expected);

@@ -12,7 +12,7 @@ namespace {
 const QString socketName = QStringLiteral("minaris-test");
 }
 
-WaylandCompositor::WaylandCompositor(int width, int height, int scale)
+WaylandCompositor::WaylandCompositor(int width, int height, int scale, const QString& xDisplay)
 {
     if (!runtimeFolder_.isValid())
         return;
@@ -22,11 +22,15 @@ WaylandCompositor::WaylandCompositor(int width, int height, int scale)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder_.path());
     for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DISPLAY"})
         environment.remove(QString::fromLatin1(name));
+    if (!xDisplay.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), xDisplay);
     weston_.setProcessEnvironment(environment);
     weston_.setProcessChannelMode(QProcess::MergedChannels);
     weston_.setStandardOutputFile(QDir(runtimeFolder_.path()).filePath(QStringLiteral("weston.log")));
+    // The desktop shell is weston's own, the one it loads unless told otherwise.
+    const QString backEnd = xDisplay.isEmpty() ? QStringLiteral("headless") : QStringLiteral("x11");
     weston_.start(QStringLiteral("weston"),
-                  {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                  {QStringLiteral("--backend=%1-backend.so").arg(backEnd), QStringLiteral("--use-pixman"),
                    QStringLiteral("--no-config"), QStringLiteral("--idle-time=0"),
                    QStringLiteral("--socket=") + socketName, QStringLiteral("--width=%1").arg(width),
                    QStringLiteral("--height=%1").arg(height), QStringLiteral("--scale=%1").arg(scale)});

@@ -44,4 +44,42 @@ void writeJsonString(std::string_view cp932, const std::function<void(std::strin
     write("\"");
 }
 
+namespace {
+
+// Bytes that JSON writes as themselves: printable ASCII but the quote and
+// the backslash.
+bool writtenAsThemselves(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+}
+
+}  // namespace
+
+void writeJsonText(const SharedText& text, const std::function<void(std::string_view)>& write)
+{
+    if (!text.madeOnDemand()) {
+        writeJsonString(text.text(), write);
+        return;
+    }
+    // Made a stretch at a time, and handed on as it is made: such a text is
+    // the game's operations, digits that JSON writes as they are.
+    write("\"");
+    for (std::size_t start = 0; start < text.size(); start += stretchBytes) {
+        const Text stretch = text.part(start, stretchBytes);
+        if (!writtenAsThemselves(stretch)) {
+            // Everything before was ASCII, so the rest starts a character:
+            // written as a string of its own, without its quotes.
+            std::string rest;
+            writeJsonString(std::string_view(text.text()).substr(start), [&rest](std::string_view piece) {
+                rest += piece;
+            });
+            write(std::string_view(rest).substr(1, rest.size() - 2));
+            break;
+        }
+        write(stretch);
+    }
+    write("\"");
+}
+
 }  // namespace minaris::script

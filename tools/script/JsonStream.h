@@ -6,10 +6,16 @@
 #include <functional>
 #include <string_view>
 
+#include "runtime/text/SharedText.h"
+
 namespace minaris::script {
 
 // The text as a JSON string, quotes included, converted and handed to
 // `write` a stretch at a time.
 void writeJsonString(std::string_view cp932, const std::function<void(std::string_view)>& write);
+
+// The same of a shared text; one made on demand is made and handed on a
+// stretch at a time, never whole.
+void writeJsonText(const SharedText& text, const std::function<void(std::string_view)>& write);
 
 }  // namespace minaris::script

@@ -200,13 +200,15 @@ void ScriptDriver::dump(FormsRuntime& runtime)
         appendJsonString(piece, name);
         piece += ':';
         const std::size_t at = std::size_t(std::get<std::int64_t>(index.variant()));
-        const Text& caption = captions[at].text();
+        const SharedText& caption = captions[at];
         if (translated[at] && caption.size() <= longestLookedUp) {
-            appendJsonString(piece, translations.shown(caption));
+            appendJsonString(piece, translations.shown(caption.text()));
         } else {
+            // A caption made on demand (the game's answer) is written as it
+            // is made, never whole.
             output_(piece);
             piece.clear();
-            writeJsonString(caption, output_);
+            writeJsonText(caption, output_);
         }
     }
     piece += "},\"messages\":";

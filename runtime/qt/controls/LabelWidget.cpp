@@ -14,18 +14,24 @@ namespace {
 // More than any label can show: a character is at least a few pixels wide.
 constexpr std::size_t shownBytesLimit = 8192;
 
-QString displayText(const Text& text)
+// What a label shows of a text longer than any label can show: its start,
+// as the bytes given.
+QString displayedStart(const Text& start)
 {
-    QString shown;
-    if (text.size() <= shownBytesLimit) {
-        shown = shownText(text);
-    } else {
-        shown = fromCp932(std::string_view(text).substr(0, shownBytesLimit));
-        if (shown.endsWith(QChar(0xFFFD)))
-            shown.chop(1);  // a two-byte character cut in half
+    QString shown = fromCp932(start);
+    if (shown.endsWith(QChar(0xFFFD)))
+        shown.chop(1);  // a two-byte character cut in half
+    return shown;
+}
+
+// Line ends as Qt draws them. A text without a carriage return (the order of
+// operations, on every move) is spared the search for one.
+QString withLineFeeds(QString shown)
+{
+    if (shown.contains(QLatin1Char('\r'))) {
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
 }
 
@@ -89,7 +95,19 @@ void LabelWidget::setText(SharedText text)
     const bool announced = QAccessible::isActive();
     const QString spokenBefore = announced ? spokenText() : QString();
     text_ = std::move(text);
-    shown_ = displayText(text_);
+    if (text_.size() <= shownBytesLimit) {
+        shownStart_.clear();
+        shown_ = withLineFeeds(minaris::shownText(text_.text()));
+    } else {
+        // The start alone, without the whole text made where it is made on
+        // demand; converted again only when it changed, which a long order
+        // of operations growing at its end does not.
+        Text start = text_.part(0, shownBytesLimit);
+        if (start != shownStart_) {
+            shown_ = withLineFeeds(displayedStart(start));
+            shownStart_ = std::move(start);
+        }
+    }
     update();
     if (announced)
         announceNameChange(spokenBefore);

@@ -52,6 +52,7 @@ private:
     QString nameLead_;
     QPointer<QWidget> labelFor_;
     QString shown_;
+    Text shownStart_;  // the bytes that shown_ was made of, for a text longer than a label shows
     QColor textColor_ = Qt::black;
     QColor background_ = Qt::white;
     Alignment alignment_;

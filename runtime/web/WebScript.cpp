@@ -1,0 +1,194 @@
+#include "runtime/web/WebScript.h"
+
+#include <optional>
+#include <string>
+
+#include "game/GameSession.h"
+#include "game/GivenProblem.h"
+#include "game/MainFormLoading.h"
+#include "game/MainModule.h"
+#include "runtime/FormObjects.h"
+#include "runtime/FormsRuntime.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/text/Cp932.h"
+#include "runtime/text/TextContexts.h"
+#include "runtime/web/Page.h"
+#include "runtime/web/WebControls.h"
+#include "runtime/web/WebFonts.h"
+#include "runtime/web/WebPlatform.h"
+#include "runtime/web/WebWindow.h"
+#include "tools/script/ScriptDriver.h"
+#include "tools/script/ScriptTarget.h"
+
+namespace minaris {
+
+namespace {
+
+using script::ClipboardState;
+using script::GameMenuItem;
+using script::KeyChord;
+using script::MenuChoice;
+
+int elementFor(Control& control) { return elementOf(control.peer()); }
+
+WebWindow& windowOf(Form& form) { return dynamic_cast<WebWindow&>(form.window()); }
+
+MenuChoice choiceOf(WebWindow::Choice choice)
+{
+    switch (choice) {
+    case WebWindow::Choice::Done: return MenuChoice::Done;
+    case WebWindow::Choice::Unknown: return MenuChoice::Unknown;
+    case WebWindow::Choice::Disabled: return MenuChoice::Disabled;
+    }
+    return MenuChoice::Unknown;
+}
+
+// The page's answer to the script driver: every step as DOM events on the
+// form's elements, as a player's mouse and keyboard make them.
+class WebScriptTarget final : public script::ScriptTarget {
+public:
+    void click(Control& control) override { page::scriptClick(elementFor(control), false); }
+    void doubleClick(Control& control) override { page::scriptClick(elementFor(control), true); }
+    void type(Control& control, std::string_view text) override
+    {
+        page::scriptType(elementFor(control), std::string(text));
+    }
+    void paste(Control& control, std::string_view text) override
+    {
+        page::scriptPaste(elementFor(control), std::string(text));
+    }
+    void clear(Control& control) override { page::scriptClear(elementFor(control)); }
+    void pressKeys(Form&, const std::vector<KeyChord>& chords) override
+    {
+        for (const KeyChord& chord : chords)
+            page::scriptKey(chord.key, chord.modifiers);
+    }
+    void close(Form& window) override { windowOf(window).closeByPlayer(); }
+    void hide(Form& window) override { windowOf(window).setMinimized(true); }
+    void show(Form& window) override { windowOf(window).setMinimized(false); }
+    void resize(Form& window, int outerWidth, int outerHeight) override
+    {
+        windowOf(window).resizeByPlayer(std::max(0, outerWidth - Form::outerWidthFor(0)),
+                                        std::max(0, outerHeight - Form::outerHeightFor(0)));
+    }
+    bool shot(Form&, const std::string& file) override { return page::shot(file); }
+    ClipboardState clipboard() override
+    {
+        ClipboardState state;
+        if (page::clipboardHasText())
+            state.text = page::clipboardText();
+        const std::string formats = page::clipboardFormats();
+        for (std::size_t at = 0; at < formats.size();) {
+            const std::size_t end = std::min(formats.find('\n', at), formats.size());
+            state.formats.push_back(formats.substr(at, end - at));
+            at = end + 1;
+        }
+        return state;
+    }
+    script::JsonObject screen(Form&) override
+    {
+        return {{"platform", std::string("web")},
+                {"logicalDpi", 96.0},
+                {"physicalDpi", 96.0},
+                {"devicePixelRatio", page::pixelRatio()}};
+    }
+    std::vector<SystemMenuItem> systemMenu(Form& window) override { return windowOf(window).systemMenuItemsNow(); }
+    MenuChoice chooseSystemCommand(Form& window, std::string_view text) override
+    {
+        return choiceOf(windowOf(window).chooseSystemCommand(std::string(text)));
+    }
+    std::vector<GameMenuItem> gameMenu(Form& window) override
+    {
+        std::vector<GameMenuItem> items;
+        for (const WebWindow::Command& command : windowOf(window).commands())
+            items.push_back({command.separator, command.text, command.keys, command.enabled});
+        return items;
+    }
+    MenuChoice chooseGameCommand(Form& window, std::string_view text) override
+    {
+        return choiceOf(windowOf(window).chooseCommand(std::string(text)));
+    }
+};
+
+// The run itself, as minaris-script runs: its exit code.
+int runScript()
+{
+    Translations& translations = webTranslations();
+    if (page::hasScriptOption("language")) {
+        const std::string language = page::scriptOption("language");
+        if (!translations.useLanguage(language)) {
+            page::scriptFailure("unknown language '" + language + "': --language takes ja or en");
+            return 2;
+        }
+    }
+    std::optional<solver::Row> firstProblem;
+    if (page::hasScriptOption("problem")) {
+        const GivenProblem given = readProblemBoard(page::scriptOption("problem"));
+        if (!given.complaint.empty()) {
+            page::scriptFailure(given.complaint);
+            return 2;
+        }
+        firstProblem = given.row;
+    }
+    script::ParsedScript parsed = script::parseScript(script::scriptLines(page::scriptText()));
+    if (!parsed.error.empty()) {
+        page::scriptFailure(parsed.error);
+        return 2;
+    }
+
+    Clock clock;
+    RecordedMessages messages;
+    script::ScriptDriver driver(
+        std::move(parsed.steps), clock, messages, [](std::string_view piece) { page::scriptOutput(piece); },
+        [](std::string_view failure) { page::scriptFailure(std::string(failure)); });
+    WebScriptTarget target;
+    driver.applyLeadingClockSteps();
+
+    loadStandInFaces();
+    ExportedHandlers handlers;
+    int exitCode = 0;
+    {
+        FormsRuntime runtime(webPlatform(), clock, messages, handlers);
+        if (std::optional<Text> failure = loadMainForm(runtime)) {
+            const std::string source = utf8FromCp932(*failure);
+            messages.showError(
+                {programCaption(), translations.shown(TranslatableText{formRecordContext, source.c_str()})}, nullptr);
+            exitCode = 1;
+        } else {
+            runtime.setIdleHook([&driver, &runtime, &target] { driver.runNextStep(runtime, target); });
+            try {
+                MainModule module(runtime);
+                GameSession session(module, runtime);
+                if (firstProblem)
+                    module.giveFirstProblem(*firstProblem);
+                module.run();
+            } catch (const ProgramEnd& end) {
+                exitCode = end.exitCode;
+            } catch (const RuntimeError& error) {
+                std::string text = translations.shown(MINARIS_TR("RuntimeError", "\n%1 [%2行]:エラー[%3]"));
+                for (const auto& [marker, value] : {std::pair<std::string, std::string>{"%1", "MAIN"},
+                                                    {"%2", std::to_string(error.line)},
+                                                    {"%3", std::to_string(int(error.number))}}) {
+                    const std::size_t at = text.find(marker);
+                    if (at != std::string::npos)
+                        text.replace(at, marker.size(), value);
+                }
+                messages.showError({programCaption(), text}, runtime.mainForm());
+                exitCode = 1;
+            }
+        }
+    }
+    driver.reportUndumpedMessages();
+    return exitCode;
+}
+
+}  // namespace
+
+int runScriptedGame()
+{
+    const int exitCode = runScript();
+    page::scriptDone(exitCode);
+    return exitCode;
+}
+
+}  // namespace minaris
