@@ -44,7 +44,7 @@ public:
     using Box = typename Kind::Box;
 
     EditPeer(const ControlStyle& style, ControlListener& listener, QWidget* parent)
-        : QtControlPeer(style, listener, makeStandIn(style, parent))
+        : QtControlPeer(style, listener, makeStandIn(this, style, parent))
     {
     }
     ~EditPeer() override
@@ -63,11 +63,13 @@ public:
     std::string text() const override { return box_ ? Kind::text(*box_) : text_; }
 
 private:
-    DeferredWidget* makeStandIn(const ControlStyle& style, QWidget* parent)
+    // Called before the peer is made: the stand-in only keeps the peer, to
+    // set the box up with once the peer is.
+    static DeferredWidget* makeStandIn(EditPeer* peer, const ControlStyle& style, QWidget* parent)
     {
-        auto* standIn = new DeferredWidget(parent, [this, style](DeferredWidget& standIn) {
+        auto* standIn = new DeferredWidget(parent, [peer, style](DeferredWidget& standIn) {
             Box* box = Kind::make(&standIn, style);
-            setUp(box, style);
+            peer->setUp(box, style);
             return box;
         });
         standIn->setFocusPolicy(Qt::StrongFocus);
