@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <span>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "forms/FormMenu.h"
+#include "forms/MenuResource.h"
 #include "forms/RecordWriter.h"
+#include "runtime/Clock.h"
+#include "runtime/FormsRuntime.h"
+#include "runtime/HandlerDirectory.h"
+#include "runtime/MessageSink.h"
+#include "runtime/qt/QtPlatform.h"
+#include "runtime/qt/Widgets.h"
 #include "runtime/CreateFlags.h"
 #include "runtime/FormObjects.h"
 #include "runtime/Resources.h"
@@ -162,6 +175,57 @@ RecordWriter distinctFaces(int count)
     return w;
 }
 
+// A chain of controls of each kind in turn, each the only child of the one
+// before, as deep as a record may nest: the top one a child of the form, at
+// the first depth, the last at the deepest.
+constexpr int deepest = 32;
+
+RecordWriter nestedKinds(std::initializer_list<std::int16_t> kinds, bool huge = false)
+{
+    RecordWriter w(false);
+    for (const std::int16_t kind : kinds) {
+        w.create(kind, visible, 0);
+        if (huge)
+            hugeBounds(w);
+        for (int depth = 2; depth <= deepest; ++depth) {
+            w.tag(Tag::Children).create(kind, visible, 0);
+            if (huge)
+                hugeBounds(w);
+        }
+        for (int depth = 2; depth <= deepest; ++depth)
+            w.end();
+    }
+    return w;
+}
+
+// One control of every kind at each depth, the frame last, whose children
+// the next depth's are. Dressed, each is as large as bounds go, in type of
+// 120 points where it has a font, with a caption as long as is shown where it
+// has one, and the picture boxes keep their pictures in twips.
+RecordWriter everyKindAtEveryDepth(bool dressed)
+{
+    RecordWriter w(false);
+    for (int depth = 1; depth <= deepest; ++depth) {
+        if (depth > 1)
+            w.tag(Tag::Children);
+        for (const std::int16_t kind : {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 6}) {
+            w.create(kind, visible, 0);
+            if (!dressed)
+                continue;
+            hugeBounds(w);
+            if (kind <= kindNumber(ObjectKind::List) || kind == combo || kind == pictureBox)
+                w.tag(Tag::FontSize).int16(120);
+            if (kind <= kindNumber(ObjectKind::Label))
+                w.tag(Tag::Caption).string(Text(8192, 'W'));
+            if (kind == pictureBox)
+                w.tag(Tag::KeepBitmap).int16(1).tag(Tag::ScaleMode).int16(1);
+        }
+    }
+    for (int depth = 2; depth <= deepest; ++depth)
+        w.end();
+    return w;
+}
+
 // One control of a kind, as large as bounds go.
 RecordWriter oneHuge(std::int16_t kind, std::uint16_t flags2 = 0)
 {
@@ -246,10 +310,71 @@ std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzze
         {most + " drop-down combos, editable and sorted",
          [=] { return mainFormWith(none, controls(mostAdded, combo, comboFlag2::dropDown | comboFlag2::sorted)); }},
         {most + " labels of distinct faces", [=] { return mainFormWith(none, distinctFaces(mostAdded)); }},
+        {"every kind nested as deep as records go",
+         [=] {
+             return mainFormWith(none, nestedKinds({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+         }},
+        {"every kind nested as deep as records go, as large as bounds go",
+         [=] {
+             return mainFormWith(none, nestedKinds({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, true));
+         }},
+        {"every kind at every depth that records nest",
+         [=] { return mainFormWith(none, everyKindAtEveryDepth(false)); }},
+        {"every kind at every depth, huge, in large type, long captions",
+         [=] { return mainFormWith(none, everyKindAtEveryDepth(true)); }},
         {"no client area: 0 x 0", [=] { return mainFormWith(bounds(0, 0), none); }},
         {"no client area: -50 x -50", [=] { return mainFormWith(bounds(-50, -50), none); }},
         {"no client area: scale mode 6, 1 x 32767", [=] { return mainFormWith(mode6, none); }},
     };
+}
+
+std::vector<std::uint8_t> scrollingAreaRecord()
+{
+    RecordWriter none(false), area(false);
+    area.create(edit, visible, std::uint16_t(multiLine | editFlag2::scrollsDown)).tag(Tag::Name).string("AREA");
+    area.tag(Tag::Bounds).int16(10).int16(10).int16(200).int16(100);
+    return mainFormWith(none, area);
+}
+
+double menuKeySeconds(int items, int presses)
+{
+    MenuItem menu{"Menu", 0, false, false, {}};
+    for (int command = 1; command <= items; ++command)
+        menu.items.push_back({"Item " + std::to_string(command), command, false, false, {}});
+    const Bytes menuBytes = forms::writeMenu({menu});
+    const Bytes keyBytes = forms::writeAccelerators({{"Ctrl+K", items}});
+    const Bytes bindingBytes = forms::writeMenuBindings({{items, "CHOSEN"}});
+    const Resource table[] = {{"MENU", "MANY", 1041, menuBytes.data(), menuBytes.size()},
+                              {"ACCELERATORS", "MANY", 1041, keyBytes.data(), keyBytes.size()},
+                              {"RCDATA", "MANY", 1041, bindingBytes.data(), bindingBytes.size()}};
+    const AddedResources added(table);
+    Clock clock("12:34:56");
+    RecordedMessages messages;
+    HandlerTable handlers;
+    handlers.add(exportNameOf("CHOSEN"), [] { });
+    FormsRuntime runtime(qtPlatform(), clock, messages, handlers);
+    Form& form = runtime.createForm(formFlag::plainWindow);
+    if (!forms::attachMenu(form, "MANY"))
+        return -1;
+    QWidget* window = widgetOf(form);
+    window->show();
+    QCoreApplication::processEvents();
+    // Each press chooses the command, or the figure measures nothing; the
+    // queue is emptied as the program's wait would empty it.
+    int chosen = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int press = 0; press < presses; ++press) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+        QCoreApplication::sendEvent(window, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_K, Qt::ControlModifier);
+        QCoreApplication::sendEvent(window, &up);
+        while (runtime.queue().pop())
+            ++chosen;
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    window->hide();
+    return chosen == presses ? seconds : -1;
 }
 
 }  // namespace minaris::bench

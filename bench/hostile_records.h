@@ -21,4 +21,13 @@ struct HostileRecord {
 // fuzzerFind: the record of the fuzzer's find, as kept under tests/fuzz/crashes.
 std::vector<HostileRecord> hostileRecords(const std::vector<std::uint8_t>& fuzzerFind);
 
+// The main form's record with a multi-line edit box named AREA that scrolls
+// down, for a script to type into.
+std::vector<std::uint8_t> scrollingAreaRecord();
+
+// Seconds that presses presses of one accelerator key take on a form whose
+// menu has items commands in one menu, the key's the last of them: a key's
+// cost, which must not grow with the size of the menu.
+double menuKeySeconds(int items, int presses);
+
 }  // namespace minaris::bench

@@ -625,6 +625,27 @@ void hostileRecordRuns()
     const ChildRun countBox = runChild(MINARIS_SCRIPT, digits);
     report("type of 10 MB into the count box", countBox.seconds, "s", "<= 3",
            countBox.exitCode == 0 && countBox.seconds <= 3);
+    // And of 10 MB into a multi-line box that scrolls down, which keeps as
+    // much as an edit box's caption.
+    {
+        const QString path = folder.filePath(QStringLiteral("area"));
+        const std::vector<std::uint8_t> bytes = scrollingAreaRecord();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
+            std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
+        file.close();
+        const std::string letters = "type AREA " + std::string(10'000'000, 'x') + "\ndump\n";
+        const ChildRun area = runChild(MINARIS_SCRIPT, letters, {"--form", path.toStdString()});
+        report("type of 10 MB into a box that scrolls down", area.seconds, "s", "<= 3",
+               area.exitCode == 0 && area.seconds <= 3);
+        report("  its peak memory", double(area.peakKilobytes) / 1024.0, "MB", "<= 512",
+               area.exitCode == 0 && area.peakKilobytes <= 512 * 1024);
+    }
+    // A menu of 13,106 commands, its last one's key pressed 10,000 times.
+    const double menuKeys = menuKeySeconds(13106, 10000);
+    report("10000 presses of a key of a menu of 13106 commands", menuKeys, "s", "<= 3",
+           menuKeys >= 0 && menuKeys <= 3);
     report("largest peak memory of them", double(largestKilobytes) / 1024.0, "MB", "<= 512",
            allEnded && largestKilobytes <= 512 * 1024);
 }

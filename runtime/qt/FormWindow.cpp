@@ -231,15 +231,22 @@ void FormWindow::setMenuBar(const std::vector<MenuItem>& items, std::function<vo
     menuBar_->show();
 }
 
+// A key of the menu asks this on every press: the bar's actions are indexed
+// by command once for each bar that setMenuBar makes (the first action of a
+// command wins, in the bar's order), so a press costs the same however many
+// items the menus have.
 bool FormWindow::menuCommandEnabled(int command) const
 {
     if (!menuBar_)
         return false;
-    for (QAction* action : menuBar_->findChildren<QAction*>()) {
-        if (action->data().toInt() == command)
-            return action->isEnabled();
+    if (indexedMenuBar_ != menuBar_) {
+        menuActions_.clear();
+        for (QAction* action : menuBar_->findChildren<QAction*>())
+            menuActions_.emplace(action->data().toInt(), action);
+        indexedMenuBar_ = menuBar_;
     }
-    return true;
+    const auto found = menuActions_.find(command);
+    return found == menuActions_.end() || found->second->isEnabled();
 }
 
 int FormWindow::menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }

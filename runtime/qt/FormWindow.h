@@ -2,7 +2,9 @@
 // The top-level window of a form on Qt: painted from the form's kept image,
 // reporting the form's mouse, size and close events, with the menu bar and
 // scroll bars of its frame.
+#include <QPointer>
 #include <QWidget>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/platform/WindowPeer.h"
@@ -12,6 +14,7 @@
 #include "runtime/qt/WidgetLook.h"
 #include "runtime/qt/WindowKeys.h"
 
+class QAction;
 class QMenuBar;
 class QScrollBar;
 
@@ -91,6 +94,9 @@ private:
                              }};
     Announcer announcer_{*this};
     QMenuBar* menuBar_ = nullptr;
+    // The menu bar's actions by command, for the bar that they were taken from.
+    mutable QPointer<QMenuBar> indexedMenuBar_;
+    mutable std::unordered_map<int, QAction*> menuActions_;
     QScrollBar* verticalScrollBar_ = nullptr;    // with the style's vertical scroll bar
     QScrollBar* horizontalScrollBar_ = nullptr;  // and horizontal one
     WidgetLook look_{*this};

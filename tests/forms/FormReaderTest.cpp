@@ -276,7 +276,7 @@ TEST_F(FormReaderTest, CaptionOfAnEditBoxIsItsContents)
     ASSERT_TRUE(readsToTheEnd(
         read(recordOn(edit, [&](RecordWriter& w) { w.tag(Tag::Name).string("E").tag(Tag::Caption).string(contents); })),
         lastRecord()));
-    auto* box = qobject_cast<QLineEdit*>(widget("E"));
+    auto* box = qobject_cast<QLineEdit*>(realWidget(widget("E")));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QString::fromUtf8("変換 42"));
     EXPECT_EQ(form().controls().find("E")->caption(), contents);

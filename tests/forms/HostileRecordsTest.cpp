@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <set>
@@ -484,6 +485,53 @@ TEST_F(HostileRecordsTest, DropDownCombosAreMadeWhenTheyFirstShowOrTakeAText)
     EXPECT_EQ(qobject_cast<QComboBox*>(realWidget(standIn(3)))->currentText(), QStringLiteral("x"));
 }
 
+// Edit boxes of either kind are made when they first show or take the focus;
+// until then each is a plain widget that keeps the box's text, so thousands
+// of covered or hidden ones cost little. What the program gives a box, and
+// reads back, is the same either way, and a box given the focus takes keys.
+TEST_F(HostileRecordsTest, EditBoxesAreMadeWhenTheyFirstShowOrTakeTheFocus)
+{
+    const Record record = formWithControls(
+        4,
+        [](RecordWriter& w, int i) {
+            const std::uint16_t shape = i % 2 ? editFlag2::multiLine : 0;
+            w.create(7, i < 2 ? visible : hidden, shape).tag(Tag::Name).string("E" + std::to_string(i));
+            w.tag(Tag::Caption).string("text " + std::to_string(i));
+            w.tag(Tag::Bounds).int16(std::int16_t(10 + 110 * i)).int16(10).int16(100).int16(40);
+        },
+        both(withOperand({{Tag::ScaleMode, 1}}), hugeBounds(500, 200)));
+    ASSERT_FALSE(load(record).failure.has_value());
+    auto standIn = [this](int i) { return dynamic_cast<DeferredWidget*>(widget("E" + std::to_string(i))); };
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(standIn(i), nullptr) << i;
+        EXPECT_FALSE(standIn(i)->isMade()) << i;
+        EXPECT_EQ(runtime().text("E" + std::to_string(i)), "text " + std::to_string(i));
+    }
+    (void)widgetOf(form())->grab();
+    EXPECT_TRUE(standIn(0)->isMade());
+    EXPECT_TRUE(standIn(1)->isMade());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(realWidget(standIn(0)))->text(), QStringLiteral("text 0"));
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(realWidget(standIn(1)))->toPlainText(), QStringLiteral("text 1"));
+    runtime().setText("E2", "given\r\nlater");
+    EXPECT_FALSE(standIn(2)->isMade());
+    EXPECT_EQ(runtime().text("E2"), "given\r\nlater");
+
+    // A stand-in given the focus passes it on to its box, made for it.
+    QWidget* window = widgetOf(form());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    standIn(3)->show();
+    ASSERT_FALSE(standIn(3)->isMade());
+    standIn(3)->setFocus(Qt::ShortcutFocusReason);
+    ASSERT_TRUE(standIn(3)->isMade());
+    auto* box = qobject_cast<QPlainTextEdit*>(realWidget(standIn(3)));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->hasFocus());
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, "!");
+    EXPECT_EQ(runtime().text("E3"), "text 3!");
+}
+
 // A caption of any kind, a window's title and an edit box's text are shown as
 // far as a label's would be, 8,192 bytes without a character cut in half, and
 // the record runs; so is a text that the program gives a combo box. Buttons
@@ -507,9 +555,9 @@ TEST_F(HostileRecordsTest, CaptionsOfEveryKindAreShownAsFarAsALabelsAre)
         {"an option", 4, 0, [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }, caption},
         {"a check box", 5, 0, [](QWidget* w) { return qobject_cast<QAbstractButton*>(w)->text(); }, caption},
         {"a frame", 6, 0, [](QWidget* w) { return qobject_cast<QGroupBox*>(w)->title(); }, caption},
-        {"an edit line", 7, 0, [](QWidget* w) { return qobject_cast<QLineEdit*>(w)->text(); }, held},
+        {"an edit line", 7, 0, [](QWidget* w) { return qobject_cast<QLineEdit*>(realWidget(w))->text(); }, held},
         {"an edit area", 7, editFlag2::multiLine,
-         [](QWidget* w) { return qobject_cast<QPlainTextEdit*>(w)->toPlainText(); }, held},
+         [](QWidget* w) { return qobject_cast<QPlainTextEdit*>(realWidget(w))->toPlainText(); }, held},
         {"a simple combo", 12, 0,
          [](QWidget* w) { return dynamic_cast<SimpleComboBox*>(realWidget(w))->edit()->text(); }, held},
         {"an editable drop-down combo", 12, comboFlag2::dropDown,

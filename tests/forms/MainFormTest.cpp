@@ -23,6 +23,7 @@
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
+#include "runtime/qt/controls/DeferredWidget.h"
 
 namespace minaris::test {
 namespace {
@@ -129,8 +130,8 @@ TEST_F(MainForm, ControlsComeInOrderWithTheirNamesKindsCaptionsAndBounds)
             EXPECT_EQ(static_cast<QPushButton*>(widget)->text(), caption);
             break;
         case ObjectKind::Edit:
-            ASSERT_NE(qobject_cast<QLineEdit*>(widget), nullptr);
-            EXPECT_EQ(static_cast<QLineEdit*>(widget)->text(), caption);
+            ASSERT_NE(qobject_cast<QLineEdit*>(realWidget(widget)), nullptr);
+            EXPECT_EQ(static_cast<QLineEdit*>(realWidget(widget))->text(), caption);
             break;
         case ObjectKind::Label: {
             auto* label = dynamic_cast<LabelWidget*>(widget);
@@ -259,7 +260,7 @@ TEST_F(MainForm, LabelsPaintTheirTextColourOnTheirBackground)
 TEST_F(MainForm, ButtonsAndTheEditBoxCarryTheirColoursInTheirPalettes)
 {
     loadMainForm();
-    const QPalette edit = widget("EDIT1")->palette();
+    const QPalette edit = realWidget(widget("EDIT1"))->palette();
     EXPECT_EQ(edit.color(QPalette::Text), QColor(Qt::blue));
     EXPECT_EQ(edit.color(QPalette::Base), QColor(Qt::white));
     for (const char* name : {"BUTTON1", "BUTTON6", "BUTTON8"}) {
@@ -274,7 +275,7 @@ TEST_F(MainForm, EditBoxTakesOnlyTypedDigitsButPastedTextAsItIs)
 {
     handlers.add("FE$EDIT1_CHANGE", loggingHandler<1>);
     loadMainForm();
-    auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
+    auto* edit = qobject_cast<QLineEdit*>(realWidget(widget("EDIT1")));
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
 

@@ -10,6 +10,7 @@
 
 #include "runtime/qt/Widgets.h"
 #include "tests/support/RuntimeFixture.h"
+#include "runtime/qt/controls/DeferredWidget.h"
 
 namespace minaris::test {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(MainFormKeys, EachKeyQueuesItsButtonsPressAndNothingElse)
                      QKeySequence(QKeyCombination(row.modifiers, row.key)).toString().toStdString());
         ASSERT_NO_FATAL_FAILURE(start(row.focus));
         QWidget* focus = QApplication::focusWidget();
-        auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
+        auto* edit = qobject_cast<QLineEdit*>(realWidget(widget("EDIT1")));
         edit->setText(QStringLiteral(" 6"));
 
         QTest::keyClick(focus, row.key, row.modifiers);

@@ -16,6 +16,7 @@
 #include "runtime/qt/Widgets.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
+#include "runtime/qt/controls/DeferredWidget.h"
 
 namespace minaris::test {
 namespace {
@@ -215,7 +216,7 @@ TEST_F(CommandMenuTest, ChoosingQueuesTheCommand)
 TEST_F(CommandMenuTest, ATextFieldKeepsItsCtrlKeys)
 {
     start(true);
-    auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
+    auto* edit = qobject_cast<QLineEdit*>(realWidget(widget("EDIT1")));
     ASSERT_NE(edit, nullptr);
     edit->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(edit, QStringLiteral("12"));

@@ -19,6 +19,7 @@
 #include "runtime/text/ComposedText.h"
 #include "runtime/text/Utf8Text.h"
 #include "tests/support/RuntimeFixture.h"
+#include "runtime/qt/controls/DeferredWidget.h"
 
 namespace minaris::test {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(FormsRuntimeTest, TextGivesBackWhatWasSet)
             EXPECT_EQ(services().text(name), text);
             const QString shown = fromCp932(text);
             QWidget* w = widget(name);
-            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (auto* edit = qobject_cast<QLineEdit*>(realWidget(w))) {
                 EXPECT_EQ(edit->text(), shown);
             } else if (auto* button = qobject_cast<QPushButton*>(w)) {
                 EXPECT_EQ(button->text(), shown);

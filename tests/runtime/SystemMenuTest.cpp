@@ -26,6 +26,7 @@
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/text/ShownText.h"
 #include "tests/support/RuntimeFixture.h"
+#include "runtime/qt/controls/DeferredWidget.h"
 
 namespace minaris::test {
 namespace {
@@ -225,7 +226,7 @@ TEST_F(SystemMenuTest, AltSpaceOpensItFromAnyFocusedWidget)
         ASSERT_NO_FATAL_FAILURE(activate(form));
         QWidget* target = name ? widget(name) : widgetOf(form);
         target->setFocus(Qt::OtherFocusReason);
-        auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
+        auto* edit = qobject_cast<QLineEdit*>(realWidget(widget("EDIT1")));
         const QString editText = edit->text();
         QSignalSpy pressed(qobject_cast<QPushButton*>(widget("BUTTON1")), &QPushButton::pressed);
         QSignalSpy opened(&menuOf(form), &QMenu::aboutToShow);
@@ -255,9 +256,9 @@ TEST_F(SystemMenuTest, ContextMenuKeysOpenItAtTheFocus)
                          QKeySequence(keys).toString().toStdString());
             Form& form = loadMainForm();
             ASSERT_NO_FATAL_FAILURE(activate(form));
-            QWidget* target = row.focused ? widget(row.focused) : widgetOf(form);
+            QWidget* target = row.focused ? realWidget(widget(row.focused)) : widgetOf(form);
             target->setFocus(Qt::OtherFocusReason);
-            auto* edit = qobject_cast<QLineEdit*>(widget("EDIT1"));
+            auto* edit = qobject_cast<QLineEdit*>(realWidget(widget("EDIT1")));
             edit->setText(QStringLiteral("123"));
             edit->setCursorPosition(0);
             QPoint at = row.at;
@@ -286,7 +287,7 @@ TEST_F(SystemMenuTest, KeyboardContextMenuRequestsOpenNoMenuOfTheirOwn)
 {
     Form& form = loadMainForm();
     ASSERT_NO_FATAL_FAILURE(activate(form));
-    QWidget* edit = widget("EDIT1");
+    QWidget* edit = realWidget(widget("EDIT1"));
     edit->setFocus(Qt::OtherFocusReason);
     const QPoint at(5, 5);
 
@@ -318,8 +319,12 @@ TEST_F(SystemMenuTest, KeyboardContextMenuRequestsOpenNoMenuOnAnyForm)
         ASSERT_FALSE(load(record).failure.has_value());
         const QList<QLineEdit*> edits = [] {
             QList<QLineEdit*> found;
-            for (QWidget* window : QApplication::topLevelWidgets())
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                // The boxes themselves, made from their stand-ins.
+                for (QWidget* child : window->findChildren<QWidget*>())
+                    realWidget(child);
                 found += window->findChildren<QLineEdit*>();
+            }
             return found;
         }();
         ASSERT_EQ(edits.size(), 3);

@@ -1,10 +1,48 @@
 #include "runtime/qt/controls/DeferredWidget.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace minaris {
+
+namespace {
+
+// A screen reader finds a stand-in as the control it stands for: of the real
+// widget's role, texts, states and interfaces (its text, its actions), made
+// if need be, with no child of its own; the window's controls are its
+// children as they would be without stand-ins.
+class StandInAccessible final : public QAccessibleWidget {
+public:
+    explicit StandInAccessible(DeferredWidget& standIn) : QAccessibleWidget(&standIn), standIn_(standIn) { }
+
+    QAccessible::Role role() const override { return real()->role(); }
+    QString text(QAccessible::Text t) const override { return real()->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { real()->setText(t, text); }
+    QAccessible::State state() const override { return real()->state(); }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void* interface_cast(QAccessible::InterfaceType type) override { return real()->interface_cast(type); }
+
+private:
+    QAccessibleInterface* real() const { return QAccessible::queryAccessibleInterface(standIn_.real()); }
+
+    DeferredWidget& standIn_;
+};
+
+QAccessibleInterface* standInAccessible(const QString&, QObject* object)
+{
+    if (auto* standIn = dynamic_cast<DeferredWidget*>(object))
+        return new StandInAccessible(*standIn);
+    return nullptr;
+}
+
+}  // namespace
 
 DeferredWidget::DeferredWidget(QWidget* parent, std::function<QWidget*(DeferredWidget&)> make)
     : QWidget(parent), make_(std::move(make))
@@ -12,6 +50,11 @@ DeferredWidget::DeferredWidget(QWidget* parent, std::function<QWidget*(DeferredW
     // The real widget covers every pixel, so stand-ins covered by others are
     // never painted, and so never made.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool spoken = [] {
+        QAccessible::installFactory(standInAccessible);
+        return true;
+    }();
+    (void)spoken;
 }
 
 QWidget* DeferredWidget::real()
@@ -21,6 +64,11 @@ QWidget* DeferredWidget::real()
         make_ = nullptr;
         real_->setGeometry(rect());
         setFocusProxy(real_);
+        copyCursor();
+        if (!accessibleName().isEmpty())
+            real_->setAccessibleName(accessibleName());
+        if (!accessibleDescription().isEmpty())
+            real_->setAccessibleDescription(accessibleDescription());
         real_->show();
     }
     return real_;
@@ -60,9 +108,27 @@ bool DeferredWidget::event(QEvent* event)
             return true;
         }
         break;
+    case QEvent::FocusIn:
+        // A stand-in that may take the focus (an edit box's) gives it to its
+        // real widget, made for it: what takes the focus is typed into next.
+        if (!real_) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            real()->setFocus(reason);
+            return true;
+        }
+        break;
+    case QEvent::CursorChange: copyCursor(); break;
     default: break;
     }
     return QWidget::event(event);
+}
+
+void DeferredWidget::copyCursor()
+{
+    // The control's cursor is set on the stand-in; a real widget that sets
+    // its own (an edit box's I-beam) would hide it.
+    if (real_ && testAttribute(Qt::WA_SetCursor))
+        real_->setCursor(cursor());
 }
 
 void DeferredWidget::resizeEvent(QResizeEvent* event)

@@ -5,7 +5,8 @@
 // Until then nothing can reach the real widget: a widget is worked with only
 // where it shows, and Qt paints no widget that opaque siblings cover. So a
 // form with thousands of them pays for a plain widget each, and for the real
-// ones only where they show.
+// ones only where they show. A stand-in given a focus policy makes its real
+// widget when it is given the focus, and passes the focus on to it.
 #include <QWidget>
 #include <functional>
 
@@ -26,6 +27,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void copyCursor();
+
     std::function<QWidget*(DeferredWidget&)> make_;
     QWidget* real_ = nullptr;
     bool forwarding_ = false;

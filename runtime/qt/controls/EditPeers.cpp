@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/controls/EditBox.h"
 #include "runtime/qt/controls/MultiLineEditBox.h"
 #include "runtime/qt/controls/QtControlPeer.h"
@@ -32,74 +33,114 @@ Qt::Alignment horizontalAlignment(TextAlignment alignment)
 
 Edge edgeOf(const ControlStyle& style) { return style.edge == EdgeStyle::Sunken ? Edge::Sunken : Edge::Thin; }
 
-class EditLinePeer final : public QtControlPeer {
+// An edit box is made when it first shows or takes the focus, from a
+// stand-in that takes the focus as the box would, on a click or a key
+// (DeferredWidget): a form of thousands of edit boxes pays for a plain widget
+// each, and for a box only where one shows. Until then the peer keeps the
+// box's text.
+template <typename Kind>
+class EditPeer final : public QtControlPeer {
 public:
-    EditLinePeer(const ControlStyle& style, ControlListener& listener, QWidget* parent)
-        : QtControlPeer(style, listener, makeEdit(style, parent)), edit_(static_cast<EditBox*>(widget_))
+    using Box = typename Kind::Box;
+
+    EditPeer(const ControlStyle& style, ControlListener& listener, QWidget* parent)
+        : QtControlPeer(style, listener, makeStandIn(this, style, parent))
     {
-        edit_->setAlignment(horizontalAlignment(style.alignment) | Qt::AlignVCenter);
-        if (style.password)
-            edit_->setEchoMode(QLineEdit::Password);
-        giveEdge(edit_, edgeOf(style));
-        if (!style.scrollsSideways)
-            limitToWidth(edit_);
-        QObject::connect(edit_, &QLineEdit::textEdited, context(), [this] { report(PeerEvent::Edited); });
-        reportFocusOf(edit_);
-        applyColors();
+    }
+    ~EditPeer() override
+    {
+        if (box_)
+            Kind::forget(*box_);
     }
 
     void setText(const std::string& utf8) override
     {
-        const QSignalBlocker quiet(edit_);
-        edit_->setText(QString::fromStdString(utf8));
+        if (box_)
+            Kind::setText(*box_, QString::fromStdString(utf8));
+        else
+            text_ = utf8;
     }
-    std::string text() const override { return edit_->text().toStdString(); }
+    std::string text() const override { return box_ ? Kind::text(*box_) : text_; }
 
 private:
-    static EditBox* makeEdit(const ControlStyle& style, QWidget* parent)
+    // Called before the peer is made: the stand-in only keeps the peer, to
+    // set the box up with once the peer is.
+    static DeferredWidget* makeStandIn(EditPeer* peer, const ControlStyle& style, QWidget* parent)
     {
-        const TypingRules rules = typingRules(style);
-        return new EditBox(parent, rules.digitsOnly, rules.letterCase);
+        auto* standIn = new DeferredWidget(parent, [peer, style](DeferredWidget& standIn) {
+            Box* box = Kind::make(&standIn, style);
+            peer->setUp(box, style);
+            return box;
+        });
+        standIn->setFocusPolicy(Qt::StrongFocus);
+        return standIn;
+    }
+    void setUp(Box* box, const ControlStyle& style)
+    {
+        box_ = box;
+        takeFocusOnClickOnly(box_);
+        giveEdge(box_, edgeOf(style));
+        Kind::reportEdits(*box_, context(), [this] { report(PeerEvent::Edited); });
+        reportFocusOf(box_);
+        if (!text_.empty())
+            Kind::setText(*box_, QString::fromStdString(text_));
+        text_ = std::string();
+        applyColors();
     }
     void applyColors() override
     {
-        setPaletteColors(edit_, {{QPalette::Base, backColor_}, {QPalette::Text, textColor_}});
+        if (box_)
+            setPaletteColors(box_, {{QPalette::Base, backColor_}, {QPalette::Text, textColor_}});
     }
-    EditBox* edit_;
+
+    Box* box_ = nullptr;
+    std::string text_;
 };
 
-class EditAreaPeer final : public QtControlPeer {
-public:
-    EditAreaPeer(const ControlStyle& style, ControlListener& listener, QWidget* parent)
-        : QtControlPeer(style, listener, makeEdit(style, parent)), edit_(static_cast<MultiLineEditBox*>(widget_))
+struct OneLine {
+    using Box = EditBox;
+    static Box* make(QWidget* parent, const ControlStyle& style)
     {
-        edit_->setVerticalScrollBarPolicy(style.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        edit_->setHorizontalScrollBarPolicy(style.horizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        giveEdge(edit_, edgeOf(style));
-        edit_->onUserEdit = [this] { report(PeerEvent::Edited); };
-        reportFocusOf(edit_);
-        applyColors();
+        const TypingRules rules = typingRules(style);
+        auto* edit = new EditBox(parent, rules.digitsOnly, rules.letterCase);
+        edit->setAlignment(horizontalAlignment(style.alignment) | Qt::AlignVCenter);
+        if (style.password)
+            edit->setEchoMode(QLineEdit::Password);
+        if (!style.scrollsSideways)
+            limitToWidth(edit);
+        return edit;
     }
-    ~EditAreaPeer() override { edit_->onUserEdit = nullptr; }
+    static void reportEdits(Box& box, QObject* context, std::function<void()> edited)
+    {
+        QObject::connect(&box, &QLineEdit::textEdited, context, std::move(edited));
+    }
+    static void forget(Box&) { }
+    static void setText(Box& box, const QString& text)
+    {
+        const QSignalBlocker quiet(&box);
+        box.setText(text);
+    }
+    static std::string text(const Box& box) { return box.text().toStdString(); }
+};
 
-    void setText(const std::string& utf8) override { edit_->setTextQuietly(QString::fromStdString(utf8)); }
-    std::string text() const override { return edit_->toPlainText().toStdString(); }
-
-private:
-    static MultiLineEditBox* makeEdit(const ControlStyle& style, QWidget* parent)
+struct SeveralLines {
+    using Box = MultiLineEditBox;
+    static Box* make(QWidget* parent, const ControlStyle& style)
     {
         MultiLineEditBox::Behaviour behaviour;
         behaviour.typing = typingRules(style);
         behaviour.alignment = horizontalAlignment(style.alignment);
         behaviour.scrollsDown = style.scrollsDown;
         behaviour.scrollsSideways = style.scrollsSideways;
-        return new MultiLineEditBox(parent, behaviour);
+        auto* edit = new MultiLineEditBox(parent, behaviour);
+        edit->setVerticalScrollBarPolicy(style.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(style.horizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        return edit;
     }
-    void applyColors() override
-    {
-        setPaletteColors(edit_, {{QPalette::Base, backColor_}, {QPalette::Text, textColor_}});
-    }
-    MultiLineEditBox* edit_;
+    static void reportEdits(Box& box, QObject*, std::function<void()> edited) { box.onUserEdit = std::move(edited); }
+    static void forget(Box& box) { box.onUserEdit = nullptr; }
+    static void setText(Box& box, const QString& text) { box.setTextQuietly(text); }
+    static std::string text(const Box& box) { return box.toPlainText().toStdString(); }
 };
 
 }  // namespace
@@ -107,8 +148,8 @@ private:
 std::unique_ptr<ControlPeer> makeEditPeer(const ControlStyle& style, ControlListener& listener, QWidget* parent)
 {
     if (style.shape == ControlShape::EditArea)
-        return std::make_unique<EditAreaPeer>(style, listener, parent);
-    return std::make_unique<EditLinePeer>(style, listener, parent);
+        return std::make_unique<EditPeer<SeveralLines>>(style, listener, parent);
+    return std::make_unique<EditPeer<OneLine>>(style, listener, parent);
 }
 
 }  // namespace minaris

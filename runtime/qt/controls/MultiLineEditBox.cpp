@@ -1,6 +1,10 @@
 #include "runtime/qt/controls/MultiLineEditBox.h"
 
+#include <QMimeData>
+#include <QTextDocumentFragment>
 #include <algorithm>
+
+#include "runtime/controls/CaptionBound.h"
 
 namespace minaris {
 
@@ -81,8 +85,15 @@ void MultiLineEditBox::keyPressEvent(QKeyEvent* event)
     if (!behaviour_.scrollsDown &&
         pressEachCharacter(*event, [this](QKeyEvent& one) { MultiLineEditBox::keyPressEvent(&one); }))
         return;
-    const std::optional<QString> typed = typedText(*event, behaviour_.typing);
+    std::optional<QString> typed = typedText(*event, behaviour_.typing);
+    // The box holds as much as an edit box's caption, in any case: a run
+    // typed into a box that scrolls goes in as far as that, and no further.
+    if (typed && !typed->isEmpty())
+        typed = startWithin(*typed, roomLeft());
     if (typed && typed->isEmpty())
+        return;
+    const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (newLine && !isReadOnly() && roomLeft() < keptBytes(QStringLiteral("\n")))
         return;
     if (typed && *typed != event->text()) {
         QKeyEvent converted(event->type(), event->key(), event->modifiers(), *typed, event->isAutoRepeat(),
@@ -95,7 +106,24 @@ void MultiLineEditBox::keyPressEvent(QKeyEvent* event)
 
 void MultiLineEditBox::insertFromMimeData(const QMimeData* source)
 {
+    // A paste goes in as far as the box has room.
+    if (source->hasText()) {
+        const QString text = source->text();
+        const QString fitting = startWithin(text, roomLeft());
+        if (fitting.size() != text.size()) {
+            QMimeData cut;
+            cut.setText(fitting);
+            editWithinBox([&] { QPlainTextEdit::insertFromMimeData(&cut); });
+            return;
+        }
+    }
     editWithinBox([&] { QPlainTextEdit::insertFromMimeData(source); });
+}
+
+qsizetype MultiLineEditBox::roomLeft() const
+{
+    const qsizetype kept = keptBytes(toPlainText()) - keptBytes(textCursor().selection().toPlainText());
+    return std::max<qsizetype>(0, qsizetype(mostCaptionBytes) - kept);
 }
 
 }  // namespace minaris

@@ -3,7 +3,8 @@
 // letters in one case) and, when it may not scroll, keeps its text to what the
 // box can show: without sideways scrolling lines wrap at the box's width, and
 // without downward scrolling a key or a paste that would need more lines than
-// the box shows is refused.
+// the box shows is refused. Whatever it may do, it holds as much text as an
+// edit box's caption, typed or pasted.
 #include <QPlainTextEdit>
 #include <functional>
 
@@ -36,6 +37,8 @@ private:
     template <typename Edit>
     void editWithinBox(Edit edit);
     bool textFits() const;
+    // The bytes that the text may still grow by, what is selected replaced.
+    qsizetype roomLeft() const;
     void contentsChanged();
 
     Behaviour behaviour_;

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "runtime/qt/controls/DeferredWidget.h"
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/drawing/QtColors.h"
 
@@ -87,11 +88,19 @@ void QtControlPeer::setBackColor(Rgb color)
     applyColors();
 }
 
-void QtControlPeer::setSpokenName(const std::string& utf8) { widget_->setAccessibleName(QString::fromStdString(utf8)); }
+// A stand-in's real widget, once made, speaks as the stand-in does.
+void QtControlPeer::setSpokenName(const std::string& utf8)
+{
+    widget_->setAccessibleName(QString::fromStdString(utf8));
+    if (auto* standIn = dynamic_cast<DeferredWidget*>(widget_); standIn && standIn->isMade())
+        standIn->real()->setAccessibleName(widget_->accessibleName());
+}
 
 void QtControlPeer::setSpokenDescription(const std::string& utf8)
 {
     widget_->setAccessibleDescription(QString::fromStdString(utf8));
+    if (auto* standIn = dynamic_cast<DeferredWidget*>(widget_); standIn && standIn->isMade())
+        standIn->real()->setAccessibleDescription(widget_->accessibleDescription());
 }
 
 void QtControlPeer::reportFocusOf(QWidget* watched)

@@ -3,6 +3,8 @@
 #include <QStyle>
 #include <QValidator>
 
+#include "runtime/qt/text/Cp932.h"
+
 namespace minaris {
 
 namespace {
@@ -29,7 +31,37 @@ private:
     QLineEdit* edit_;
 };
 
+// A character's bytes in code page 932: one for ASCII (two for a line's
+// end, CR LF), else as the conversion gives it ('?' for one it lacks).
+qsizetype characterBytes(QStringView character)
+{
+    if (character.size() == 1 && character.at(0).unicode() < 0x80)
+        return character.at(0) == QLatin1Char('\n') ? 2 : 1;
+    return qsizetype(toCp932(character.toString()).size());
+}
+
+qsizetype characterLength(const QString& text, qsizetype at)
+{
+    return text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+}
+
 }  // namespace
+
+qsizetype keptBytes(const QString& text) { return qsizetype(toCp932(text).size()) + text.count(QLatin1Char('\n')); }
+
+QString startWithin(const QString& text, qsizetype room)
+{
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype length = characterLength(text, at);
+        const qsizetype bytes = characterBytes(QStringView(text).mid(at, length));
+        if (bytes > room)
+            break;
+        room -= bytes;
+        at += length;
+    }
+    return text.left(at);
+}
 
 std::optional<QString> typedText(const QKeyEvent& event, const TypingRules& rules)
 {

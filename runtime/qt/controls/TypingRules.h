@@ -41,6 +41,14 @@ bool pressEachCharacter(const QKeyEvent& event, Press press)
     return true;
 }
 
+// The bytes that a box's text takes as the game's text: code page 932, each
+// line's end as CR LF. In time linear in the text's length.
+qsizetype keptBytes(const QString& text);
+
+// The longest start of text, whole characters, that takes at most room bytes
+// as keptBytes counts them; it looks at no more characters than that.
+QString startWithin(const QString& text, qsizetype room);
+
 // Typed and pasted text that would grow past the box's width is refused; text
 // set by the program is not checked.
 void limitToWidth(QLineEdit* edit);

@@ -444,7 +444,7 @@ TEST_F(ControlKinds, EditBoxesOfBothKindsTypeByTheirFlags)
             SCOPED_TRACE(std::string(row.label) + (multi ? ", multi-line" : ", single line"));
             build({{ObjectKind::Edit, shown | controlFlag::tabStop, std::uint16_t(row.flags2 | (multi ? multiLine : 0)),
                     "E1", QRect(5, 5, 200, 60)}});
-            EditUnderTest edit{widget("E1")};
+            EditUnderTest edit{realWidget(widget("E1"))};
             edit.widget->setFocus();
 
             QTest::keyClicks(edit.widget, row.typed);
@@ -498,7 +498,7 @@ TEST_F(ControlKinds, EditBoxesThatMayNotScrollKeepTheirTextToTheBox)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         build({{ObjectKind::Edit, row.flags, row.flags2, "E1", QRect(QPoint(5, 5), row.size)}});
-        EditUnderTest edit{widget("E1")};
+        EditUnderTest edit{realWidget(widget("E1"))};
         edit.widget->setFocus();
         typeKeys(edit.widget, row.typed);
         const QString taken = edit.text();
@@ -545,7 +545,7 @@ TEST_F(ControlKinds, EditBoxesTakeARunOfCharactersAsItsKeysOneByOne)
         QString keyByKey;
         for (const bool oneKey : {false, true}) {
             build({{ObjectKind::Edit, row.flags, row.flags2, "E1", QRect(QPoint(5, 5), row.size)}});
-            EditUnderTest edit{widget("E1")};
+            EditUnderTest edit{realWidget(widget("E1"))};
             edit.widget->setFocus();
             auto press = [&edit](const QString& text) {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
@@ -562,6 +562,46 @@ TEST_F(ControlKinds, EditBoxesTakeARunOfCharactersAsItsKeysOneByOne)
             }
         }
     }
+}
+
+// A box that scrolls down holds as much as an edit box's caption, 8,192 bytes
+// of the game's text, however the text comes: a run typed as one key, keys
+// one by one, a paste or the Enter key (a line's end is CR LF, two bytes).
+// What goes past is refused, never a character cut in two; what is selected
+// is room to type in.
+TEST_F(ControlKinds, MultiLineBoxesHoldAsMuchAsACaption)
+{
+    constexpr qsizetype most = 8192;
+    const QString wide = QStringLiteral("あ");  // two bytes
+    build({{ObjectKind::Edit, shown, std::uint16_t(multiLine | 0x0040), "E1", QRect(5, 5, 200, 100)}});
+    auto* box = widgetAs<QPlainTextEdit>("E1");
+    box->setFocus();
+    auto press = [box](const QString& text) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &key);
+    };
+    press(QString(most - 1, QLatin1Char('a')) + wide + QStringLiteral("more"));
+    EXPECT_EQ(box->toPlainText(), QString(most - 1, QLatin1Char('a')));
+    EXPECT_EQ(control("E1").caption().size(), std::size_t(most - 1));
+    press(wide);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->toPlainText().size(), most - 1) << "neither fits in one byte";
+    press(QStringLiteral("b"));
+    EXPECT_EQ(control("E1").caption(), Text(most - 1, 'a') + "b");
+    press(QStringLiteral("c"));
+    EXPECT_EQ(control("E1").caption().size(), std::size_t(most));
+
+    // A selection is replaced, so its bytes are room.
+    box->selectAll();
+    QApplication::clipboard()->setText(QString(most, QLatin1Char('d')) + QStringLiteral("\nmore"));
+    box->paste();
+    EXPECT_EQ(box->toPlainText(), QString(most, QLatin1Char('d')));
+    box->selectAll();
+    press(QStringLiteral("e"));
+    QTest::keyClick(box, Qt::Key_Return);
+    press(wide.repeated(5000));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("e\n") + wide.repeated((most - 3) / 2));
+    EXPECT_EQ(control("E1").caption().size(), std::size_t(most - 1));
 }
 
 TEST_F(ControlKinds, MultiLineBoxesWrapUnlessTheyScrollSideways)
@@ -759,7 +799,7 @@ TEST_F(ControlKinds, PasswordsAreHiddenInSingleLineBoxesOnly)
     for (const bool multi : {false, true}) {
         SCOPED_TRACE(multi ? "multi-line" : "single line");
         build({{ObjectKind::Edit, shown, std::uint16_t(0x00A0 | (multi ? multiLine : 0)), "E1", QRect(5, 5, 200, 40)}});
-        EditUnderTest edit{widget("E1")};
+        EditUnderTest edit{realWidget(widget("E1"))};
         QTest::keyClicks(edit.widget, "secret");
         EXPECT_EQ(control("E1").caption(), "secret");
         if (auto* line = qobject_cast<QLineEdit*>(edit.widget)) {
