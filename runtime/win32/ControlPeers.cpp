@@ -324,6 +324,7 @@ public:
     void setSharedText(const SharedText& text) override
     {
         text_ = text;
+        ++textsGiven_;
         std::string shown;
         if (text.size() <= shownBytesLimit) {
             shown = shownText(text.text());
@@ -380,7 +381,10 @@ public:
 
 private:
     // A line a little wider than the label is drawn condensed to fit; any
-    // other text in the label's own font.
+    // other text in the label's own font. Only the caption the label was made
+    // with (the form's design) is fitted: a text the program puts in later,
+    // such as the order of operations growing with every move, is drawn as it
+    // always was.
     void fitText()
     {
         RECT client{};
@@ -390,7 +394,8 @@ private:
             format |= DT_WORDBREAK;
         if (style_.ampersandShown)
             format |= DT_NOPREFIX;
-        FontHandle fitted = fontFittingLine(lookFont(), shown_, int(client.right - client.left), format);
+        FontHandle fitted = textsGiven_ > 1 ? FontHandle()
+                                            : fontFittingLine(lookFont(), shown_, int(client.right - client.left), format);
         const HFONT drawn = fitted.get() ? fitted.get() : lookFont();
         if (drawn != drawnFont_)
             SendMessageW(handle_, WM_SETFONT, WPARAM(drawn), TRUE);
@@ -417,6 +422,7 @@ private:
     }
 
     SharedText text_;
+    int textsGiven_ = 0;
     std::wstring shown_;
     std::wstring lead_;
     bool coloured_;

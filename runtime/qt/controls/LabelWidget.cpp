@@ -100,6 +100,7 @@ void LabelWidget::setText(SharedText text)
     const bool announced = QAccessible::isActive();
     const QString spokenBefore = announced ? spokenText() : QString();
     text_ = std::move(text);
+    ++textsGiven_;
     if (text_.size() <= shownBytesLimit) {
         shownStart_.clear();
         shown_ = withLineFeeds(minaris::shownText(text_.text()));
@@ -209,11 +210,14 @@ void LabelWidget::makeDrawn()
 // (one that fits, one of several lines, one that would be condensed past
 // recognition) is drawn in the label's font, exactly as ever. The decision is
 // made on the whole shown text, so the start drawn of a long text has the
-// pixels of the whole.
+// pixels of the whole. Only the caption the label was made with, the form's
+// design, is fitted: a text the program puts in later (the order of
+// operations, growing with every move) is drawn as it always was, so that it
+// never narrows and then jumps back to full width as it grows.
 QFont LabelWidget::condensedToFit(const QRect& area) const
 {
     const QFont plain = font();
-    if (shown_.isEmpty() || !shownStart_.empty() || shown_.contains(QLatin1Char('\n')) || area.width() <= 0)
+    if (textsGiven_ > 1 || shown_.isEmpty() || !shownStart_.empty() || shown_.contains(QLatin1Char('\n')) || area.width() <= 0)
         return plain;
     const int flags = textFlags();
     const QRectF unbounded(0, 0, area.width(), 1e6);

@@ -29,9 +29,9 @@ public:
     // The start of the shown text that is drawn: as much as can show in the
     // label's rectangle, the pixels the same as the whole would make.
     QString drawnText();
-    // The font the text is drawn in: the label's own, or, for a text of one
-    // line a little wider than the label, the same condensed horizontally
-    // just enough for the line to fit.
+    // The font the text is drawn in: the label's own, or, for the caption
+    // the label was made with when it is one line a little wider than the
+    // label, the same condensed horizontally just enough for the line to fit.
     QFont drawnFont();
     // The narrowest a line is condensed to, in percent of its width: a line
     // that would need more is drawn as wide as it is and clipped.
@@ -77,6 +77,7 @@ private:
     QFont drawnFont_;  // in the font that drawn_ was fitted to
     bool drawnWhole_ = false;  // laid out whole, for tests
     QFont fittedFont_;  // what drawn_ is drawn in
+    int textsGiven_ = 0;  // only the first, the caption the label was made with, is fitted
     QColor textColor_ = Qt::black;
     QColor background_ = Qt::white;
     Alignment alignment_;

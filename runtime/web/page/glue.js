@@ -377,12 +377,16 @@ Module['page'] = (function () {
   // The stretch a label's text is drawn at: its face's, or, for one line a
   // little wider than the label, that narrowed just enough for the line to
   // fit. A line that would need more than the narrowest fit, a text of
-  // several lines, and in a label that wraps a text it can break (anything
-  // but printable ASCII without blanks) keep the face's stretch and are
-  // clipped as ever.
+  // several lines, in a label that wraps a text it can break (anything but
+  // printable ASCII without blanks), and any text but the caption the label
+  // was made with keep the face's stretch and are clipped as ever.
   function labelStretch(element) {
     var face = element.stretch || 100;
     var text = element.textPart.textContent;
+    // Only the caption the label was made with (the form's design) is
+    // fitted; a text the program puts in later, such as the order of
+    // operations growing with every move, is drawn as it always was.
+    if (element.textsGiven > 1) return face;
     if (!element.classList.contains('minaris-label') || !text || text.indexOf('\n') >= 0) return face;
     if (!element.classList.contains('minaris-left') && !/^[!-~]+$/.test(text)) return face;
     var width = parseFloat(element.style.width) - (element.classList.contains('minaris-bordered') ? 2 : 0);
@@ -424,6 +428,7 @@ Module['page'] = (function () {
       // on, whatever the player leaves in it.
       if (element.type === 'text' && (element.digitsOnly || /^\s*[0-9]+\s*$/.test(value))) element.inputMode = 'numeric';
     } else if (element.textPart) {
+      element.textsGiven = (element.textsGiven || 0) + 1;
       element.textPart.textContent = value;
       element.classList.toggle('minaris-blank', !value.trim());
       fitText(element);

@@ -160,5 +160,22 @@ TEST(LabelLayout, CondensesALineALittleTooWideToFit)
     }
 }
 
+// Only the caption a label is made with is fitted: a text the program gives it
+// later (the order of operations, growing move by move) keeps the label's
+// font, so that it never narrows and then jumps back as it grows.
+TEST(LabelLayout, ATextGivenLaterIsNotCondensed)
+{
+    const QString line = QStringLiteral("1234512345123451234512345");
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(line);
+    LabelWidget label(nullptr, Alignment::WrappedLeft, false, false);
+    label.setFont(font);
+    label.resize(int(natural * 0.9), 22);
+    label.setText(SharedText(textFromUtf8("")));
+    label.setText(SharedText(textFromUtf8(line.toStdString())));
+    EXPECT_EQ(label.drawnFont(), font);
+}
+
 }  // namespace
 }  // namespace minaris
