@@ -12,6 +12,7 @@
 #include "runtime/text/Cp932.h"
 #include "runtime/win32/Accessibility.h"
 #include "runtime/win32/Drawing.h"
+#include "runtime/win32/TextSpacing.h"
 #include "runtime/win32/Translations.h"
 #include "runtime/win32/WideText.h"
 
@@ -374,7 +375,9 @@ public:
         : Win32ControlPeer(style, listener, makeChild(L"STATIC", labelStyle(style), 0, parent)),
           coloured_(style.shape == ControlShape::Label)
     {
+        placeLabelGlyphs(handle_);
     }
+    ~LabelPeer() override { stopPlacingLabelGlyphs(handle_); }
     void setText(const std::string&) override { }
     void setSharedText(const SharedText& text) override
     {
