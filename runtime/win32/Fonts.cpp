@@ -1,7 +1,6 @@
 #include "runtime/win32/Fonts.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -146,32 +145,17 @@ int fittedStretch(const LineWidth& width, const std::wstring& standIn)
     if (width.bound == Bound::AtLeast)
         return std::clamp(int(std::ceil(100.0 * width.pixels / natural)), narrowestStretch, 100);
     // GDI narrows a face by whole pixels of its average width, steps far
-    // coarser than a stretch in per cent: of the widths it can make, the one
-    // whose line comes nearest the bound, on the bound's side when two are
-    // as near. A line that must fit (at most) never goes beyond it, as it
-    // would break; a pitch that is at least so wide may come a little short
-    // of it rather than far beyond.
+    // coarser than a stretch in per cent: the widest of the widths it can
+    // make that brings the line within its width. A line that must fit never
+    // goes beyond it, as it would break.
     const int average = naturalAverageWidth(font);
-    int best = 100;
-    int bestDistance = width.bound == Bound::AtLeast ? natural - width.pixels : INT_MAX;
-    bool bestOnSide = width.bound == Bound::AtLeast;
     for (int narrowed = average - 1; narrowed >= 1 && narrowed * 100 >= average * narrowestStretch; --narrowed) {
         LOGFONTW trial = font;
         trial.lfWidth = narrowed;
-        const int pixels = span(trial, width.line);
-        const bool onSide = width.bound == Bound::AtMost ? pixels <= width.pixels : pixels >= width.pixels;
-        const int distance = std::abs(pixels - width.pixels);
-        if (!onSide && width.bound == Bound::AtMost)
-            continue;
-        if (distance < bestDistance || (distance == bestDistance && onSide && !bestOnSide)) {
-            best = int(std::lround(100.0 * narrowed / average));
-            bestDistance = distance;
-            bestOnSide = onSide;
-        }
-        if (pixels < width.pixels)
-            break;  // narrower still only goes further off
+        if (span(trial, width.line) <= width.pixels)
+            return int(std::lround(100.0 * narrowed / average));
     }
-    return best;
+    return 100;
 }
 
 // Whether a described face's line is a pitch, whose glyphs are placed.
