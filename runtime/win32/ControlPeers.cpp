@@ -382,6 +382,7 @@ public:
     void setSharedText(const SharedText& text) override
     {
         text_ = text;
+        ++textsGiven_;
         std::string shown;
         if (text.size() <= shownBytesLimit) {
             shown = shownText(text.text());
@@ -393,8 +394,23 @@ public:
         }
         shown_ = withWindowsLineEnds(wideFromUtf8(shown));
         SetWindowTextW(handle_, shown_.c_str());
+        fitText();
         if (!lead_.empty())
             nameWithLead();
+    }
+    void setBounds(int left, int top, int width, int height) override
+    {
+        Win32ControlPeer::setBounds(left, top, width, height);
+        fitText();
+    }
+    bool applyFont() override
+    {
+        const bool applied = Win32ControlPeer::applyFont();
+        if (applied) {
+            drawnFont_ = lookFont();
+            fitText();
+        }
+        return applied;
     }
     SharedText sharedText() const override { return text_; }
     // A label's name says what its text is, before the text.
@@ -422,6 +438,30 @@ public:
     }
 
 private:
+    // A line a little wider than the label is drawn condensed to fit; any
+    // other text in the label's own font. Only the caption the label was made
+    // with (the form's design) is fitted: a text the program puts in later,
+    // such as the order of operations growing with every move, is drawn as it
+    // always was.
+    void fitText()
+    {
+        RECT client{};
+        GetClientRect(handle_, &client);
+        UINT format = DT_EXPANDTABS;
+        if (style_.alignment != TextAlignment::Left)
+            format |= DT_WORDBREAK;
+        if (style_.ampersandShown)
+            format |= DT_NOPREFIX;
+        FontHandle fitted = textsGiven_ > 1 ? FontHandle()
+                                            : fontFittingLine(lookFont(), shown_, int(client.right - client.left), format);
+        const HFONT drawn = fitted.get() ? fitted.get() : lookFont();
+        if (drawn != drawnFont_)
+            SendMessageW(handle_, WM_SETFONT, WPARAM(drawn), TRUE);
+        drawnFont_ = drawn;
+        // The old condensed font goes only once the label no longer uses it.
+        fitted_ = std::move(fitted);
+    }
+
     void nameWithLead()
     {
         std::wstring spoken;
@@ -440,9 +480,12 @@ private:
     }
 
     SharedText text_;
+    int textsGiven_ = 0;
     std::wstring shown_;
     std::wstring lead_;
     bool coloured_;
+    FontHandle fitted_;
+    HFONT drawnFont_ = lookFont();
 };
 
 // The typing rules of edit boxes: digits only, and letters made upper or

@@ -54,6 +54,8 @@ protected:
     void report(PeerEvent event) { listener_.peerEvent(event); }
     void setWindowText(const std::string& utf8);
     std::string windowText() const;
+    // The font that the control's font tags made, as last applied.
+    HFONT lookFont() const { return look_.font(); }
 
     HWND handle_;
     ControlStyle style_;

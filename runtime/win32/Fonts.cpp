@@ -227,6 +227,43 @@ LOGFONTW logFontOf(const FontDescription& description)
     return font;
 }
 
+FontHandle fontFittingLine(HFONT font, const std::wstring& text, int width, UINT format)
+{
+    if (!font || text.empty() || width <= 0 || text.find_first_of(L"\r\n") != std::wstring::npos ||
+        text.size() > std::size_t(width))
+        return {};
+    HDC dc = measuringContext();
+    // The width of the text as the label lays it out, and whether in one line.
+    const auto laidOut = [&](HFONT in, bool* oneLine) {
+        HGDIOBJ old = SelectObject(dc, in);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        RECT bounds{0, 0, width, 0};
+        const int height = DrawTextW(dc, text.c_str(), int(text.size()), &bounds, format | DT_CALCRECT);
+        SelectObject(dc, old);
+        if (oneLine)
+            *oneLine = height < metrics.tmHeight * 3 / 2;
+        return std::pair<int, int>(int(bounds.right - bounds.left), int(metrics.tmAveCharWidth));
+    };
+    bool oneLine = false;
+    const auto [natural, average] = laidOut(font, &oneLine);
+    if (!oneLine || natural <= width || natural * narrowestFit > width * 100 || average <= 0)
+        return {};
+    LOGFONTW condensed{};
+    if (GetObjectW(font, sizeof condensed, &condensed) != sizeof condensed)
+        return {};
+    // The average width asked for, a pixel narrower at each step while the
+    // line still runs past the label.
+    const int narrowest = std::max(1, (average * narrowestFit + 99) / 100);
+    for (int asked = std::min(average - 1, average * width / natural); asked >= narrowest; --asked) {
+        condensed.lfWidth = asked;
+        FontHandle made(condensed);
+        if (made.get() && laidOut(made.get(), nullptr).first <= width)
+            return made;
+    }
+    return {};
+}
+
 int GdiFontMeasure::advance(std::string_view utf8) const
 {
     const std::wstring text = wideFromUtf8(utf8);
