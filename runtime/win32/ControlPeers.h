@@ -44,6 +44,9 @@ public:
     virtual void notified(WORD) { }
     virtual void scrolled(WORD, int) { }
     virtual HBRUSH colors(HDC context);
+    // An owner-drawn control's face (WM_DRAWITEM); false for a control the
+    // system draws.
+    virtual bool drawn(const DRAWITEMSTRUCT&) { return false; }
     HCURSOR cursor() const { return look_.cursor(); }
     const std::string& spokenName() const { return spokenName_; }
 

@@ -76,6 +76,9 @@ private:
 class ObjectLook {
 public:
     ObjectLook(HWND window, const FontDescription& start);
+    ~ObjectLook();
+    ObjectLook(const ObjectLook&) = delete;
+    ObjectLook& operator=(const ObjectLook&) = delete;
 
     void setFontAttribute(FontAttribute attribute, int value);
     void setFontFace(const std::string& face, int pitchAndFamily);
