@@ -1,6 +1,11 @@
 #include "runtime/qt/controls/EditBox.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include "runtime/qt/controls/TypingRules.h"
 
@@ -9,6 +14,8 @@ namespace minaris {
 EditBox::EditBox(QWidget* parent, bool digitsOnly, Case letterCase)
     : QLineEdit(parent), digitsOnly_(digitsOnly), case_(letterCase)
 {
+    // The longest text Qt's own limit lets in is far past a caption's.
+    limitToCaption(this);
 }
 
 namespace {
@@ -50,19 +57,52 @@ void EditBox::keyPressEvent(QKeyEvent* event)
         case EditKey::None: break;
         }
     }
-    // A box of limited width takes each character of a run while it fits.
-    if (validator() && pressEachCharacter(*event, [this](QKeyEvent& one) { EditBox::keyPressEvent(&one); }))
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        pasteWithin();
         return;
-    const std::optional<QString> typed = typedText(*event, {digitsOnly_, case_});
+    }
+    // A box of limited width takes each character of a run while it fits.
+    if (limitedToWidth(*this) && pressEachCharacter(*event, [this](QKeyEvent& one) { EditBox::keyPressEvent(&one); }))
+        return;
+    std::optional<QString> typed = typedText(*event, {digitsOnly_, case_});
     if (!typed) {
         QLineEdit::keyPressEvent(event);
         return;
     }
+    // A run goes in as far as there is room, whole characters only.
+    if (!typed->isEmpty() && !isReadOnly())
+        typed = startWithin(*typed, roomLeft());
     if (typed->isEmpty())
         return;  // refused
     QKeyEvent typedEvent(event->type(), event->key(), event->modifiers(), *typed, event->isAutoRepeat(),
                          ushort(event->count()));
     QLineEdit::keyPressEvent(&typedEvent);
 }
+
+void EditBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu's paste goes in as a pasted key does.
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, &EditBox::pasteWithin);
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void EditBox::pasteWithin()
+{
+    if (isReadOnly())
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty() && !hasSelectedText())
+        return;
+    insert(startWithin(text, roomLeft()));
+}
+
+qsizetype EditBox::roomLeft() const { return minaris::roomLeft(text(), selectedText()); }
 
 }  // namespace minaris

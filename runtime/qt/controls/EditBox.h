@@ -15,8 +15,13 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The clipboard's text, as far as there is room for it.
+    void pasteWithin();
+    qsizetype roomLeft() const;
+
     bool digitsOnly_;
     Case case_;
 };

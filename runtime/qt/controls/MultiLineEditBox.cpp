@@ -4,7 +4,6 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 
-#include "runtime/controls/CaptionBound.h"
 
 namespace minaris {
 
@@ -122,8 +121,7 @@ void MultiLineEditBox::insertFromMimeData(const QMimeData* source)
 
 qsizetype MultiLineEditBox::roomLeft() const
 {
-    const qsizetype kept = keptBytes(toPlainText()) - keptBytes(textCursor().selection().toPlainText());
-    return std::max<qsizetype>(0, qsizetype(mostCaptionBytes) - kept);
+    return minaris::roomLeft(toPlainText(), textCursor().selection().toPlainText());
 }
 
 }  // namespace minaris

@@ -2,7 +2,9 @@
 
 #include <QStyle>
 #include <QValidator>
+#include <algorithm>
 
+#include "runtime/controls/CaptionBound.h"
 #include "runtime/qt/text/Cp932.h"
 
 namespace minaris {
@@ -13,12 +15,27 @@ namespace {
 constexpr int lineEditSideMargin = 2;
 constexpr int cursorWidth = 1;
 
-class WidthLimit final : public QValidator {
+class CaptionLimit : public QValidator {
 public:
-    explicit WidthLimit(QLineEdit* edit) : QValidator(edit), edit_(edit) { }
+    explicit CaptionLimit(QLineEdit* edit) : QValidator(edit) { }
 
     State validate(QString& input, int&) const override
     {
+        // Each character takes at least a byte, so a short text needs no count.
+        if (input.size() <= qsizetype(mostCaptionBytes) / 2)
+            return Acceptable;
+        return keptBytes(input) <= qsizetype(mostCaptionBytes) ? Acceptable : Invalid;
+    }
+};
+
+class WidthLimit final : public CaptionLimit {
+public:
+    explicit WidthLimit(QLineEdit* edit) : CaptionLimit(edit), edit_(edit) { }
+
+    State validate(QString& input, int& position) const override
+    {
+        if (CaptionLimit::validate(input, position) == Invalid)
+            return Invalid;
         const int frame =
             edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit_) : 0;
         const QMargins margins = edit_->textMargins();
@@ -81,6 +98,26 @@ std::optional<QString> typedText(const QKeyEvent& event, const TypingRules& rule
     return typed;
 }
 
-void limitToWidth(QLineEdit* edit) { edit->setValidator(new WidthLimit(edit)); }
+qsizetype roomLeft(const QString& text, const QString& selected)
+{
+    return std::max<qsizetype>(0, qsizetype(mostCaptionBytes) - (keptBytes(text) - keptBytes(selected)));
+}
+
+namespace {
+
+void replaceLimit(QLineEdit* edit, QValidator* limit)
+{
+    const QValidator* old = edit->validator();
+    edit->setValidator(limit);
+    delete old;
+}
+
+}  // namespace
+
+void limitToCaption(QLineEdit* edit) { replaceLimit(edit, new CaptionLimit(edit)); }
+
+void limitToWidth(QLineEdit* edit) { replaceLimit(edit, new WidthLimit(edit)); }
+
+bool limitedToWidth(const QLineEdit& edit) { return dynamic_cast<const WidthLimit*>(edit.validator()) != nullptr; }
 
 }  // namespace minaris

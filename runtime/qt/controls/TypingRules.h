@@ -49,8 +49,18 @@ qsizetype keptBytes(const QString& text);
 // as keptBytes counts them; it looks at no more characters than that.
 QString startWithin(const QString& text, qsizetype room);
 
-// Typed and pasted text that would grow past the box's width is refused; text
-// set by the program is not checked.
+// The bytes that a box's text may still grow by, keptBytes counted, when what
+// is selected is replaced: an edit box holds as much as a caption.
+qsizetype roomLeft(const QString& text, const QString& selected);
+
+// A single-line box holds as much as a caption: an edit that would make its
+// text longer is refused. Typing and pasting cut what they put in to the room
+// left before it comes to that; text set by the program is not checked.
+void limitToCaption(QLineEdit* edit);
+
+// Typed and pasted text that would grow past the box's width is refused, as is
+// text past a caption's length; text set by the program is not checked.
 void limitToWidth(QLineEdit* edit);
+bool limitedToWidth(const QLineEdit& edit);
 
 }  // namespace minaris

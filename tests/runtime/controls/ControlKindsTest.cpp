@@ -568,40 +568,75 @@ TEST_F(ControlKinds, EditBoxesTakeARunOfCharactersAsItsKeysOneByOne)
 // of the game's text, however the text comes: a run typed as one key, keys
 // one by one, a paste or the Enter key (a line's end is CR LF, two bytes).
 // What goes past is refused, never a character cut in two; what is selected
-// is room to type in.
+// is room to type in. A single-line box that scrolls sideways holds as much,
+// where Qt alone would take 32,767 characters.
 TEST_F(ControlKinds, MultiLineBoxesHoldAsMuchAsACaption)
 {
+    struct Row {
+        const char* label;
+        std::uint16_t flags2;
+        QRect bounds;
+        bool multi;
+    };
+    const Row rows[] = {
+        {"several lines, scrolling down", std::uint16_t(multiLine | 0x0040), QRect(5, 5, 200, 100), true},
+        {"one line, scrolling sideways", 0x0080, QRect(5, 5, 200, 20), false},
+    };
     constexpr qsizetype most = 8192;
     const QString wide = QStringLiteral("あ");  // two bytes
-    build({{ObjectKind::Edit, shown, std::uint16_t(multiLine | 0x0040), "E1", QRect(5, 5, 200, 100)}});
-    auto* box = widgetAs<QPlainTextEdit>("E1");
-    box->setFocus();
-    auto press = [box](const QString& text) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(box, &key);
-    };
-    press(QString(most - 1, QLatin1Char('a')) + wide + QStringLiteral("more"));
-    EXPECT_EQ(box->toPlainText(), QString(most - 1, QLatin1Char('a')));
-    EXPECT_EQ(control("E1").caption().size(), std::size_t(most - 1));
-    press(wide);
-    QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_EQ(box->toPlainText().size(), most - 1) << "neither fits in one byte";
-    press(QStringLiteral("b"));
-    EXPECT_EQ(control("E1").caption(), Text(most - 1, 'a') + "b");
-    press(QStringLiteral("c"));
-    EXPECT_EQ(control("E1").caption().size(), std::size_t(most));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        build({{ObjectKind::Edit, shown, row.flags2, "E1", row.bounds}});
+        QWidget* widget = realWidget(this->widget("E1"));
+        auto* lines = qobject_cast<QPlainTextEdit*>(widget);
+        auto* line = qobject_cast<QLineEdit*>(widget);
+        ASSERT_TRUE(row.multi ? lines != nullptr : line != nullptr);
+        const EditUnderTest box{widget};
+        auto selectAll = [&] { lines ? lines->selectAll() : line->selectAll(); };
+        widget->setFocus();
+        auto press = [widget](const QString& text) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+            QApplication::sendEvent(widget, &key);
+        };
+        press(QString(most - 1, QLatin1Char('a')) + wide + QStringLiteral("more"));
+        EXPECT_EQ(box.text(), QString(most - 1, QLatin1Char('a')));
+        EXPECT_EQ(control("E1").caption().size(), std::size_t(most - 1));
+        press(wide);
+        QTest::keyClick(widget, Qt::Key_Return);
+        EXPECT_EQ(box.text().size(), most - 1) << "neither fits in one byte";
+        press(QStringLiteral("b"));
+        EXPECT_EQ(control("E1").caption(), Text(most - 1, 'a') + "b");
+        press(QStringLiteral("c"));
+        EXPECT_EQ(control("E1").caption().size(), std::size_t(most));
 
-    // A selection is replaced, so its bytes are room.
-    box->selectAll();
-    QApplication::clipboard()->setText(QString(most, QLatin1Char('d')) + QStringLiteral("\nmore"));
-    box->paste();
-    EXPECT_EQ(box->toPlainText(), QString(most, QLatin1Char('d')));
-    box->selectAll();
-    press(QStringLiteral("e"));
-    QTest::keyClick(box, Qt::Key_Return);
-    press(wide.repeated(5000));
-    EXPECT_EQ(box->toPlainText(), QStringLiteral("e\n") + wide.repeated((most - 3) / 2));
-    EXPECT_EQ(control("E1").caption().size(), std::size_t(most - 1));
+        // A selection is replaced, so its bytes are room.
+        selectAll();
+        const QString longer = row.multi ? QStringLiteral("\nmore") : QStringLiteral("more");
+        QApplication::clipboard()->setText(QString(most, QLatin1Char('d')) + longer);
+        if (lines)
+            lines->paste();
+        else
+            QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), QString(most, QLatin1Char('d')));
+        selectAll();
+        press(QStringLiteral("e"));
+        if (row.multi) {
+            QTest::keyClick(widget, Qt::Key_Return);
+            press(wide.repeated(5000));
+            EXPECT_EQ(box.text(), QStringLiteral("e\n") + wide.repeated((most - 3) / 2));
+            EXPECT_EQ(control("E1").caption().size(), std::size_t(most - 1));
+        } else {
+            press(wide.repeated(5000));
+            EXPECT_EQ(box.text(), QStringLiteral("e") + wide.repeated((most - 1) / 2));
+            EXPECT_EQ(control("E1").caption().size(), std::size_t(most - 1));
+            // Pasted from the program's side of the box, past its room, the
+            // text is refused whole rather than kept past the bound.
+            line->selectAll();
+            QApplication::clipboard()->setText(QString(most + 1, QLatin1Char('f')));
+            line->paste();
+            EXPECT_EQ(control("E1").caption().size(), std::size_t(most - 1));
+        }
+    }
 }
 
 TEST_F(ControlKinds, MultiLineBoxesWrapUnlessTheyScrollSideways)
