@@ -4,10 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/GameSession.h"
-#include "game/GivenProblem.h"
+#include "game/GameRun.h"
 #include "game/MainFormLoading.h"
-#include "game/MainModule.h"
 #include "runtime/DesktopLanguage.h"
 #include "runtime/FormsRuntime.h"
 #include "runtime/RuntimeError.h"
@@ -99,12 +97,10 @@ int main()
     // said on the page, and there is no game.
     std::optional<solver::Row> firstProblem;
     if (page::hasParameter("problem")) {
-        const GivenProblem given = readProblemBoard(page::parameter("problem"));
-        if (!given.complaint.empty()) {
-            page::refuse(given.complaint);
+        if (const std::optional<std::string> complaint = takeProblemOption(page::parameter("problem"), firstProblem)) {
+            page::refuse(*complaint);
             return 2;
         }
-        firstProblem = given.row;
     }
 
     loadStandInFaces();
@@ -119,11 +115,7 @@ int main()
         return 1;
     }
     try {
-        MainModule module(runtime);
-        GameSession session(module, runtime);
-        if (firstProblem)
-            module.giveFirstProblem(*firstProblem);
-        module.run();
+        runGame(runtime, firstProblem);
     } catch (const ProgramEnd& end) {
         page::ended(translations.shown(MINARIS_TR("WebPage", "ゲームを閉じました。ページを読み込み直すと、また遊べます。")));
         return end.exitCode;
