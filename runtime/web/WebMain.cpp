@@ -8,6 +8,7 @@
 #include "game/MainFormLoading.h"
 #include "runtime/DesktopLanguage.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/ProgramRun.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/TextContexts.h"
@@ -58,23 +59,6 @@ std::string withoutMnemonic(std::string text)
     if (mark != std::string::npos)
         text.erase(mark, 1);
     return text;
-}
-
-std::string replaced(std::string text, std::string_view marker, const std::string& value)
-{
-    const std::size_t at = text.find(marker);
-    if (at != std::string::npos)
-        text.replace(at, marker.size(), value);
-    return text;
-}
-
-// "\nMAIN [line行]:エラー[number]", as the desktop's box says it.
-std::string runtimeErrorText(const Translations& translations, const RuntimeError& error)
-{
-    std::string text = translations.shown(MINARIS_TR("RuntimeError", "\n%1 [%2行]:エラー[%3]"));
-    text = replaced(text, "%1", "MAIN");
-    text = replaced(text, "%2", std::to_string(error.line));
-    return replaced(text, "%3", std::to_string(int(error.number)));
 }
 
 }  // namespace

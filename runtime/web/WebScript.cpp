@@ -7,6 +7,7 @@
 #include "game/MainFormLoading.h"
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/ProgramRun.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/TextContexts.h"
@@ -150,30 +151,12 @@ int runScript()
     int exitCode = 0;
     {
         FormsRuntime runtime(webPlatform(), clock, messages, handlers);
-        if (std::optional<Text> failure = loadMainForm(runtime)) {
-            const std::string source = utf8FromCp932(*failure);
-            messages.showError(
-                {programCaption(), translations.shown(TranslatableText{formRecordContext, source.c_str()})}, nullptr);
-            exitCode = 1;
-        } else {
+        ProgramSetup setup;
+        setup.beforeMainProgram = [&driver, &target](FormsRuntime& runtime) {
             runtime.setIdleHook([&driver, &runtime, &target] { driver.runNextStep(runtime, target); });
-            try {
-                runGame(runtime, firstProblem);
-            } catch (const ProgramEnd& end) {
-                exitCode = end.exitCode;
-            } catch (const RuntimeError& error) {
-                std::string text = translations.shown(MINARIS_TR("RuntimeError", "\n%1 [%2行]:エラー[%3]"));
-                for (const auto& [marker, value] : {std::pair<std::string, std::string>{"%1", "MAIN"},
-                                                    {"%2", std::to_string(error.line)},
-                                                    {"%3", std::to_string(int(error.number))}}) {
-                    const std::size_t at = text.find(marker);
-                    if (at != std::string::npos)
-                        text.replace(at, marker.size(), value);
-                }
-                messages.showError({programCaption(), text}, runtime.mainForm());
-                exitCode = 1;
-            }
-        }
+        };
+        exitCode = runMainProgram(runtime, messages, translations, setup, loadMainForm,
+                                  [&firstProblem](Services& services) { runGame(services, firstProblem); });
     }
     driver.reportUndumpedMessages();
     return exitCode;
