@@ -2,10 +2,8 @@
 // in the program, then runs the main program of the module MAIN.
 #include <optional>
 
-#include "game/GameSession.h"
-#include "game/GivenProblem.h"
+#include "game/GameRun.h"
 #include "game/MainFormLoading.h"
-#include "game/MainModule.h"
 #include "runtime/qt/Program.h"
 #include "runtime/text/TranslatableText.h"
 
@@ -60,20 +58,12 @@ int main(int argc, char** argv)
 {
     std::optional<minaris::solver::Row> firstProblem;
     minaris::ProgramIdentity identity{"minaris", MINARIS_VERSION, usage, MINARIS_APP_ID, {}};
-    identity.options.push_back({"--problem", [&firstProblem](std::string_view board) -> std::optional<std::string> {
-                                    const minaris::GivenProblem given = minaris::readProblemBoard(board);
-                                    if (!given.complaint.empty())
-                                        return given.complaint;
-                                    firstProblem = given.row;
-                                    return std::nullopt;
+    identity.options.push_back({"--problem", [&firstProblem](std::string_view board) {
+                                    return minaris::takeProblemOption(board, firstProblem);
                                 }});
     minaris::ProgramSetup setup;
     setup.identity = &identity;
     return minaris::runProgram(argc, argv, setup, minaris::loadMainForm, [&firstProblem](minaris::Services& services) {
-        minaris::MainModule module(services);
-        minaris::GameSession session(module, services);
-        if (firstProblem)
-            module.giveFirstProblem(*firstProblem);
-        module.run();
+        minaris::runGame(services, firstProblem);
     });
 }

@@ -25,8 +25,6 @@
 namespace minaris {
 
 namespace {
-// The source module of every run-time error: the game is one module.
-constexpr const char* moduleName = "MAIN";
 
 // The program's icon, every size built into the program as the pixels that
 // its picture decodes to, :/icons/SIZExSIZE/NAME.argb (ARGB32, row after row).
@@ -72,43 +70,16 @@ int runOnApplication(int argc, char** argv, ProgramSetup& setup, const FormLoade
     Clock& clock = setup.clock ? *setup.clock : systemClock;
     MessageSink& messages = setup.messages ? *setup.messages : messageBoxes;
     FormsRuntime runtime(qtPlatform(), clock, messages, handlers);
-
-    if (std::optional<Text> failure = loadForm(runtime)) {
-        // The window was never shown: the box stands alone.
-        messages.showError({programCaption(), shownText(formRecordContext, *failure).toStdString()}, nullptr);
-        return 1;
-    }
-    if (setup.beforeMainProgram)
-        setup.beforeMainProgram(runtime);
-    try {
-        mainProgram(runtime);
-    } catch (const ProgramEnd& end) {
-        return end.exitCode;
-    } catch (const RuntimeError& error) {
-        messages.showError({programCaption(), runtimeErrorText(error).toStdString()}, runtime.mainForm());
-        return 1;
-    }
-    return 0;
+    return runMainProgram(runtime, messages, qtTranslations(), setup, loadForm, mainProgram);
 }
 
 }  // namespace
-
-QString runtimeErrorText(const RuntimeError& error)
-{
-    return shownText(MINARIS_TR("RuntimeError", "\n%1 [%2行]:エラー[%3]"))
-        .arg(QLatin1String(moduleName))
-        .arg(error.line)
-        .arg(int(error.number));
-}
 
 int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm, const MainProgram& mainProgram)
 {
     const ProgramIdentity* identity = setup.identity;
     if (identity) {
-        const ValueOptions options = takeValueOptions(argc, argv, *identity, qtTranslations());
-        if (std::optional<int> exitCode = answerInformationOption(argc, argv, *identity, qtTranslations(), stdout))
-            return *exitCode;
-        if (std::optional<int> exitCode = takeProgramOptions(options, *identity, stderr))
+        if (std::optional<int> exitCode = readProgramCommandLine(argc, argv, *identity, qtTranslations()))
             return *exitCode;
         // Without a display Qt would abort; a wrong argument is still told as
         // it is with one.

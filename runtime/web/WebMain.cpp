@@ -4,12 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "game/GameSession.h"
-#include "game/GivenProblem.h"
+#include "game/GameRun.h"
 #include "game/MainFormLoading.h"
-#include "game/MainModule.h"
 #include "runtime/DesktopLanguage.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/ProgramRun.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/TextContexts.h"
@@ -62,23 +61,6 @@ std::string withoutMnemonic(std::string text)
     return text;
 }
 
-std::string replaced(std::string text, std::string_view marker, const std::string& value)
-{
-    const std::size_t at = text.find(marker);
-    if (at != std::string::npos)
-        text.replace(at, marker.size(), value);
-    return text;
-}
-
-// "\nMAIN [line行]:エラー[number]", as the desktop's box says it.
-std::string runtimeErrorText(const Translations& translations, const RuntimeError& error)
-{
-    std::string text = translations.shown(MINARIS_TR("RuntimeError", "\n%1 [%2行]:エラー[%3]"));
-    text = replaced(text, "%1", "MAIN");
-    text = replaced(text, "%2", std::to_string(error.line));
-    return replaced(text, "%3", std::to_string(int(error.number)));
-}
-
 }  // namespace
 
 int main()
@@ -99,12 +81,10 @@ int main()
     // said on the page, and there is no game.
     std::optional<solver::Row> firstProblem;
     if (page::hasParameter("problem")) {
-        const GivenProblem given = readProblemBoard(page::parameter("problem"));
-        if (!given.complaint.empty()) {
-            page::refuse(given.complaint);
+        if (const std::optional<std::string> complaint = takeProblemOption(page::parameter("problem"), firstProblem)) {
+            page::refuse(*complaint);
             return 2;
         }
-        firstProblem = given.row;
     }
 
     loadStandInFaces();
@@ -119,11 +99,7 @@ int main()
         return 1;
     }
     try {
-        MainModule module(runtime);
-        GameSession session(module, runtime);
-        if (firstProblem)
-            module.giveFirstProblem(*firstProblem);
-        module.run();
+        runGame(runtime, firstProblem);
     } catch (const ProgramEnd& end) {
         page::ended(translations.shown(MINARIS_TR("WebPage", "ゲームを閉じました。ページを読み込み直すと、また遊べます。")));
         return end.exitCode;

@@ -3,12 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "game/GameSession.h"
-#include "game/GivenProblem.h"
+#include "game/GameRun.h"
 #include "game/MainFormLoading.h"
-#include "game/MainModule.h"
 #include "runtime/FormObjects.h"
 #include "runtime/FormsRuntime.h"
+#include "runtime/ProgramRun.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/text/TextContexts.h"
@@ -18,6 +17,7 @@
 #include "runtime/web/WebPlatform.h"
 #include "runtime/web/WebWindow.h"
 #include "tools/script/ScriptDriver.h"
+#include "tools/script/ScriptOptions.h"
 #include "tools/script/ScriptTarget.h"
 
 namespace minaris {
@@ -113,27 +113,29 @@ public:
 // The run itself, as minaris-script runs: its exit code.
 int runScript()
 {
+    // The page's options as minaris-script's command line: the same reader,
+    // so the same refusals.
     Translations& translations = webTranslations();
-    if (page::hasScriptOption("language")) {
-        const std::string language = page::scriptOption("language");
-        if (!translations.useLanguage(language)) {
-            page::scriptFailure("unknown language '" + language + "': --language takes ja or en");
-            return 2;
+    std::vector<std::string> arguments;
+    for (const char* name : {"language", "problem"}) {
+        if (page::hasScriptOption(name)) {
+            arguments.push_back(std::string("--") + name);
+            arguments.push_back(page::scriptOption(name));
         }
     }
     std::optional<solver::Row> firstProblem;
-    if (page::hasScriptOption("problem")) {
-        const GivenProblem given = readProblemBoard(page::scriptOption("problem"));
-        if (!given.complaint.empty()) {
-            page::scriptFailure(given.complaint);
-            return 2;
-        }
-        firstProblem = given.row;
+    script::ScriptOptionHandlers takers;
+    takers.useLanguage = [&translations](const std::string& language) { return translations.useLanguage(language); };
+    takers.takeProblem = [&firstProblem](std::string_view board) { return takeProblemOption(board, firstProblem); };
+    script::ScriptOptions options;
+    if (const std::optional<std::string> refusal = script::readScriptOptions(arguments, takers, options)) {
+        page::scriptFailure(*refusal);
+        return script::refusedExitCode;
     }
     script::ParsedScript parsed = script::parseScript(script::scriptLines(page::scriptText()));
     if (!parsed.error.empty()) {
         page::scriptFailure(parsed.error);
-        return 2;
+        return script::refusedExitCode;
     }
 
     Clock clock;
@@ -149,34 +151,12 @@ int runScript()
     int exitCode = 0;
     {
         FormsRuntime runtime(webPlatform(), clock, messages, handlers);
-        if (std::optional<Text> failure = loadMainForm(runtime)) {
-            const std::string source = utf8FromCp932(*failure);
-            messages.showError(
-                {programCaption(), translations.shown(TranslatableText{formRecordContext, source.c_str()})}, nullptr);
-            exitCode = 1;
-        } else {
+        ProgramSetup setup;
+        setup.beforeMainProgram = [&driver, &target](FormsRuntime& runtime) {
             runtime.setIdleHook([&driver, &runtime, &target] { driver.runNextStep(runtime, target); });
-            try {
-                MainModule module(runtime);
-                GameSession session(module, runtime);
-                if (firstProblem)
-                    module.giveFirstProblem(*firstProblem);
-                module.run();
-            } catch (const ProgramEnd& end) {
-                exitCode = end.exitCode;
-            } catch (const RuntimeError& error) {
-                std::string text = translations.shown(MINARIS_TR("RuntimeError", "\n%1 [%2行]:エラー[%3]"));
-                for (const auto& [marker, value] : {std::pair<std::string, std::string>{"%1", "MAIN"},
-                                                    {"%2", std::to_string(error.line)},
-                                                    {"%3", std::to_string(int(error.number))}}) {
-                    const std::size_t at = text.find(marker);
-                    if (at != std::string::npos)
-                        text.replace(at, marker.size(), value);
-                }
-                messages.showError({programCaption(), text}, runtime.mainForm());
-                exitCode = 1;
-            }
-        }
+        };
+        exitCode = runMainProgram(runtime, messages, translations, setup, loadMainForm,
+                                  [&firstProblem](Services& services) { runGame(services, firstProblem); });
     }
     driver.reportUndumpedMessages();
     return exitCode;

@@ -18,15 +18,6 @@ namespace minaris::win32 {
 
 namespace {
 
-// The source module of every run-time error: the game is one module.
-constexpr const char* moduleName = "MAIN";
-
-void replaceMarker(std::string& text, std::string_view marker, const std::string& value)
-{
-    if (const std::size_t at = text.find(marker); at != std::string::npos)
-        text.replace(at, marker.size(), value);
-}
-
 int runWindows(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm, const MainProgram& mainProgram)
 {
     if (setup.identity) {
@@ -41,43 +32,15 @@ int runWindows(int argc, char** argv, ProgramSetup& setup, const FormLoader& loa
     Clock& clock = setup.clock ? *setup.clock : systemClock;
     MessageSink& messages = setup.messages ? *setup.messages : messageBoxes;
     FormsRuntime runtime(win32Platform(), clock, messages, programHandlers());
-
-    if (std::optional<Text> failure = loadForm(runtime)) {
-        // The window was never shown: the box stands alone.
-        messages.showError({programCaption(), shownText(formRecordContext, *failure)}, nullptr);
-        return 1;
-    }
-    if (setup.beforeMainProgram)
-        setup.beforeMainProgram(runtime);
-    try {
-        mainProgram(runtime);
-    } catch (const ProgramEnd& end) {
-        return end.exitCode;
-    } catch (const RuntimeError& error) {
-        messages.showError({programCaption(), runtimeErrorText(error)}, runtime.mainForm());
-        return 1;
-    }
-    return 0;
+    return runMainProgram(runtime, messages, win32Translations(), setup, loadForm, mainProgram);
 }
 
 }  // namespace
 
-std::string runtimeErrorText(const RuntimeError& error)
-{
-    std::string text = shownText(MINARIS_TR("RuntimeError", "\n%1 [%2行]:エラー[%3]"));
-    replaceMarker(text, "%1", moduleName);
-    replaceMarker(text, "%2", std::to_string(error.line));
-    replaceMarker(text, "%3", std::to_string(int(error.number)));
-    return text;
-}
-
 int runProgram(int argc, char** argv, ProgramSetup& setup, const FormLoader& loadForm, const MainProgram& mainProgram)
 {
     if (const ProgramIdentity* identity = setup.identity) {
-        const ValueOptions options = takeValueOptions(argc, argv, *identity, win32Translations());
-        if (std::optional<int> exitCode = answerInformationOption(argc, argv, *identity, win32Translations(), stdout))
-            return *exitCode;
-        if (std::optional<int> exitCode = takeProgramOptions(options, *identity, stderr))
+        if (std::optional<int> exitCode = readProgramCommandLine(argc, argv, *identity, win32Translations()))
             return *exitCode;
     }
     const int exitCode = runWindows(argc, argv, setup, loadForm, mainProgram);

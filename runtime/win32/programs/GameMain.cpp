@@ -3,10 +3,8 @@
 // the module MAIN, as the desktop game does (game/main.cpp).
 #include <optional>
 
-#include "game/GameSession.h"
-#include "game/GivenProblem.h"
+#include "game/GameRun.h"
 #include "game/MainFormLoading.h"
-#include "game/MainModule.h"
 #include "runtime/win32/Program.h"
 #include "runtime/win32/programs/GameUsage.h"
 
@@ -19,21 +17,13 @@ int main()
 
     std::optional<minaris::solver::Row> firstProblem;
     minaris::ProgramIdentity identity{"minaris", MINARIS_VERSION, minaris::win32::gameUsage, "", {}};
-    identity.options.push_back({"--problem", [&firstProblem](std::string_view board) -> std::optional<std::string> {
-                                    const minaris::GivenProblem given = minaris::readProblemBoard(board);
-                                    if (!given.complaint.empty())
-                                        return given.complaint;
-                                    firstProblem = given.row;
-                                    return std::nullopt;
+    identity.options.push_back({"--problem", [&firstProblem](std::string_view board) {
+                                    return minaris::takeProblemOption(board, firstProblem);
                                 }});
     minaris::win32::ProgramSetup setup;
     setup.identity = &identity;
     return minaris::win32::runProgram(argc, argv, setup, minaris::loadMainForm,
                                       [&firstProblem](minaris::Services& services) {
-                                          minaris::MainModule module(services);
-                                          minaris::GameSession session(module, services);
-                                          if (firstProblem)
-                                              module.giveFirstProblem(*firstProblem);
-                                          module.run();
+                                          minaris::runGame(services, firstProblem);
                                       });
 }

@@ -6,14 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
-#include "game/GameSession.h"
-#include "game/GivenProblem.h"
+#include "game/GameRun.h"
 #include "game/MainFormLoading.h"
-#include "game/MainModule.h"
 #include "runtime/DesktopLanguage.h"
 #include "runtime/win32/Program.h"
 #include "runtime/win32/Translations.h"
@@ -21,6 +18,7 @@
 #include "runtime/win32/Win32Platform.h"
 #include "runtime/win32/programs/Win32ScriptTarget.h"
 #include "tools/script/ScriptDriver.h"
+#include "tools/script/ScriptOptions.h"
 
 namespace {
 
@@ -48,44 +46,23 @@ int main()
     const int argc = arguments.count();
     char** argv = arguments.pointers.data();
 
-    // --form FILE: that record in place of the program's own main form.
-    // --message-boxes: message boxes shown on the screen as the game shows
-    // them (a box waits until it is dismissed), instead of recorded and
-    // dismissed. The language and --problem as the game takes them: the
-    // environment's language unless --language names one.
+    // The options as every platform's driver takes them; the language and
+    // --problem as the game takes them: the environment's language unless
+    // --language names one.
     minaris::Translations& translations = minaris::win32::win32Translations();
     translations.useLanguage(minaris::languageFromEnvironment([](const char* name) { return std::getenv(name); }));
-    std::optional<std::string> formRecord;
     std::optional<minaris::solver::Row> firstProblem;
-    bool messageBoxes = false;
-    for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--message-boxes") == 0) {
-            messageBoxes = true;
-        } else if (std::strcmp(argv[i], "--form") == 0 && hasValue) {
-            formRecord = readFile(argv[++i]);
-            if (!formRecord) {
-                std::fprintf(stderr, "cannot read the form record %s\n", argv[i]);
-                return 2;
-            }
-        } else if (std::strcmp(argv[i], "--language") == 0 && hasValue) {
-            if (!translations.useLanguage(argv[++i])) {
-                std::fprintf(stderr, "unknown language '%s': --language takes ja or en\n", argv[i]);
-                return 2;
-            }
-        } else if (std::strcmp(argv[i], "--problem") == 0 && hasValue) {
-            const minaris::GivenProblem given = minaris::readProblemBoard(argv[++i]);
-            if (!given.complaint.empty()) {
-                std::fprintf(stderr, "%s\n", given.complaint.c_str());
-                return 2;
-            }
-            firstProblem = given.row;
-        } else {
-            std::fprintf(stderr,
-                         "usage: minaris-script [--form FILE] [--message-boxes] [--language ja|en] "
-                         "[--problem BOARD] < script\n");
-            return 2;
-        }
+    minaris::script::ScriptOptionHandlers handlers;
+    handlers.useLanguage = [&translations](const std::string& language) { return translations.useLanguage(language); };
+    handlers.takeProblem = [&firstProblem](std::string_view board) {
+        return minaris::takeProblemOption(board, firstProblem);
+    };
+    handlers.readFile = readFile;
+    minaris::script::ScriptOptions options;
+    if (const std::optional<std::string> refusal =
+            minaris::script::readScriptOptions(std::vector<std::string>(argv + 1, argv + argc), handlers, options)) {
+        std::fprintf(stderr, "%s\n", refusal->c_str());
+        return minaris::script::refusedExitCode;
     }
 
     std::string text;
@@ -96,7 +73,7 @@ int main()
     minaris::script::ParsedScript script = minaris::script::parseScript(minaris::script::scriptLines(text));
     if (!script.error.empty()) {
         std::fprintf(stderr, "%s\n", script.error.c_str());
-        return 2;
+        return minaris::script::refusedExitCode;
     }
 
     // Each line written as it is made, for a test that reads them as they come.
@@ -116,7 +93,7 @@ int main()
 
     minaris::win32::ProgramSetup setup;
     setup.clock = &clock;
-    setup.messages = messageBoxes ? nullptr : &messages;
+    setup.messages = options.messageBoxes ? nullptr : &messages;
     setup.beforeMainProgram = [&driver, &target](minaris::FormsRuntime& runtime) {
         runtime.setIdleHook([&driver, &runtime, &target] { driver.runNextStep(runtime, target); });
         // A menu that a step opens holds the thread in its own loop: the
@@ -125,18 +102,14 @@ int main()
     };
     setup.atEnd = [&driver] { driver.reportUndumpedMessages(); };
     minaris::win32::FormLoader loadForm = minaris::loadMainForm;
-    if (formRecord) {
-        loadForm = [&formRecord](minaris::FormsRuntime& runtime) {
-            const auto* bytes = reinterpret_cast<const std::uint8_t*>(formRecord->data());
-            return minaris::loadMainFormRecord(std::span(bytes, formRecord->size()), runtime);
+    if (options.formRecord) {
+        loadForm = [&record = *options.formRecord](minaris::FormsRuntime& runtime) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(record.data());
+            return minaris::loadMainFormRecord(std::span(bytes, record.size()), runtime);
         };
     }
     int programArgc = 1;
     return minaris::win32::runProgram(programArgc, argv, setup, loadForm, [&firstProblem](minaris::Services& services) {
-        minaris::MainModule module(services);
-        minaris::GameSession session(module, services);
-        if (firstProblem)
-            module.giveFirstProblem(*firstProblem);
-        module.run();
+        minaris::runGame(services, firstProblem);
     });
 }
