@@ -81,6 +81,82 @@ More in the README: README.md in the source, share/doc/minaris/README.md
 where the game is installed (/usr/share/doc/minaris from its Debian package).
 </translation>
     </message>
+    <message>
+        <location filename="../runtime/win32/programs/GameUsage.h" line="11"/>
+        <source>Usage: minaris.exe [--help | --version] [--language ja|en] [--problem BOARD]
+
+Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,
+and you put it back in order with five operations, each reversing a run of
+four positions.
+
+Keys:
+  F1 ... F5              the operations Ｆ１ to Ｆ５
+  1 ... 5                the same, unless the focus is in the count box
+  Return                 in the count box: a new problem (問題作成)
+  Ctrl+N                 a new problem, wherever the focus is
+  Ctrl+L                 the focus in the count box, its count selected
+  F7, F8                 解答 (the answer) and やり直し (start the problem again)
+  Ctrl+Z                 take back the last move, new problem or やり直し
+  Ctrl+Y, Ctrl+Shift+Z   make it again
+  F10                    the game menu (also on a right click with Ctrl):
+                         hint, shortest solution, the board read out,
+                         解答, やり直し, undo, redo, problems 4, 8, 12 or 16
+                         moves from solved, copy the problem, how to play
+                         (遊び方)
+  Shift+F10, Menu key    the window&apos;s system menu (also Alt+Space and a right
+                         click): copy
+
+Options:
+  --help                 print this text
+  --version              print the version
+  --language ja|en       the window&apos;s texts in Japanese or in English; without
+                         it, the language that LANGUAGE, LC_ALL, LC_MESSAGES
+                         or LANG names: Japanese when none is set and for ja,
+                         English for any other
+  --problem BOARD        start with this problem instead of a random one:
+                         its nine digits from left to right (218954367), as
+                         the game menu&apos;s 問題をコピー puts it on the clipboard,
+                         or with blanks between them as the window shows them
+
+More in README.txt beside minaris.exe (README.md in the source).
+</source>
+        <translation>Usage: minaris.exe [--help | --version] [--language ja|en] [--problem BOARD]
+
+Minaris is a puzzle game: the row of the digits 1 to 9 is scrambled, and you
+put it back in order with five operations, each reversing a run of four
+positions.
+
+Keys:
+  F1 ... F5              the operations F1 to F5
+  1 ... 5                the same, unless the focus is in the count box
+  Return                 in the count box: a new puzzle (New puzzle)
+  Ctrl+N                 a new puzzle, wherever the focus is
+  Ctrl+L                 the focus in the count box, its count selected
+  F7, F8                 Answer and Retry
+  Ctrl+Z                 take back the last move, new puzzle or retry
+  Ctrl+Y, Ctrl+Shift+Z   make it again
+  F10                    the game menu (also on a right click with Ctrl):
+                         hint, shortest solution, the board read out,
+                         answer, retry, undo, redo, puzzles of 4, 8, 12 or
+                         16 moves, copy the puzzle, how to play
+  Shift+F10, Menu key    the window&apos;s system menu (also Alt+Space and a right
+                         click): copy
+
+Options:
+  --help                 print this text
+  --version              print the version
+  --language ja|en       the window&apos;s texts in Japanese or in English; without
+                         it, the language that LANGUAGE, LC_ALL, LC_MESSAGES
+                         or LANG names: Japanese when none is set and for ja,
+                         English for any other
+  --problem BOARD        start with this puzzle instead of a random one:
+                         its nine digits from left to right (218954367), as
+                         the game menu&apos;s &quot;Copy puzzle&quot; puts it on the clipboard,
+                         or with blanks between them as the window shows them
+
+More in README.txt beside minaris.exe (README.md in the source).
+</translation>
+    </message>
 </context>
 <context>
     <name>FormRecord</name>
@@ -591,6 +667,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
         <location filename="../runtime/qt/Program.cpp" line="98"/>
         <location filename="../runtime/web/WebMain.cpp" line="76"/>
         <location filename="../runtime/web/WebScript.cpp" line="168"/>
+        <location filename="../runtime/win32/Program.cpp" line="67"/>
         <source>
 %1 [%2行]:エラー[%3]</source>
         <translation>

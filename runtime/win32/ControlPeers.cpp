@@ -12,6 +12,7 @@
 #include "runtime/text/Cp932.h"
 #include "runtime/win32/Accessibility.h"
 #include "runtime/win32/Drawing.h"
+#include "runtime/win32/TextSpacing.h"
 #include "runtime/win32/Translations.h"
 #include "runtime/win32/WideText.h"
 
@@ -185,16 +186,71 @@ public:
     }
 };
 
-// The button face is the system's; only option buttons and check boxes,
-// which are drawn on their parent's background, take the control's colours.
+// An owner-drawn button takes a second click in quick succession as a double
+// click, which it reports alone (BN_DOUBLECLICKED) without being pressed; a
+// push button is pressed by every click, however quick.
+LRESULT CALLBACK clickProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_LBUTTONDBLCLK)
+        message = WM_LBUTTONDOWN;
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// A push button is drawn as the classic desktop draws one: the system's
+// raised edge, the face filled with the control's background colour and the
+// caption in its text colour, where BS_PUSHBUTTON would show the system's
+// grey face whatever the form asks. It stays a BUTTON, so that the keyboard,
+// BM_CLICK and assistive technology take it as any push button; the system
+// says in WM_DRAWITEM whether it is held down, has the focus or is disabled.
 class PushButtonPeer final : public ButtonPeer {
 public:
     PushButtonPeer(const ControlStyle& style, ControlListener& listener, HWND parent)
-        : ButtonPeer(style, listener,
-                     makeChild(L"BUTTON", commonStyle(style) | (style.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0,
-                               parent))
+        : ButtonPeer(style, listener, makeChild(L"BUTTON", commonStyle(style) | BS_OWNERDRAW, 0, parent))
     {
         ownColors_ = false;
+        SetWindowSubclass(handle_, clickProc, subclassId, 0);
+    }
+    ~PushButtonPeer() override { RemoveWindowSubclass(handle_, clickProc, subclassId); }
+    bool drawn(const DRAWITEMSTRUCT& item) override
+    {
+        HDC dc = item.hDC;
+        RECT area = item.rcItem;
+        const bool down = item.itemState & ODS_SELECTED;
+        // The outer edge all round, and the inner edge on the side that is in
+        // shadow: the face itself is the inner edge's lit side.
+        if (down) {
+            DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT | BF_SOFT | BF_ADJUST);
+            DrawEdge(dc, &area, BDR_SUNKENINNER, BF_TOPLEFT | BF_SOFT | BF_ADJUST);
+        } else {
+            DrawEdge(dc, &area, BDR_RAISEDOUTER, BF_RECT | BF_SOFT | BF_ADJUST);
+            DrawEdge(dc, &area, BDR_RAISEDINNER, BF_BOTTOMRIGHT | BF_ADJUST);
+        }
+        HBRUSH face = CreateSolidBrush(colorOf(backColor_));
+        FillRect(dc, &area, face);
+        DeleteObject(face);
+
+        const int length = GetWindowTextLengthW(handle_);
+        std::wstring caption(std::size_t(length) + 1, L'\0');
+        caption.resize(std::size_t(GetWindowTextW(handle_, caption.data(), length + 1)));
+        RECT text = item.rcItem;
+        InflateRect(&text, -2, -2);
+        if (down)
+            OffsetRect(&text, 1, 1);
+        HGDIOBJ oldFont = SelectObject(dc, HFONT(SendMessageW(handle_, WM_GETFONT, 0, 0)));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : colorOf(textColor_));
+        UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+        if (item.itemState & ODS_NOACCEL)
+            format |= DT_HIDEPREFIX;
+        DrawTextW(dc, caption.c_str(), int(caption.size()), &text, format);
+        SelectObject(dc, oldFont);
+
+        if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+            RECT focus = item.rcItem;
+            InflateRect(&focus, -4, -4);
+            DrawFocusRect(dc, &focus);
+        }
+        return true;
     }
 };
 
@@ -319,11 +375,14 @@ public:
         : Win32ControlPeer(style, listener, makeChild(L"STATIC", labelStyle(style), 0, parent)),
           coloured_(style.shape == ControlShape::Label)
     {
+        placeLabelGlyphs(handle_);
     }
+    ~LabelPeer() override { stopPlacingLabelGlyphs(handle_); }
     void setText(const std::string&) override { }
     void setSharedText(const SharedText& text) override
     {
         text_ = text;
+        ++textsGiven_;
         std::string shown;
         if (text.size() <= shownBytesLimit) {
             shown = shownText(text.text());
@@ -335,8 +394,23 @@ public:
         }
         shown_ = withWindowsLineEnds(wideFromUtf8(shown));
         SetWindowTextW(handle_, shown_.c_str());
+        fitText();
         if (!lead_.empty())
             nameWithLead();
+    }
+    void setBounds(int left, int top, int width, int height) override
+    {
+        Win32ControlPeer::setBounds(left, top, width, height);
+        fitText();
+    }
+    bool applyFont() override
+    {
+        const bool applied = Win32ControlPeer::applyFont();
+        if (applied) {
+            drawnFont_ = lookFont();
+            fitText();
+        }
+        return applied;
     }
     SharedText sharedText() const override { return text_; }
     // A label's name says what its text is, before the text.
@@ -364,6 +438,30 @@ public:
     }
 
 private:
+    // A line a little wider than the label is drawn condensed to fit; any
+    // other text in the label's own font. Only the caption the label was made
+    // with (the form's design) is fitted: a text the program puts in later,
+    // such as the order of operations growing with every move, is drawn as it
+    // always was.
+    void fitText()
+    {
+        RECT client{};
+        GetClientRect(handle_, &client);
+        UINT format = DT_EXPANDTABS;
+        if (style_.alignment != TextAlignment::Left)
+            format |= DT_WORDBREAK;
+        if (style_.ampersandShown)
+            format |= DT_NOPREFIX;
+        FontHandle fitted = textsGiven_ > 1 ? FontHandle()
+                                            : fontFittingLine(lookFont(), shown_, int(client.right - client.left), format);
+        const HFONT drawn = fitted.get() ? fitted.get() : lookFont();
+        if (drawn != drawnFont_)
+            SendMessageW(handle_, WM_SETFONT, WPARAM(drawn), TRUE);
+        drawnFont_ = drawn;
+        // The old condensed font goes only once the label no longer uses it.
+        fitted_ = std::move(fitted);
+    }
+
     void nameWithLead()
     {
         std::wstring spoken;
@@ -382,9 +480,12 @@ private:
     }
 
     SharedText text_;
+    int textsGiven_ = 0;
     std::wstring shown_;
     std::wstring lead_;
     bool coloured_;
+    FontHandle fitted_;
+    HFONT drawnFont_ = lookFont();
 };
 
 // The typing rules of edit boxes: digits only, and letters made upper or
@@ -792,6 +893,16 @@ bool routeControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             return true;
         }
         return false;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (Win32ControlPeer* peer = item && item->CtlType == ODT_BUTTON ? peerOf(item->hwndItem) : nullptr) {
+            if (peer->drawn(*item)) {
+                result = TRUE;
+                return true;
+            }
+        }
+        return false;
+    }
     case WM_HSCROLL:
     case WM_VSCROLL:
         if (Win32ControlPeer* peer = lParam ? peerOf(HWND(lParam)) : nullptr) {

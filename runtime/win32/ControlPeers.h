@@ -44,6 +44,9 @@ public:
     virtual void notified(WORD) { }
     virtual void scrolled(WORD, int) { }
     virtual HBRUSH colors(HDC context);
+    // An owner-drawn control's face (WM_DRAWITEM); false for a control the
+    // system draws.
+    virtual bool drawn(const DRAWITEMSTRUCT&) { return false; }
     HCURSOR cursor() const { return look_.cursor(); }
     const std::string& spokenName() const { return spokenName_; }
 
@@ -51,6 +54,8 @@ protected:
     void report(PeerEvent event) { listener_.peerEvent(event); }
     void setWindowText(const std::string& utf8);
     std::string windowText() const;
+    // The font that the control's font tags made, as last applied.
+    HFONT lookFont() const { return look_.font(); }
 
     HWND handle_;
     ControlStyle style_;

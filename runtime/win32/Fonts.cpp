@@ -1,12 +1,12 @@
 #include "runtime/win32/Fonts.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <map>
 #include <vector>
 
 #include "runtime/Resources.h"
+#include "runtime/win32/TextSpacing.h"
 #include "runtime/win32/WideText.h"
 
 namespace minaris::win32 {
@@ -138,33 +138,35 @@ int fittedStretch(const LineWidth& width, const std::wstring& standIn)
     const int natural = span(font, width.line);
     if (natural <= width.pixels || natural <= 0)
         return 100;
+    // A pitch is kept by placing each glyph (TextSpacing.h): the stretch is
+    // the one that brings the line to its width, as a fractional-width font
+    // would be narrowed, and GDI's nearest average width only shapes the
+    // glyphs.
+    if (width.bound == Bound::AtLeast)
+        return std::clamp(int(std::ceil(100.0 * width.pixels / natural)), narrowestStretch, 100);
     // GDI narrows a face by whole pixels of its average width, steps far
-    // coarser than a stretch in per cent: of the widths it can make, the one
-    // whose line comes nearest the bound, on the bound's side when two are
-    // as near. A line that must fit (at most) never goes beyond it, as it
-    // would break; a pitch that is at least so wide may come a little short
-    // of it rather than far beyond.
+    // coarser than a stretch in per cent: the widest of the widths it can
+    // make that brings the line within its width. A line that must fit never
+    // goes beyond it, as it would break.
     const int average = naturalAverageWidth(font);
-    int best = 100;
-    int bestDistance = width.bound == Bound::AtLeast ? natural - width.pixels : INT_MAX;
-    bool bestOnSide = width.bound == Bound::AtLeast;
     for (int narrowed = average - 1; narrowed >= 1 && narrowed * 100 >= average * narrowestStretch; --narrowed) {
         LOGFONTW trial = font;
         trial.lfWidth = narrowed;
-        const int pixels = span(trial, width.line);
-        const bool onSide = width.bound == Bound::AtMost ? pixels <= width.pixels : pixels >= width.pixels;
-        const int distance = std::abs(pixels - width.pixels);
-        if (!onSide && width.bound == Bound::AtMost)
-            continue;
-        if (distance < bestDistance || (distance == bestDistance && onSide && !bestOnSide)) {
-            best = int(std::lround(100.0 * narrowed / average));
-            bestDistance = distance;
-            bestOnSide = onSide;
-        }
-        if (pixels < width.pixels)
-            break;  // narrower still only goes further off
+        if (span(trial, width.line) <= width.pixels)
+            return int(std::lround(100.0 * narrowed / average));
     }
-    return best;
+    return 100;
+}
+
+// Whether a described face's line is a pitch, whose glyphs are placed.
+bool fittedToPitch(const std::wstring& described)
+{
+    for (const LineWidth& width : lineWidths) {
+        if (std::any_of(width.faces.begin(), width.faces.end(),
+                        [&](const std::wstring& face) { return sameFace(face, described); }))
+            return width.bound == Bound::AtLeast;
+    }
+    return false;
 }
 
 // The stretch of a described face's stand-in, found once a face; 100 for a
@@ -225,6 +227,43 @@ LOGFONTW logFontOf(const FontDescription& description)
     return font;
 }
 
+FontHandle fontFittingLine(HFONT font, const std::wstring& text, int width, UINT format)
+{
+    if (!font || text.empty() || width <= 0 || text.find_first_of(L"\r\n") != std::wstring::npos ||
+        text.size() > std::size_t(width))
+        return {};
+    HDC dc = measuringContext();
+    // The width of the text as the label lays it out, and whether in one line.
+    const auto laidOut = [&](HFONT in, bool* oneLine) {
+        HGDIOBJ old = SelectObject(dc, in);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        RECT bounds{0, 0, width, 0};
+        const int height = DrawTextW(dc, text.c_str(), int(text.size()), &bounds, format | DT_CALCRECT);
+        SelectObject(dc, old);
+        if (oneLine)
+            *oneLine = height < metrics.tmHeight * 3 / 2;
+        return std::pair<int, int>(int(bounds.right - bounds.left), int(metrics.tmAveCharWidth));
+    };
+    bool oneLine = false;
+    const auto [natural, average] = laidOut(font, &oneLine);
+    if (!oneLine || natural <= width || natural * narrowestFit > width * 100 || average <= 0)
+        return {};
+    LOGFONTW condensed{};
+    if (GetObjectW(font, sizeof condensed, &condensed) != sizeof condensed)
+        return {};
+    // The average width asked for, a pixel narrower at each step while the
+    // line still runs past the label.
+    const int narrowest = std::max(1, (average * narrowestFit + 99) / 100);
+    for (int asked = std::min(average - 1, average * width / natural); asked >= narrowest; --asked) {
+        condensed.lfWidth = asked;
+        FontHandle made(condensed);
+        if (made.get() && laidOut(made.get(), nullptr).first <= width)
+            return made;
+    }
+    return {};
+}
+
 int GdiFontMeasure::advance(std::string_view utf8) const
 {
     const std::wstring text = wideFromUtf8(utf8);
@@ -246,12 +285,29 @@ int GdiFontMeasure::lineHeight() const
     return int(metrics.tmHeight);
 }
 
+namespace {
+
+// The font a look shows: the stand-in narrowed as its face asks; one that is
+// narrowed for a pitch is noted, so that its glyphs are placed.
+FontHandle lookFont(const LOGFONTW& shown, const std::wstring& described)
+{
+    const int stretch = standInStretch(described);
+    FontHandle made(stretched(shown, stretch));
+    if (stretch != 100 && fittedToPitch(described))
+        notePlacedFont(made.get(), shown, stretch / 100.0);
+    return made;
+}
+
+}  // namespace
+
 ObjectLook::ObjectLook(HWND window, const FontDescription& start)
     : window_(window), shown_(logFontOf(start)), described_(wideFromUtf8(start.face)), builtDescribed_(described_)
 {
-    font_ = FontHandle(stretched(shown_, standInStretch(described_)));
+    font_ = lookFont(shown_, described_);
     handle_ = font_.get();
 }
+
+ObjectLook::~ObjectLook() { forgetPlacedFont(font_.get()); }
 
 LOGFONTW& ObjectLook::built()
 {
@@ -290,10 +346,11 @@ bool ObjectLook::applyFont()
     shown_ = *built_;
     built_.reset();
     described_ = builtDescribed_;
-    FontHandle made(stretched(shown_, standInStretch(described_)));
+    FontHandle made = lookFont(shown_, described_);
     if (window_)
         SendMessageW(window_, WM_SETFONT, WPARAM(made.get()), TRUE);
     // The old font goes only once the window no longer uses it.
+    forgetPlacedFont(font_.get());
     font_ = std::move(made);
     handle_ = font_.get();
     return true;

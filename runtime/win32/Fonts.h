@@ -48,6 +48,17 @@ private:
     HFONT handle_ = nullptr;
 };
 
+// The narrowest a label's line is condensed to, in percent of its width.
+constexpr int narrowestFit = 70;
+
+// The font that a label's text of one line, a little wider than the label,
+// fits in: the label's font condensed horizontally (a narrower lfWidth) just
+// enough. No font when the text fits as it is, lays out in several lines,
+// or would need condensing past the narrowest fit: the text is then drawn
+// in the label's own font, clipped as ever. The format is DrawText's, as the
+// label draws with it.
+FontHandle fontFittingLine(HFONT font, const std::wstring& text, int width, UINT format);
+
 // A font as it is measured: the advance of a text and the height of a line,
 // through GetTextExtentPoint32W and the font's metrics.
 class GdiFontMeasure final : public platform::FontMeasure {
@@ -65,6 +76,9 @@ private:
 class ObjectLook {
 public:
     ObjectLook(HWND window, const FontDescription& start);
+    ~ObjectLook();
+    ObjectLook(const ObjectLook&) = delete;
+    ObjectLook& operator=(const ObjectLook&) = delete;
 
     void setFontAttribute(FontAttribute attribute, int value);
     void setFontFace(const std::string& face, int pitchAndFamily);

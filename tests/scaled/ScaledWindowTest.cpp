@@ -178,5 +178,25 @@ TEST(ScaledWindow, IsTheWindowOfScaleOneEnlarged)
     }
 }
 
+// The contact line is wider than its label in the Gothic fonts players have:
+// it is condensed to fit, its last character inside the label with a blank
+// column after it, rather than cut at the label's right side.
+TEST(ScaledWindow, TheContactLineEndsInsideItsLabel)
+{
+    const QRect contact(418, 22, 198, 22);
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const Shot shot = shotIn(offscreen(scale));
+        const Drawn drawn = drawnIn(shot.picture, contact, scale);
+        ASSERT_FALSE(drawn.ink.isEmpty());
+        EXPECT_LT(drawn.ink.left(), contact.left() + 10);
+        // Ink up to the label's right side is a glyph cut there.
+        EXPECT_LE(drawn.ink.right(), contact.right());
+        // A whole character's cell (a 38th of the line) short of the side
+        // would be a line that lost its end.
+        EXPECT_GT(drawn.ink.right(), contact.right() + 1 - contact.width() / 38.0);
+    }
+}
+
 }  // namespace
 }  // namespace minaris::test

@@ -267,6 +267,7 @@ for (const [name, text] of Object.entries(texts)) {
     const range = document.createRange();
     range.selectNodeContents(element);
     let textBox = element.tagName === 'INPUT' ? null : range.getBoundingClientRect();
+    const whole = textBox;
     // What a control clips of its text is not shown: the desktop clips a
     // label's text to it too.
     if (textBox && getComputedStyle(element).overflow !== 'visible') {
@@ -275,7 +276,8 @@ for (const [name, text] of Object.entries(texts)) {
         textBox = {left, top, width: Math.min(textBox.right, r.right) - left, height: Math.min(textBox.bottom, r.bottom) - top};
     }
     result.controls[name] = {box: box(element.getBoundingClientRect()), tag: element.tagName,
-                             text: textBox && textBox.width > 0 ? box(textBox) : null};
+                             text: textBox && textBox.width > 0 ? box(textBox) : null,
+                             whole: whole && whole.width > 0 ? box(whole) : null};
 }
 return result;
 """
@@ -353,6 +355,17 @@ def check_picture(failures, browser, address, arguments):
             failures.expect(tx >= bx - 1 and ty >= by - 1 and tx + tw <= bx + bw + 1 and ty + th <= by + bh + 1,
                             "%s's text at %s runs out of its control at %s" % (
                                 name, [round(v, 1) for v in control["text"]], [round(v, 1) for v in control["box"]]))
+
+    # The contact line is wider than its label in the site's fonts: it is
+    # condensed to fit whole, not cut at the label's right side.
+    contact = shown["controls"].get("TEXT3")
+    if failures.expect(contact and contact["whole"], "the contact line TEXT3 shows no text"):
+        bx, _, bw, _ = contact["box"]
+        tx, _, tw, _ = contact["whole"]
+        if failures.expect(tx >= bx - 1 and tx + tw <= bx + bw + 0.5 and tw >= bw * 0.9,
+                           "the contact line's text spans %s, its label %s" % (
+                               [round(tx, 1), round(tx + tw, 1)], [bx, bx + bw])):
+            print("ok   [picture] the contact line fits its label", flush=True)
 
     # The diagrams: every pixel outside the controls is the desktop's.
     png = browser.get_screenshot_as_png()

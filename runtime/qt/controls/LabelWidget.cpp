@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/qt/text/ShownText.h"
@@ -98,6 +100,7 @@ void LabelWidget::setText(SharedText text)
     const bool announced = QAccessible::isActive();
     const QString spokenBefore = announced ? spokenText() : QString();
     text_ = std::move(text);
+    ++textsGiven_;
     if (text_.size() <= shownBytesLimit) {
         shownStart_.clear();
         shown_ = withLineFeeds(minaris::shownText(text_.text()));
@@ -177,16 +180,77 @@ int LabelWidget::textFlags() const
 
 QString LabelWidget::drawnText()
 {
-    if (wholeTextsLaidOut)
-        return shown_;
+    makeDrawn();
+    return wholeTextsLaidOut ? shown_ : drawn_;
+}
+
+QFont LabelWidget::drawnFont()
+{
+    makeDrawn();
+    return fittedFont_;
+}
+
+void LabelWidget::makeDrawn()
+{
     const QRect area = textArea();
-    if (!drawnMade_ || drawnSize_ != area.size() || drawnFont_ != font()) {
-        drawn_ = fittedStart(area);
-        drawnMade_ = true;
-        drawnSize_ = area.size();
-        drawnFont_ = font();
+    if (drawnMade_ && drawnSize_ == area.size() && drawnFont_ == font() && drawnWhole_ == wholeTextsLaidOut)
+        return;
+    drawn_ = wholeTextsLaidOut ? shown_ : fittedStart(area);
+    drawnMade_ = true;
+    drawnSize_ = area.size();
+    drawnFont_ = font();
+    drawnWhole_ = wholeTextsLaidOut;
+    fittedFont_ = condensedToFit(area);
+}
+
+// A text of one line that is wider than the area, but by no more than the
+// narrowest fit allows, is drawn in the label's font condensed horizontally:
+// the stretch is the proportion of the two widths, and a step narrower while
+// the line, measured as it is drawn, still runs past the area. Any other text
+// (one that fits, one of several lines, one that would be condensed past
+// recognition) is drawn in the label's font, exactly as ever. The decision is
+// made on the whole shown text, so the start drawn of a long text has the
+// pixels of the whole. Only the caption the label was made with, the form's
+// design, is fitted: a text the program puts in later (the order of
+// operations, growing with every move) is drawn as it always was, so that it
+// never narrows and then jumps back to full width as it grows.
+QFont LabelWidget::condensedToFit(const QRect& area) const
+{
+    const QFont plain = font();
+    if (textsGiven_ > 1 || shown_.isEmpty() || !shownStart_.empty() || shown_.contains(QLatin1Char('\n')) || area.width() <= 0)
+        return plain;
+    const int flags = textFlags();
+    const QRectF unbounded(0, 0, area.width(), 1e6);
+    const auto lineWidth = [&](const QFont& font, const QString& line, bool* oneLine) {
+        const QFontMetricsF metrics(font, this);
+        const QRectF bounds = metrics.boundingRect(unbounded, flags, line);
+        if (oneLine)
+            *oneLine = bounds.height() < 1.5 * metrics.lineSpacing();
+        return bounds.width();
+    };
+    const qreal widest = area.width() * 100.0 / narrowestFit;
+    bool oneLine = false;
+    // The start laid out first: a long text whose start alone is too wide,
+    // or already wraps, is not measured whole.
+    if (drawn_.size() < shown_.size()) {
+        const qreal start = lineWidth(plain, drawn_, &oneLine);
+        if (!oneLine || start > widest)
+            return plain;
     }
-    return drawn_;
+    const qreal natural = lineWidth(plain, shown_, &oneLine);
+    if (!oneLine || natural <= area.width() || natural > widest)
+        return plain;
+    // The label's font may be a stand-in already narrowed to its face's width.
+    const int base = plain.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : plain.stretch();
+    const int floorStretch = std::max(1, base * narrowestFit / 100);
+    QFont condensed = plain;
+    for (int stretch = std::min(base - 1, int(std::floor(base * area.width() / natural))); stretch >= floorStretch;
+         --stretch) {
+        condensed.setStretch(stretch);
+        if (lineWidth(condensed, shown_, nullptr) <= area.width())
+            return condensed;
+    }
+    return plain;
 }
 
 // The shortest start of the shown text, among starts twice as long each time,
@@ -271,7 +335,7 @@ void LabelWidget::paintEvent(QPaintEvent*)
     }
     const QString drawn = drawnText();
     painter.setPen(textColor_);
-    painter.setFont(font());
+    painter.setFont(drawnFont());
     painter.drawText(textArea(), textFlags(), drawn);
 }
 

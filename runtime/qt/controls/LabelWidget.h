@@ -29,6 +29,13 @@ public:
     // The start of the shown text that is drawn: as much as can show in the
     // label's rectangle, the pixels the same as the whole would make.
     QString drawnText();
+    // The font the text is drawn in: the label's own, or, for the caption
+    // the label was made with when it is one line a little wider than the
+    // label, the same condensed horizontally just enough for the line to fit.
+    QFont drawnFont();
+    // The narrowest a line is condensed to, in percent of its width: a line
+    // that would need more is drawn as wide as it is and clipped.
+    static constexpr int narrowestFit = 70;
     // For tests that compare pictures: every label lays out the whole of
     // what it shows.
     static void layOutWholeTexts(bool whole);
@@ -56,6 +63,8 @@ private:
     QRect textArea() const;
     int textFlags() const;
     QString fittedStart(const QRect& area) const;
+    QFont condensedToFit(const QRect& area) const;
+    void makeDrawn();
 
     SharedText text_;
     QString nameLead_;
@@ -66,6 +75,9 @@ private:
     bool drawnMade_ = false;
     QSize drawnSize_;  // of the area and
     QFont drawnFont_;  // in the font that drawn_ was fitted to
+    bool drawnWhole_ = false;  // laid out whole, for tests
+    QFont fittedFont_;  // what drawn_ is drawn in
+    int textsGiven_ = 0;  // only the first, the caption the label was made with, is fitted
     QColor textColor_ = Qt::black;
     QColor background_ = Qt::white;
     Alignment alignment_;

@@ -349,6 +349,7 @@ Module['page'] = (function () {
     s.top = top + 'px';
     s.width = width + 'px';
     s.height = height + 'px';
+    fitText(elements[id]);
   };
   page.setEnabled = function (id, enabled) { setEnabled(elements[id], enabled); };
   page.setVisible = function (id, visible) { elements[id].hidden = !visible; };
@@ -357,6 +358,54 @@ Module['page'] = (function () {
     s.color = text;
     s.backgroundColor = back;
   };
+  // Narrowed text is laid out in a box as much wider as the stretch narrows
+  // it, then scaled back to the control's width about the side (or the
+  // middle) that its alignment keeps.
+  function applyStretch(element, stretch) {
+    var part = element.textPart;
+    var wider = 100 * 100 / stretch - 100;
+    var right = element.classList.contains('minaris-right');
+    var centre = element.classList.contains('minaris-centre');
+    part.style.display = stretch !== 100 ? 'block' : '';
+    part.style.width = stretch !== 100 ? (100 + wider) + '%' : '';
+    part.style.marginLeft = stretch !== 100 ? (right ? -wider : centre ? -wider / 2 : 0) + '%' : '';
+    part.style.transform = stretch !== 100 ? 'scaleX(' + stretch / 100 + ')' : '';
+    part.style.transformOrigin = right ? 'right top' : centre ? 'center top' : 'left top';
+  }
+  // The narrowest a label's line is condensed to, in percent of its width.
+  var narrowestFit = 70;
+  // The stretch a label's text is drawn at: its face's, or, for one line a
+  // little wider than the label, that narrowed just enough for the line to
+  // fit. A line that would need more than the narrowest fit, a text of
+  // several lines, in a label that wraps a text it can break (anything but
+  // printable ASCII without blanks), and any text but the caption the label
+  // was made with keep the face's stretch and are clipped as ever.
+  function labelStretch(element) {
+    var face = element.stretch || 100;
+    var text = element.textPart.textContent;
+    // Only the caption the label was made with (the form's design) is
+    // fitted; a text the program puts in later, such as the order of
+    // operations growing with every move, is drawn as it always was.
+    if (element.textsGiven > 1) return face;
+    if (!element.classList.contains('minaris-label') || !text || text.indexOf('\n') >= 0) return face;
+    if (!element.classList.contains('minaris-left') && !/^[!-~]+$/.test(text)) return face;
+    var width = parseFloat(element.style.width) - (element.classList.contains('minaris-bordered') ? 2 : 0);
+    // A character is at least a pixel wide however condensed: a longer text
+    // (the order of operations after many moves) is not measured.
+    if (!(width > 0) || text.length > width) return face;
+    var css = element.style.font || getComputedStyle(element).font;
+    var natural = measureContext(css).measureText(text).width * face / 100;
+    if (natural <= width) return face;
+    var fitted = Math.floor(face * width / natural);
+    return fitted >= face * narrowestFit / 100 ? fitted : face;
+  }
+  function fitText(element) {
+    if (!element || !element.textPart) return;
+    var stretch = labelStretch(element);
+    if (stretch === element.drawnStretch) return;
+    element.drawnStretch = stretch;
+    applyStretch(element, stretch);
+  }
   page.setFont = function (id, css, stretch, underline, strike) {
     var element = id ? elements[id] : formBox;
     element.style.font = css;
@@ -365,19 +414,9 @@ Module['page'] = (function () {
     if (strike) decoration.push('line-through');
     element.style.textDecoration = decoration.join(' ');
     element.stretch = stretch;
-    var part = element.textPart;
-    if (part) {
-      // Narrowed text is laid out in a box as much wider as the stretch
-      // narrows it, then scaled back to the control's width about the side
-      // (or the middle) that its alignment keeps.
-      var wider = 100 * 100 / stretch - 100;
-      var right = element.classList.contains('minaris-right');
-      var centre = element.classList.contains('minaris-centre');
-      part.style.display = stretch !== 100 ? 'block' : '';
-      part.style.width = stretch !== 100 ? (100 + wider) + '%' : '';
-      part.style.marginLeft = stretch !== 100 ? (right ? -wider : centre ? -wider / 2 : 0) + '%' : '';
-      part.style.transform = stretch !== 100 ? 'scaleX(' + stretch / 100 + ')' : '';
-      part.style.transformOrigin = right ? 'right top' : centre ? 'center top' : 'left top';
+    if (element.textPart) {
+      element.drawnStretch = undefined;
+      fitText(element);
     }
   };
   page.setText = function (id, value) {
@@ -389,8 +428,10 @@ Module['page'] = (function () {
       // on, whatever the player leaves in it.
       if (element.type === 'text' && (element.digitsOnly || /^\s*[0-9]+\s*$/.test(value))) element.inputMode = 'numeric';
     } else if (element.textPart) {
+      element.textsGiven = (element.textsGiven || 0) + 1;
       element.textPart.textContent = value;
       element.classList.toggle('minaris-blank', !value.trim());
+      fitText(element);
     }
   };
   page.getText = function (id) {
@@ -946,7 +987,7 @@ Module['page'] = (function () {
       context.font = style.font;
       context.fillStyle = style.color;
       context.textBaseline = element.tagName === 'DIV' ? 'top' : 'middle';
-      var stretch = (element.stretch || 100) / 100;
+      var stretch = (element.drawnStretch || element.stretch || 100) / 100;
       var measured = context.measureText(text).width * stretch;
       var left = element.tagName === 'BUTTON' || element.classList.contains('minaris-centre') ? x + (r.width - measured) / 2
                : element.classList.contains('minaris-right') ? x + r.width - measured : x + (element.tagName === 'INPUT' ? 3 : 0);

@@ -4,10 +4,13 @@
 // (the order of operations') and of several.
 #include "runtime/qt/controls/LabelWidget.h"
 
+#include "runtime/text/Utf8Text.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,90 @@ TEST(LabelLayout, DrawsTheStartThatShowsWithThePixelsOfTheWholeText)
             }
         }
     }
+}
+
+// The rightmost column of a picture that holds ink; -1 for none.
+int inkRight(const QImage& image)
+{
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// A line a little wider than its label is condensed just enough to fit,
+// whole to its last character; one that fits, one that wraps onto lines of
+// its own and one that would have to be condensed past the narrowest fit are
+// drawn in the label's font as ever.
+TEST(LabelLayout, CondensesALineALittleTooWideToFit)
+{
+    const QString line = QStringLiteral("support.minaris.puzzle@example.invalid");
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(line);
+    struct Row {
+        const char* name;
+        Alignment alignment;
+        QString text;
+        double width;  // in parts of the line's own width
+        bool condensed;
+    };
+    const Row rows[] = {
+        {"fits", Alignment::WrappedLeft, line, 1.1, false},
+        {"a little too wide", Alignment::WrappedLeft, line, 0.9, true},
+        {"a little too wide, unwrapped", Alignment::Left, line, 0.9, true},
+        {"near the narrowest fit", Alignment::WrappedLeft, line, 0.75, true},
+        {"past the narrowest fit", Alignment::WrappedLeft, line, 0.6, false},
+        {"words that wrap", Alignment::WrappedLeft, QStringLiteral("support minaris puzzle example invalid"), 0.9,
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QSize size(int(natural * row.width), 22);
+        auto labelShowing = [&](const QString& text) {
+            auto label = std::make_unique<LabelWidget>(nullptr, row.alignment, false, false);
+            label->setFont(font);
+            label->resize(size);
+            label->setText(SharedText(textFromUtf8(text.toStdString())));
+            return label;
+        };
+        auto label = labelShowing(row.text);
+        const QFont drawn = label->drawnFont();
+        if (!row.condensed) {
+            EXPECT_EQ(drawn, font);
+            continue;
+        }
+        EXPECT_GE(drawn.stretch(), LabelWidget::narrowestFit);
+        EXPECT_LT(drawn.stretch(), 100);
+        const QImage picture = label->grab().toImage();
+        const int right = inkRight(picture);
+        EXPECT_LT(right, size.width() - 1) << "a glyph cut at the right side";
+        EXPECT_GT(right, size.width() - 1 - natural / line.size()) << "the line ends short of its label";
+        // The last character is drawn: the picture with another one there differs.
+        QString other = row.text;
+        other.back() = QLatin1Char('x');
+        EXPECT_NE(labelShowing(other)->grab().toImage(), picture);
+    }
+}
+
+// Only the caption a label is made with is fitted: a text the program gives it
+// later (the order of operations, growing move by move) keeps the label's
+// font, so that it never narrows and then jumps back as it grows.
+TEST(LabelLayout, ATextGivenLaterIsNotCondensed)
+{
+    const QString line = QStringLiteral("1234512345123451234512345");
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(line);
+    LabelWidget label(nullptr, Alignment::WrappedLeft, false, false);
+    label.setFont(font);
+    label.resize(int(natural * 0.9), 22);
+    label.setText(SharedText(textFromUtf8("")));
+    label.setText(SharedText(textFromUtf8(line.toStdString())));
+    EXPECT_EQ(label.drawnFont(), font);
 }
 
 }  // namespace
