@@ -97,16 +97,18 @@ public:
         return lines.mid(std::max<qsizetype>(0, lines.size() - 30)).join(QLatin1Char('\n'));
     }
 
-    // A key as a player presses it: held down a tenth of a second (a twentieth
-    // does as well), not pressed and released in the same instant as
-    // xdotool's key command does: then the release reaches weston before the
-    // game's request for the popup, whose grab carries the press's serial,
-    // and weston ends the popup at once.
+    // A key as a player presses it: held down a tenth of a second.
     void keys(const QString& key)
     {
         xdotool({QStringLiteral("keydown"), key, QStringLiteral("sleep"), QStringLiteral("0.1"),
                  QStringLiteral("keyup"), key});
     }
+
+    // A key tapped, as xdotool's key command does (released a few
+    // milliseconds after it is pressed): the popup's grab carries the press's
+    // serial, which weston accepts only while the release has not yet come
+    // to it, so the menu has to be asked for as soon as the press arrives.
+    void tap(const QString& key) { xdotool({QStringLiteral("key"), key}); }
 
     void closeMenus()
     {
@@ -133,8 +135,8 @@ private:
 };
 
 // Ten fresh windows at each output scale: every key that opens a menu opens
-// it, and the compositor keeps it open until the player closes it, the window
-// menu's copy submenu too.
+// it, held or tapped, and the compositor keeps it open until the player
+// closes it, the window menu's copy submenu too.
 TEST(DesktopShell, EveryMenuOpensEveryTime)
 {
     struct Way {
@@ -147,6 +149,11 @@ TEST(DesktopShell, EveryMenuOpensEveryTime)
         {"Shift+F10", [](GameOnShell& g) { return g.keys(QStringLiteral("shift+F10")), true; }, 1},
         {"the Menu key", [](GameOnShell& g) { return g.keys(QStringLiteral("Menu")), true; }, 1},
         {"Shift+F10, Y", [](GameOnShell& g) { return g.keys(QStringLiteral("shift+F10")), g.keys(QStringLiteral("y")), true; }, 2},
+        {"F10 tapped", [](GameOnShell& g) { return g.tap(QStringLiteral("F10")), true; }, 1},
+        {"Shift+F10 tapped", [](GameOnShell& g) { return g.tap(QStringLiteral("shift+F10")), true; }, 1},
+        {"the Menu key tapped", [](GameOnShell& g) { return g.tap(QStringLiteral("Menu")), true; }, 1},
+        {"Shift+F10, Y tapped",
+         [](GameOnShell& g) { return g.tap(QStringLiteral("shift+F10")), g.tap(QStringLiteral("y")), true; }, 2},
     };
     for (const int scale : {1, 2}) {
         XServer x(QStringLiteral("%1x%2x24").arg(1600 * scale).arg(1200 * scale));
