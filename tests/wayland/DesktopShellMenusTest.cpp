@@ -171,7 +171,6 @@ public:
     // Why pointAt could not point.
     QString pointing() const { return pointing_; }
 
-
     // A right click as a player's, the button released a few milliseconds
     // after it is pressed, Ctrl held around it when asked.
     void rightClick(bool withCtrl)
@@ -325,9 +324,11 @@ TEST(DesktopShell, RightClicksOpenTheirMenusEveryTime)
         {
             {"a right click", [&](GameOnShell& g) { return g.pointAt(ownArea) && (g.rightClick(false), true); }, 1},
             {"Ctrl+right click", [&](GameOnShell& g) { return g.pointAt(ownArea) && (g.rightClick(true), true); }, 1},
+            // Y held: a tapped key's own race with the compositor (see tap)
+            // is the keys' test's.
             {"a right click, Y",
              [&](GameOnShell& g) {
-                 return g.pointAt(ownArea) && (g.rightClick(false), g.tap(QStringLiteral("y")), true);
+                 return g.pointAt(ownArea) && (g.rightClick(false), g.keys(QStringLiteral("y")), true);
              },
              2},
         },
