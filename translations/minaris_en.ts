@@ -5,8 +5,8 @@
     <name>CommandLine</name>
     <message>
         <location filename="../runtime/win32/programs/GameMain.cpp" line="22"/>
-        <source>  Shift+F10, Menu key    ウィンドウのシステムメニュー (Alt+Space、右クリック
-                         でも): コピー</source>
+        <source>  Shift+F10, Menu key    ウィンドウのシステムメニュー: コピー
+                         (Alt+Space や右クリックでも開きます)</source>
         <translation>  Shift+F10, Menu key    the window&apos;s system menu (also Alt+Space and a right
                          click): copy</translation>
     </message>

@@ -20,8 +20,8 @@ minaris::UsageParts usageParts()
         "minaris.exe",
         std::nullopt,
         MINARIS_TR("CommandLine",
-                   "  Shift+F10, Menu key    ウィンドウのシステムメニュー (Alt+Space、右クリック\n"
-                   "                         でも): コピー"),
+                   "  Shift+F10, Menu key    ウィンドウのシステムメニュー: コピー\n"
+                   "                         (Alt+Space や右クリックでも開きます)"),
         MINARIS_TR("CommandLine",
                    "\n"
                    "詳しいことは minaris.exe と同じフォルダーの README.txt にあります (ソースでは\n"
