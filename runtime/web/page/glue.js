@@ -270,8 +270,9 @@ Module['page'] = (function () {
     var text = null;
     if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') text = '\n';
     else if (e.inputType === 'insertText') text = e.data;
-    // A line's pasted line ends are the field's to drop: measured after.
-    else if (element.tagName === 'TEXTAREA' && /^insertFrom(Paste|Drop)$|^insertReplacementText$/.test(e.inputType))
+    // A line's pasted line ends are the field's to drop, and a drop goes
+    // where it falls, not at the caret: both are measured after.
+    else if (element.tagName === 'TEXTAREA' && /^(insertFromPaste|insertReplacementText)$/.test(e.inputType))
       text = e.data !== null ? e.data : (e.dataTransfer ? e.dataTransfer.getData('text/plain') : null);
     if (text === null || text === undefined) return;
     var value = element.value;
@@ -280,8 +281,7 @@ Module['page'] = (function () {
     var fitting = startWithin(text, room);
     if (fitting.length === text.length) return;
     e.preventDefault();
-    if (e.inputType === 'insertFromDrop' || !fitting) return;
-    document.execCommand('insertText', false, fitting);
+    if (fitting) document.execCommand('insertText', false, fitting);
   }
   // After any change: a text past the bound (an input method's word, a
   // paste into a line) keeps what was there and as much of what came as
