@@ -262,7 +262,6 @@ Module['page'] = (function () {
     }
     return text.substring(0, at);
   }
-  page.editKeptBytes = keptBytes;
   // What is typed, pasted or dropped goes in as far as there is room, the
   // selection replaced; a key with no room does nothing.
   function insertWithin(element, e) {
