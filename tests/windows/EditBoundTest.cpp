@@ -5,11 +5,11 @@
 // another way (EM_REPLACESEL): what does not fit stays out, a two-byte
 // character whole.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
+#include <windows.h>
 
 #include "runtime/win32/ControlPeers.h"
 #include "runtime/win32/WideText.h"
@@ -132,7 +132,8 @@ TEST_P(EditBoundTest, APasteGoesInAsFarAsThereIsRoomAndNoCharacterIsCut)
     };
     for (const auto& c : cases) {
         paste(c.pasted);
-        EXPECT_TRUE(text() == c.kept) << "got " << shown(text()) << ", not " << shown(c.kept) << "pasted " << c.pasted.size() << " units, kept " << text().size();
+        EXPECT_TRUE(text() == c.kept) << "pasted " << c.pasted.size() << " units: got " << shown(text()) << ", not "
+                                      << shown(c.kept);
     }
     EXPECT_GT(listener_.edits, 0) << "a paste is an edit";
 }
@@ -141,7 +142,8 @@ TEST_P(EditBoundTest, AKeyWithoutRoomIsDropped)
 {
     paste(std::wstring(most - 3, L'a'));
     type(L"\u3042\u3044bc");
-    EXPECT_TRUE(text() == std::wstring(most - 3, L'a') + L"\u3042b") << "got " << shown(text()) << ", not " << shown(std::wstring(most - 3, L'a') + L"\u3042b");
+    EXPECT_TRUE(text() == std::wstring(most - 3, L'a') + L"\u3042b")
+        << "got " << shown(text()) << ", not " << shown(std::wstring(most - 3, L'a') + L"\u3042b");
     type(L"d");
     EXPECT_EQ(text().size(), most - 1) << "a key into a full box went in";
     // A character outside the basic plane, two messages, takes one byte.
@@ -189,7 +191,8 @@ TEST_P(EditBoundTest, TheProgramsTextIsCutAsAPaste)
     for (int i = 0; i < 5000; ++i)
         utf8 += "\xE3\x81\x82";  // あ
     peer_->setText(utf8);
-    EXPECT_TRUE(text() == std::wstring(most / 2, L'\u3042')) << "got " << shown(text()) << ", not " << shown(std::wstring(most / 2, L'\u3042'));
+    EXPECT_TRUE(text() == std::wstring(most / 2, L'\u3042'))
+        << "got " << shown(text()) << ", not " << shown(std::wstring(most / 2, L'\u3042'));
 }
 
 TEST_P(EditBoundTest, ALinesEndTakesTwoBytes)
@@ -200,7 +203,8 @@ TEST_P(EditBoundTest, ALinesEndTakesTwoBytes)
     enter();
     enter();
     type(L"yz");
-    EXPECT_TRUE(text() == std::wstring(most - 3, L'x') + L"\ny") << "got " << shown(text()) << ", not " << shown(std::wstring(most - 3, L'x') + L"\ny");
+    EXPECT_TRUE(text() == std::wstring(most - 3, L'x') + L"\ny")
+        << "got " << shown(text()) << ", not " << shown(std::wstring(most - 3, L'x') + L"\ny");
     std::wstring lines;
     for (int i = 0; i < 3000; ++i)
         lines += L"\u3042\r\n";

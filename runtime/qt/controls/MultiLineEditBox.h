@@ -52,9 +52,9 @@ private:
     bool quiet_ = false;
     bool editing_ = false;
     bool changedWhileEditing_ = false;
-    qsizetype kept_ = -1;           // -1: not counted
-    int characters_ = 0;            // the document's characters when counted
-    int expectedRemoved_ = -1;      // the characters the edit under way takes out
+    qsizetype kept_ = -1;       // -1: not counted
+    int characters_ = 0;        // the document's characters when counted
+    int expectedRemoved_ = -1;  // the characters the edit under way takes out
     qsizetype expectedRemovedBytes_ = 0;
 };
 

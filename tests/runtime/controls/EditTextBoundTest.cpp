@@ -19,11 +19,11 @@ TEST(EditTextBoundTest, KeptBytesCountLineEndsAsTwoAndEachCharacterAsCodePage932
     } cases[] = {
         {u"", 0},
         {u"abc", 3},
-        {u"a\nb", 4},                    // CR LF
-        {u"\u3042\u3044", 4},            // hiragana: two each
-        {u"\uFF71", 1},                  // half-width katakana: one
-        {u"\u00E9", 1},                  // not in the code page: '?'
-        {u"\U0001F600", 1},              // outside the basic plane: one '?'
+        {u"a\nb", 4},                                     // CR LF
+        {u"\u3042\u3044", 4},                             // hiragana: two each
+        {u"\uFF71", 1},                                   // half-width katakana: one
+        {u"\u00E9", 1},                                   // not in the code page: '?'
+        {u"\U0001F600", 1},                               // outside the basic plane: one '?'
         {std::u16string(1, char16_t(0xD800)) + u"a", 2},  // a lone surrogate: '?'
         {u"1\u3042\n\uFF71", 6},
     };
@@ -46,14 +46,10 @@ TEST(EditTextBoundTest, AnInsertionIsCutAtAWholeCharacter)
         std::size_t room;
         std::size_t units;
     } cases[] = {
-        {u"abc", 0, 0},
-        {u"abc", 2, 2},
-        {u"abc", 10, 3},
-        {u"\u3042\u3044", 3, 1},         // the second would be cut in half
-        {u"\u3042\u3044", 1, 0},
-        {u"a\nb", 2, 1},                 // a line's end takes two
-        {u"a\nb", 3, 2},
-        {u"\U0001F600x", 1, 2},          // a pair stays whole
+        {u"abc", 0, 0},          {u"abc", 2, 2},
+        {u"abc", 10, 3},         {u"\u3042\u3044", 3, 1},  // the second would be cut in half
+        {u"\u3042\u3044", 1, 0}, {u"a\nb", 2, 1},          // a line's end takes two
+        {u"a\nb", 3, 2},         {u"\U0001F600x", 1, 2},   // a pair stays whole
         {u"\U0001F600x", 0, 0},
     };
     for (const auto& c : cases)

@@ -75,7 +75,8 @@ TEST(MultiLineEditCount, ARunFillsTheBoxExactlyAfterAnyEdits)
              QApplication::clipboard()->setText(QStringLiteral("一\n二\n\n三"));
              chord(&box, Qt::Key_V, Qt::ControlModifier);
          }},
-        {"line ends typed", [](Box& box) {
+        {"line ends typed",
+         [](Box& box) {
              for (int i = 0; i < 3; ++i)
                  chord(&box, Qt::Key_Return);
          }},
