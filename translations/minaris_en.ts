@@ -437,7 +437,7 @@ Ctrl+Z、Ctrl+Y: 元に戻す、再実行
 F10 または Ctrl+右クリック: ゲームメニュー
 Shift+F10 または右クリック: ウィンドウのメニュー (コピー)
 
-ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、解答、やり直し、元に戻す、再実行、最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、問題を貼り付け (クリップボードの九つの数字を問題に)、遊び方。</source>
+ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、解答、やり直し、元に戻す、再実行、最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、問題を貼り付け (クリップボードの九つの数字か、Web 版の ?problem= 付きのリンクを問題に)、遊び方。</source>
         <translation>Goal: put the row of the digits 1 to 9 back in the order 1 2 3 4 5 6 7 8 9.
 
 Operations: each button reverses a run of four positions.
@@ -462,7 +462,7 @@ Ctrl+Z, Ctrl+Y: Undo, Redo
 F10 or a right click with Ctrl: the game menu
 Shift+F10 or a right click: the window&apos;s menu (copy)
 
-Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy puzzle (the puzzle&apos;s board as nine digits on the clipboard), Paste puzzle (the nine digits on the clipboard as the puzzle), How to Play.</translation>
+Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy puzzle (the puzzle&apos;s board as nine digits on the clipboard), Paste puzzle (the nine digits on the clipboard, or a link of the web version with ?problem=, as the puzzle), How to Play.</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="87"/>
@@ -530,8 +530,8 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="114"/>
-        <source>クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字です (218954367)</source>
-        <translation>The clipboard holds no puzzle. A puzzle is the nine digits 1 to 9, each once (218954367)</translation>
+        <source>クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字 (218954367) か、Web 版の ?problem= 付きのリンクです</source>
+        <translation>The clipboard holds no puzzle. A puzzle is the nine digits 1 to 9, each once (218954367), or a link of the web version with ?problem=</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="117"/>

@@ -112,7 +112,7 @@ TEST(GivenProblem, PasteTakesThePagesLinkFromTheClipboard)
     };
     const char* firstBoard = "6 7 2 9 8 1 5 3 4 \r";
     const char* noProblem =
-        "クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字です (218954367)";
+        "クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字 (218954367) か、Web 版の ?problem= 付きのリンクです";
     const Row rows[] = {
         {"https://example.org/minaris/?problem=218954367&language=en", "2 1 8 9 5 4 3 6 7 \r", nullptr},
         {"https://example.org/minaris/?language=ja&problem=4+3+2+1+5+6+7+8+9", "4 3 2 1 5 6 7 8 9 \r", nullptr},
