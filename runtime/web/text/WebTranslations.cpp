@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/text/TextContexts.h"
+#include "runtime/text/Utf8Reader.h"
 #include "runtime/web/text/CodePage932Table.h"
 #include "runtime/web/text/TranslationTable.h"
 
@@ -37,70 +38,8 @@ namespace {
 // lengths and characters count as on the desktop.
 using Units = std::u16string;
 
-Units unitsFromUtf8(std::string_view utf8)
-{
-    Units out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        char32_t c;
-        std::size_t length;
-        if (b < 0x80) {
-            c = b;
-            length = 1;
-        } else if (b < 0xE0) {
-            c = b & 0x1F;
-            length = 2;
-        } else if (b < 0xF0) {
-            c = b & 0x0F;
-            length = 3;
-        } else {
-            c = b & 0x07;
-            length = 4;
-        }
-        // The texts come from the tables and the catalogue, well-formed.
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += length;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (c >> 10));
-            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-    }
-    return out;
-}
-
-std::string utf8FromUnits(const Units& units)
-{
-    std::string out;
-    out.reserve(units.size() * 3);
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        char32_t c = units[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
-        else if (c >= 0xD800 && c < 0xE000)
-            c = 0xFFFD;  // as Qt writes a lone surrogate
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+Units unitsFromUtf8(std::string_view utf8) { return utf8::toUtf16(utf8); }
+std::string utf8FromUnits(const Units& units) { return utf8::fromUtf16(units); }
 
 Units fromCp932(std::string_view bytes) { return unitsFromUtf8(utf8FromCp932Table(bytes)); }
 
