@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/runtime/text/ComposedTexts.h"
+
 namespace minaris::test {
 namespace {
 
@@ -31,15 +33,6 @@ const Catalogue catalogue("en", messages);
 
 // The texts are UTF-8 already: the code page plays no part here.
 std::string asTheyAre(std::string_view bytes) { return std::string(bytes); }
-
-ComposedText composed(const char* pattern, std::vector<ComposedText> arguments = {}, std::optional<int> count = {})
-{
-    ComposedText text;
-    text.pattern = MINARIS_TR("Test", pattern);
-    text.arguments = std::move(arguments);
-    text.count = count;
-    return text;
-}
 
 TEST(CatalogueRules, TableIsInTheOrderLookedUp)
 {
