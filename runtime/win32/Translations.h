@@ -1,10 +1,8 @@
 #pragma once
 // The program's texts as the player sees them on Windows, in the language
-// asked for: the same rules as the desktop's (runtime/qt/text/ShownText.h),
-// over the catalogue built into the program (Catalogue.h). Japanese, the
-// texts' own language, translates nothing; a text that a control holds is
-// looked up whole, then by its pattern of numbers, then part by part of a
-// Japanese list.
+// asked for, through the catalogue built into the program
+// (runtime/text/Catalogue.h, the desktop's rules). Japanese, the texts' own
+// language, translates nothing.
 #include <string>
 #include <string_view>
 

@@ -8,52 +8,11 @@ Runs inside with_wine.sh --command, which sets up Wine and the display.
 """
 import json
 import os
-import struct
-import subprocess
 import sys
-import tempfile
-import zlib
+
+from wine_shot import NoShot, driver_shot
 
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-
-
-def read_png(data):
-    """Width, height and rows of (r, g, b) of an 8-bit RGB or RGBA PNG."""
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    at, idat, width, height, channels = 8, b"", 0, 0, 3
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour in (2, 6), "a PNG of depth %d, colour type %d" % (depth, colour)
-            channels = 3 if colour == 2 else 4
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
-        previous = line
-    return width, height, rows
 
 
 def contact_bounds():
@@ -67,13 +26,12 @@ def contact_bounds():
 def main():
     driver = sys.argv[1]
     x, y, w, h = contact_bounds()
-    with tempfile.TemporaryDirectory() as work:
-        shot = os.path.join(work, "shot.png")
-        subprocess.run(["wine", driver], input=("shot Z:%s\n" % shot.replace("/", "\\")).encode(),
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120, check=True)
-        with open(shot, "rb") as file:
-            _, _, rows = read_png(file.read())
-    inked = [c for c in range(w) if any(sum(rows[y + r][x + c]) < 3 * 128 for r in range(h))]
+    try:
+        pixel = driver_shot(driver)
+    except NoShot as fault:
+        print(fault)
+        return 1
+    inked = [c for c in range(w) if any(sum(pixel(x + c, y + r)) < 3 * 128 for r in range(h))]
     inked_set = set(inked)
     if not inked:
         print("the contact line shows no text")

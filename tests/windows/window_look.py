@@ -7,54 +7,9 @@ digit every 22 pixels, each within a pixel of the desktop's.
     window_look.py WINDOWS_DRIVER REFERENCE.png
 
 Runs inside with_wine.sh --command, which sets up Wine and the display."""
-import os
-import struct
-import subprocess
 import sys
-import tempfile
-import zlib
 
-
-def read_png(path):
-    """The pixels of an 8-bit RGB or RGBA PNG as a function of (x, y)."""
-    data = open(path, 'rb').read()
-    if data[:8] != b'\x89PNG\r\n\x1a\n':
-        raise ValueError(path + ': not a PNG')
-    at, chunks = 8, b''
-    while at < len(data):
-        (length,) = struct.unpack('>I', data[at:at + 4])
-        kind, body = data[at + 4:at + 8], data[at + 8:at + 8 + length]
-        at += 12 + length
-        if kind == b'IHDR':
-            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
-        elif kind == b'IDAT':
-            chunks += body
-    if depth != 8 or colour not in (2, 6):
-        raise ValueError(path + ': not 8-bit RGB')
-    step = 3 if colour == 2 else 4
-    stride = width * step
-    raw = zlib.decompress(chunks)
-    rows, previous, at = [], bytearray(stride), 0
-    for _ in range(height):
-        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-        at += 1 + stride
-        for x in range(stride):
-            left = line[x - step] if x >= step else 0
-            up = previous[x]
-            corner = previous[x - step] if x >= step else 0
-            if kind == 1:
-                line[x] = (line[x] + left) & 255
-            elif kind == 2:
-                line[x] = (line[x] + up) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (left + up) // 2) & 255
-            elif kind == 4:
-                guess = left + up - corner
-                a, b, c = abs(guess - left), abs(guess - up), abs(guess - corner)
-                line[x] = (line[x] + (left if a <= b and a <= c else up if b <= c else corner)) & 255
-        rows.append(line)
-        previous = line
-    return lambda x, y: tuple(rows[y][x * step:x * step + 3])
+from wine_shot import NoShot, driver_shot, read_png_file
 
 
 # The push buttons' outer rectangles in the main form, edges included:
@@ -82,17 +37,13 @@ def dark(colour):
 
 def main():
     driver, reference = sys.argv[1], sys.argv[2]
-    want = read_png(reference)
+    want = read_png_file(reference)
     faults = []
-    with tempfile.TemporaryDirectory() as work:
-        shot = os.path.join(work, 'window.png')
-        script = 'clock 12:34:56\nshot Z:%s\n' % shot.replace('/', '\\')
-        run = subprocess.run(['timeout', '120', 'wine', driver], input=script.encode(),
-                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        if run.returncode != 0 or not os.path.exists(shot):
-            print('the driver made no shot (status %d):\n%s' % (run.returncode, run.stdout.decode(errors='replace')))
-            return 1
-        got = read_png(shot)
+    try:
+        got = driver_shot(driver, 'clock 12:34:56\n')
+    except NoShot as fault:
+        print(fault)
+        return 1
 
     for name, (left, top, right, bottom) in BUTTONS.items():
         # The face just inside the edge, clear of the caption and of the

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "runtime/platform/CodePage932.h"
+#include "runtime/text/Utf8Reader.h"
 
 namespace {
 
@@ -22,22 +23,6 @@ void record(std::string& out, const std::string& input, const std::string& outpu
     out += static_cast<char>(output.size() & 0xFF);
     out += static_cast<char>(output.size() >> 8);
     out += output;
-}
-
-std::string utf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 }  // namespace
@@ -58,7 +43,7 @@ int main(int argc, char** argv)
         record(out, bytes, minaris::platform::utf8FromCp932Bytes(bytes));
     }
     for (char32_t c = 0; c < 0x10000; ++c)
-        record(out, utf8(c), minaris::platform::cp932BytesFromUtf8(utf8(c)));
+        record(out, minaris::utf8::encoded(c), minaris::platform::cp932BytesFromUtf8(minaris::utf8::encoded(c)));
     std::FILE* file = std::fopen(argv[1], "wb");
     if (!file || std::fwrite(out.data(), 1, out.size(), file) != out.size() || std::fclose(file) != 0) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -1,8 +1,8 @@
 #pragma once
-// The page's translations: the desktop's rules of what is translated and how
-// (runtime/qt/text/ShownText.h says them), over the catalogue's table instead
-// of Qt's translator, with code page 932 by the tables. Plain C++, so that
-// the desktop's tests compare it with Qt's.
+// The page's translations: the catalogue built into the program
+// (runtime/text/Catalogue.h, the desktop's rules over a table instead of Qt's
+// translator), with code page 932 by the tables. Plain C++, so that the
+// desktop's tests compare it with Qt's.
 #include <string>
 #include <string_view>
 

@@ -17,41 +17,24 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/text/Utf8Reader.h"
+
 namespace minaris::platform {
 
 namespace {
 
 constexpr UINT japanese = 932;
-constexpr char32_t replacement = 0xFFFD;
+using utf8::replacement;
 
 bool isLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 bool isTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 // ASCII and the half-width katakana: the bytes that stand alone.
 bool isSingleByte(unsigned char byte) { return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF); }
 
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 void appendUtf8(std::string& out, const wchar_t* units, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
-        appendUtf8(out, static_cast<char16_t>(units[i]));  // no surrogates come from code page 932
+        utf8::append(out, static_cast<char16_t>(units[i]));  // no surrogates come from code page 932
 }
 
 // The well-formed bytes [begin, end) through Windows in one call; false when
@@ -73,38 +56,6 @@ char32_t decodeOne(const char* at, std::size_t size)
     wchar_t unit[2];
     const int written = MultiByteToWideChar(japanese, MB_ERR_INVALID_CHARS, at, static_cast<int>(size), unit, 2);
     return written == 1 ? static_cast<char16_t>(unit[0]) : replacement;
-}
-
-// How many bytes of UTF-8 from `at` make one well-formed character (its value
-// in `c`), or 0: overlong forms, surrogates and values past U+10FFFF are not.
-std::size_t readUtf8(std::string_view text, std::size_t at, char32_t& c)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length;
-    char32_t least;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, least = 0x80, c = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, least = 0x800, c = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, least = 0x10000, c = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() - at < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return length;
 }
 
 // Characters that Windows' table of code page 932 leaves out but that the
@@ -195,7 +146,7 @@ std::string utf8FromCp932Bytes(std::string_view bytes)
                     else
                         break;
                     const char32_t c = decodeOne(bytes.data() + at, size);
-                    appendUtf8(out, c);
+                    utf8::append(out, c);
                     at += c == replacement && size == 2 ? 1 : size;
                 }
                 continue;
@@ -203,7 +154,7 @@ std::string utf8FromCp932Bytes(std::string_view bytes)
         }
         if (at < bytes.size()) {
             // A byte that starts no character, or a lead byte without its trail.
-            appendUtf8(out, replacement);
+            utf8::append(out, replacement);
             ++at;
         }
     }
@@ -220,8 +171,9 @@ std::string cp932BytesFromUtf8(std::string_view utf8)
     if (utf8.starts_with("\xEF\xBB\xBF"))
         at = 3;
     while (at < utf8.size()) {
-        char32_t c = 0;
-        const std::size_t length = readUtf8(utf8, at, c);
+        const utf8::CodePoint point = utf8::read(utf8, at);
+        const char32_t c = point.value;
+        const std::size_t length = point.value == utf8::malformed ? 0 : point.length;
         char mapped[2];
         const int mappedSize = length ? oneWayMapping(c, mapped) : 0;
         if (length && c < 0x10000 && !mappedSize && !windowsAlone(c)) {

@@ -5,18 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "runtime/text/Utf8Text.h"
+#include "tests/runtime/text/ComposedTexts.h"
 
 namespace minaris::test {
 namespace {
-
-ComposedText composed(const char* pattern, std::vector<ComposedText> arguments = {}, std::optional<int> count = {})
-{
-    ComposedText text;
-    text.pattern = MINARIS_TR("Test", pattern);
-    text.arguments = std::move(arguments);
-    text.count = count;
-    return text;
-}
 
 TEST(ComposedText, JapaneseHasTheArgumentsInPlace)
 {

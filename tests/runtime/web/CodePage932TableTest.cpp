@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/platform/CodePage932.h"
+#include "runtime/text/Utf8Reader.h"
 #include "runtime/web/text/CodePage932Table.h"
 
 namespace minaris::test {
@@ -21,28 +22,6 @@ std::string hex(const std::string& bytes)
         out += digits[b >> 4];
         out += digits[b & 15];
         out += ' ';
-    }
-    return out;
-}
-
-std::string utf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        // A surrogate comes out as its three bytes: ill-formed UTF-8.
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     }
     return out;
 }
@@ -80,8 +59,8 @@ TEST(CodePage932Tables, EncodeEveryBmpCharacterAsIconv)
     int mismatches = 0;
     int held = 0;
     for (char32_t c = 0; c < 0x10000; ++c) {
-        expectSameEncoding(utf8(c), mismatches);
-        if (web::cp932FromUtf8Table(utf8(c)) != "?")
+        expectSameEncoding(utf8::encoded(c), mismatches);
+        if (web::cp932FromUtf8Table(utf8::encoded(c)) != "?")
             ++held;
     }
     EXPECT_EQ(mismatches, 0);
