@@ -120,11 +120,18 @@ public:
                  QStringLiteral("keyup"), key});
     }
 
-    // A key tapped, as xdotool's key command does (released a few
-    // milliseconds after it is pressed): the popup's grab carries the press's
-    // serial, which weston accepts only while the release has not yet come
-    // to it, so the menu has to be asked for as soon as the press arrives.
-    void tap(const QString& key) { xdotool({QStringLiteral("key"), key}); }
+    // A key tapped as a quick player taps it, released 30 ms after it is
+    // pressed: the popup's grab carries the press's serial, which weston
+    // accepts only while the release has not yet come to it, so the menu has
+    // to be asked for as soon as the press arrives. (xdotool's own key
+    // command holds a key some 6 ms, less than a loaded machine may take to
+    // hand a key to a menu and the menu to ask for its submenu; no hand is
+    // that quick.)
+    void tap(const QString& key)
+    {
+        xdotool({QStringLiteral("keydown"), key, QStringLiteral("sleep"), QStringLiteral("0.03"),
+                 QStringLiteral("keyup"), key});
+    }
 
     // Where the compositor last told the game that the pointer is on its
     // window, in the coordinates of the window's surface; none while the
