@@ -36,6 +36,7 @@
 #include "runtime/qt/ExportedHandlers.h"
 #include "runtime/qt/QtPlatform.h"
 #include "runtime/qt/Widgets.h"
+#include "runtime/qt/controls/MultiLineEditBox.h"
 #include "runtime/qt/drawing/Fonts.h"
 
 namespace minaris::bench {
@@ -366,6 +367,34 @@ void operationPress()
     report("ratio, the longer to 100 moves", worst, "x", "<= 1.2", worst <= 1.2);
 }
 
+// Keys into a multi-line box near its bound, as a player types them: each
+// key measures the room left.
+void multiLineKeys()
+{
+    std::printf("\nKeys into a multi-line edit box of Japanese text\n");
+    MultiLineEditBox::Behaviour behaviour;
+    behaviour.scrollsDown = true;
+    MultiLineEditBox box(nullptr, behaviour);
+    box.resize(300, 200);
+    box.show();
+    const auto meanKey = [&](qsizetype characters, int keys) {
+        box.setTextQuietly(QString(characters, QChar(0x3042)));
+        box.moveCursor(QTextCursor::End);
+        const auto from = Stopwatch::now();
+        for (int i = 0; i < keys; ++i)
+            QTest::keyClick(&box, Qt::Key_A, Qt::NoModifier);
+        return secondsSince(from) / keys;
+    };
+    // 2,000 letters into 6,000 bytes, which all go in; 2,000 into a box
+    // that is full, which are refused.
+    const double taken = meanKey(3000, 2000);
+    const double refused = meanKey(4096, 2000);
+    const double empty = meanKey(0, 2000);
+    report("a letter typed after 6,000 bytes, mean", taken * 1e6, "us", "", true);
+    report("a letter refused by a full box, mean", refused * 1e6, "us", "", true);
+    report("a letter typed into an empty box, mean", empty * 1e6, "us", "", true);
+}
+
 // The least of some runs of a child: its peak memory and time, each the least
 // of the runs, so that the machine's other work counts as little as it can.
 ChildRun leastOfRuns(const std::string& input, int runs)
@@ -688,6 +717,7 @@ int main(int argc, char** argv)
         {"passes", minaris::bench::costPerPass},
         {"messages", minaris::bench::responsiveness},
         {"buttons", minaris::bench::operationPress},
+        {"editkeys", minaris::bench::multiLineKeys},
         {"runs", minaris::bench::wholeRuns},
         {"startup", minaris::bench::startUp},
         {"solver", minaris::bench::solver},

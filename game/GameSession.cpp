@@ -277,19 +277,13 @@ void GameSession::copyProblem()
 
 // A problem passed on as 問題をコピー and --problem take it: its nine digits,
 // blanks between them allowed, and blank space around them (a copied line's
-// end). Placed as a problem of the game menu's is, and taken back alike; a
-// clipboard that holds no problem changes nothing and says why.
+// end), or the page's link with it. Placed as a problem of the game menu's
+// is, and taken back alike; a clipboard that holds no problem changes
+// nothing and says why.
 void GameSession::pasteProblem()
 {
-    Text held = rt_.clipboardText();
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!held.empty() && blank(held.back()))
-        held.pop_back();
-    std::size_t start = 0;
-    while (start < held.size() && blank(held[start]))
-        ++start;
-    held.erase(0, start);
-    const GivenProblem given = readProblemBoard(std::string_view(held));
+    const Text held = rt_.clipboardText();
+    const GivenProblem given = readPastedProblem(std::string_view(held));
     using Fault = GivenProblem::Fault;
     if (given.fault == Fault::NotABoard) {
         rt_.message(composed(GameText::NoProblemPasted));

@@ -79,7 +79,7 @@ constexpr Row rows[] = {
                 "元に戻す、再実行、"
                 "最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、"
                 "問題をコピー (問題の盤面を九つの数字でクリップボードへ)、"
-                "問題を貼り付け (クリップボードの九つの数字を問題に)、遊び方。")},
+                "問題を貼り付け (クリップボードの九つの数字か、Web 版の ?problem= 付きのリンクを問題に)、遊び方。")},
 
     // %1: the count as the count label writes it, without its blank.
     {GameText::Count, MINARIS_TR_N("Minaris", "変換回数 %1")},
@@ -112,7 +112,7 @@ constexpr Row rows[] = {
     // screen reader.
     {GameText::NoProblemPasted,
      MINARIS_TR("Minaris",
-                "クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字です (218954367)")},
+                "クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字 (218954367) か、Web 版の ?problem= 付きのリンクです")},
     {GameText::UnreachablePasted,
      MINARIS_TR("Minaris", "クリップボードの %1 は問題になりません。操作では作れない並びです")},
     {GameText::SolvedPasted, MINARIS_TR("Minaris", "クリップボードの %1 は揃った盤面で、問題になりません")},

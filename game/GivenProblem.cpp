@@ -2,6 +2,7 @@
 #include "game/GivenProblem.h"
 
 #include "game/MainModule.h"
+#include "game/ProblemLink.h"
 
 namespace minaris {
 
@@ -37,6 +38,21 @@ GivenProblem readProblemBoard(std::string_view board)
         break;
     }
     return given;
+}
+
+GivenProblem readPastedProblem(std::string_view clipboard)
+{
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!clipboard.empty() && blank(clipboard.back()))
+        clipboard.remove_suffix(1);
+    while (!clipboard.empty() && blank(clipboard.front()))
+        clipboard.remove_prefix(1);
+    const LinkedProblem linked = problemOfLink(clipboard);
+    if (!linked.isLink)
+        return readProblemBoard(clipboard);
+    if (!linked.board)
+        return {{}, "'" + std::string(clipboard) + "' names no one problem", GivenProblem::Fault::NotABoard};
+    return readProblemBoard(*linked.board);
 }
 
 void MainModule::giveFirstProblem(const solver::Row& row) { givenProblem_ = row; }

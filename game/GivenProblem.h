@@ -20,4 +20,10 @@ struct GivenProblem {
 };
 GivenProblem readProblemBoard(std::string_view board);
 
+// A problem as the clipboard may hold it: a board as readProblemBoard takes
+// it, with blank space around it (a copied line's end), or a link of the
+// page that names one (ProblemLink.h). A link that names no one problem is
+// no board.
+GivenProblem readPastedProblem(std::string_view clipboard);
+
 }  // namespace minaris

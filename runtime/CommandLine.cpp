@@ -4,7 +4,6 @@
 
 #include "runtime/DesktopLanguage.h"
 #include "runtime/platform/Translations.h"
-#include "runtime/text/TextContexts.h"
 
 namespace minaris {
 
@@ -87,7 +86,7 @@ std::optional<int> answerInformationOption(int argc, char** argv, const ProgramI
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help") {
-            std::fputs(translations.shown(TranslatableText{usageContext, identity.usage.c_str()}).c_str(), out);
+            std::fputs(translations.shown(identity.usage).c_str(), out);
             return 0;
         }
         if (argument == "--version") {

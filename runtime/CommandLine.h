@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/text/ComposedText.h"
+
 namespace minaris {
 
 class Translations;
@@ -27,7 +29,7 @@ struct ValueOption {
 struct ProgramIdentity {
     std::string name;             // the command, as messages name it: "minaris"
     std::string version;          // what --version prints after the name
-    std::string usage;            // what --help prints, marked in the context "CommandLine"
+    ComposedText usage;           // what --help prints, its texts marked in the context "CommandLine"
     std::string desktopFileName;  // the desktop entry's id, without ".desktop"
     std::vector<ValueOption> options;
 };

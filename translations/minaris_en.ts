@@ -4,123 +4,61 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../game/main.cpp" line="17"/>
-        <source>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
-
-Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,
-and you put it back in order with five operations, each reversing a run of
-four positions.
-
-Keys:
-  F1 ... F5              the operations Ｆ１ to Ｆ５
-  1 ... 5                the same, unless the focus is in the count box
-  Return                 in the count box: a new problem (問題作成)
-  Ctrl+N                 a new problem, wherever the focus is
-  Ctrl+L                 the focus in the count box, its count selected
-  F7, F8                 解答 (the answer) and やり直し (start the problem again)
-  Ctrl+Z                 take back the last move, new problem or やり直し
-  Ctrl+Y, Ctrl+Shift+Z   make it again
-  F10                    the game menu (also on a right click with Ctrl):
-                         hint, shortest solution, the board read out,
-                         解答, やり直し, undo, redo, problems 4, 8, 12 or 16
-                         moves from solved, copy the problem, how to play
-                         (遊び方)
-  Shift+F10, Menu key    the window&apos;s menu (also on a right click): copy
-
-Options:
-  --help                 print this text
-  --version              print the version
-  --language ja|en       the window&apos;s texts in Japanese or in English; without
-                         it, the desktop&apos;s language (LANGUAGE, LC_ALL,
-                         LC_MESSAGES, LANG): Japanese for ja and the C
-                         locale, English for any other
-  --problem BOARD        start with this problem instead of a random one:
-                         its nine digits from left to right (218954367), as
-                         the game menu&apos;s 問題をコピー puts it on the clipboard,
-                         or with blanks between them as the window shows them
-Qt&apos;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
-
-More in the README: README.md in the source, share/doc/minaris/README.md
-where the game is installed (/usr/share/doc/minaris from its Debian package).
+        <location filename="../runtime/win32/programs/GameMain.cpp" line="22"/>
+        <source>  Shift+F10, Menu key    ウィンドウのシステムメニュー: コピー
+                         (Alt+Space や右クリックでも開きます)</source>
+        <translation>  Shift+F10, Menu key    the window&apos;s system menu (also Alt+Space and a right
+                         click): copy</translation>
+    </message>
+    <message>
+        <location filename="../runtime/win32/programs/GameMain.cpp" line="25"/>
+        <source>
+詳しいことは minaris.exe と同じフォルダーの README.txt にあります (ソースでは
+README.md)。
 </source>
-        <translation>Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]
-
-Minaris is a puzzle game: the row of the digits 1 to 9 is scrambled, and you
-put it back in order with five operations, each reversing a run of four
-positions.
-
-Keys:
-  F1 ... F5              the operations F1 to F5
-  1 ... 5                the same, unless the focus is in the count box
-  Return                 in the count box: a new puzzle (New puzzle)
-  Ctrl+N                 a new puzzle, wherever the focus is
-  Ctrl+L                 the focus in the count box, its count selected
-  F7, F8                 Answer and Retry
-  Ctrl+Z                 take back the last move, new puzzle or retry
-  Ctrl+Y, Ctrl+Shift+Z   make it again
-  F10                    the game menu (also on a right click with Ctrl):
-                         hint, shortest solution, the board read out,
-                         answer, retry, undo, redo, puzzles of 4, 8, 12 or
-                         16 moves, copy the puzzle, how to play
-  Shift+F10, Menu key    the window&apos;s menu (also on a right click): copy
-
-Options:
-  --help                 print this text
-  --version              print the version
-  --language ja|en       the window&apos;s texts in Japanese or in English; without
-                         it, the desktop&apos;s language (LANGUAGE, LC_ALL,
-                         LC_MESSAGES, LANG): Japanese for ja and the C
-                         locale, English for any other
-  --problem BOARD        start with this puzzle instead of a random one:
-                         its nine digits from left to right (218954367), as
-                         the game menu&apos;s &quot;Copy puzzle&quot; puts it on the clipboard,
-                         or with blanks between them as the window shows them
-Qt&apos;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
-
-More in the README: README.md in the source, share/doc/minaris/README.md
-where the game is installed (/usr/share/doc/minaris from its Debian package).
+        <translation>
+More in README.txt beside minaris.exe (README.md in the source).
 </translation>
     </message>
     <message>
-        <location filename="../runtime/win32/programs/GameUsage.h" line="11"/>
-        <source>Usage: minaris.exe [--help | --version] [--language ja|en] [--problem BOARD]
+        <location filename="../game/GameUsage.cpp" line="15"/>
+        <source>使い方: %1 [--help | --version] [--language ja|en] [--problem BOARD]%2
 
-Minaris (ミナリス) is a puzzle game: the row of the digits 1 to 9 is scrambled,
-and you put it back in order with five operations, each reversing a run of
-four positions.
+ミナリスは、ばらばらになった 1 から 9 の数字の並びを元の順に戻すパズルです。
+使える操作は五つで、どれも四つの位置の並びを逆にします。
 
-Keys:
-  F1 ... F5              the operations Ｆ１ to Ｆ５
-  1 ... 5                the same, unless the focus is in the count box
-  Return                 in the count box: a new problem (問題作成)
-  Ctrl+N                 a new problem, wherever the focus is
-  Ctrl+L                 the focus in the count box, its count selected
-  F7, F8                 解答 (the answer) and やり直し (start the problem again)
-  Ctrl+Z                 take back the last move, new problem or やり直し
-  Ctrl+Y, Ctrl+Shift+Z   make it again
-  F10                    the game menu (also on a right click with Ctrl):
-                         hint, shortest solution, the board read out,
-                         解答, やり直し, undo, redo, problems 4, 8, 12 or 16
-                         moves from solved, copy the problem, how to play
-                         (遊び方)
-  Shift+F10, Menu key    the window&apos;s system menu (also Alt+Space and a right
-                         click): copy
+キー:
+  F1 ... F5              操作 Ｆ１ から Ｆ５
+  1 ... 5                同じ操作 (フォーカスが回数の欄にないとき)
+  Return                 回数の欄で: 新しい問題を作る (問題作成)
+  Ctrl+N                 新しい問題を作る (フォーカスがどこにあっても)
+  Ctrl+L                 回数の欄へ移り、回数を選んだ状態にする
+  F7, F8                 解答 (解き方を表示)、やり直し (問題を最初から)
+  Ctrl+Z                 最後の手、新しい問題、やり直しを元に戻す
+  Ctrl+Y, Ctrl+Shift+Z   元に戻したものをもう一度 (再実行)
+  F10                    ゲームメニュー (Ctrl を押しながらの右クリックでも):
+                         ヒント、最短解答、盤面を読む、解答、やり直し、
+                         元に戻す、再実行、最短 4・8・12・16 手の問題、
+                         問題をコピー、問題を貼り付け、遊び方
+                         「問題を貼り付け」はクリップボードの九つの数字を
+                         問題にします (数字の間に空白があっても構いません)。
+                         Web 版のページの ?problem= 付きのリンクも使えます
+%3
 
-Options:
-  --help                 print this text
-  --version              print the version
-  --language ja|en       the window&apos;s texts in Japanese or in English; without
-                         it, the language that LANGUAGE, LC_ALL, LC_MESSAGES
-                         or LANG names: Japanese when none is set and for ja,
-                         English for any other
-  --problem BOARD        start with this problem instead of a random one:
-                         its nine digits from left to right (218954367), as
-                         the game menu&apos;s 問題をコピー puts it on the clipboard,
-                         or with blanks between them as the window shows them
-
-More in README.txt beside minaris.exe (README.md in the source).
-</source>
-        <translation>Usage: minaris.exe [--help | --version] [--language ja|en] [--problem BOARD]
+オプション:
+  --help                 この説明を表示する
+  --version              版を表示する
+  --language ja|en       ウィンドウの文字を日本語または英語にする。指定が
+                         なければデスクトップの言語に従う (LANGUAGE、
+                         LC_ALL、LC_MESSAGES、LANG のうち最初に設定された
+                         もの): ja、C ロケール、未設定なら日本語、ほかは英語
+  --problem BOARD        無作為な問題の代わりに BOARD の問題で始める。
+                         BOARD は九つの数字を左から順に書いたもの
+                         (218954367) で、ゲームメニューの「問題をコピー」が
+                         クリップボードに写す形。ウィンドウの表示のように
+                         数字の間に空白をはさんでもよい
+%4</source>
+        <translation>Usage: %1 [--help | --version] [--language ja|en] [--problem BOARD]%2
 
 Minaris is a puzzle game: the row of the digits 1 to 9 is scrambled, and you
 put it back in order with five operations, each reversing a run of four
@@ -138,23 +76,50 @@ Keys:
   F10                    the game menu (also on a right click with Ctrl):
                          hint, shortest solution, the board read out,
                          answer, retry, undo, redo, puzzles of 4, 8, 12 or
-                         16 moves, copy the puzzle, how to play
-  Shift+F10, Menu key    the window&apos;s system menu (also Alt+Space and a right
-                         click): copy
+                         16 moves, copy the puzzle, paste a puzzle, how to
+                         play
+                         &quot;Paste puzzle&quot; takes the nine digits from the
+                         clipboard, with or without blanks between them, or
+                         a link to the web page with ?problem=
+%3
 
 Options:
   --help                 print this text
   --version              print the version
   --language ja|en       the window&apos;s texts in Japanese or in English; without
-                         it, the language that LANGUAGE, LC_ALL, LC_MESSAGES
-                         or LANG names: Japanese when none is set and for ja,
-                         English for any other
+                         it, the desktop&apos;s language (LANGUAGE, LC_ALL,
+                         LC_MESSAGES, LANG, the first one set): Japanese for
+                         ja, the C locale and none set, English for any other
   --problem BOARD        start with this puzzle instead of a random one:
                          its nine digits from left to right (218954367), as
-                         the game menu&apos;s &quot;Copy puzzle&quot; puts it on the clipboard,
-                         or with blanks between them as the window shows them
+                         the game menu&apos;s &quot;Copy puzzle&quot; puts it on the
+                         clipboard, or with blanks between them as the window
+                         shows them
+%4</translation>
+    </message>
+    <message>
+        <location filename="../game/main.cpp" line="20"/>
+        <source> [Qt のオプション]</source>
+        <translation> [Qt options]</translation>
+    </message>
+    <message>
+        <location filename="../game/main.cpp" line="21"/>
+        <source>  Shift+F10, Menu key    ウィンドウのメニュー (右クリックでも): コピー</source>
+        <translation>  Shift+F10, Menu key    the window&apos;s menu (also on a right click): copy</translation>
+    </message>
+    <message>
+        <location filename="../game/main.cpp" line="22"/>
+        <source>-platform、-style、-reverse などの Qt のオプションは、ほかの Qt のプログラムと
+同じように使えます。
 
-More in README.txt beside minaris.exe (README.md in the source).
+詳しいことは README にあります: ソースでは README.md、インストールした
+ゲームでは share/doc/minaris/README.md (Debian パッケージでは
+/usr/share/doc/minaris)。
+</source>
+        <translation>Qt&apos;s own options (-platform, -style, -reverse, ...) work as in any Qt program.
+
+More in the README: README.md in the source, share/doc/minaris/README.md
+where the game is installed (/usr/share/doc/minaris from its Debian package).
 </translation>
     </message>
 </context>
@@ -472,7 +437,7 @@ Ctrl+Z、Ctrl+Y: 元に戻す、再実行
 F10 または Ctrl+右クリック: ゲームメニュー
 Shift+F10 または右クリック: ウィンドウのメニュー (コピー)
 
-ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、解答、やり直し、元に戻す、再実行、最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、問題を貼り付け (クリップボードの九つの数字を問題に)、遊び方。</source>
+ゲームメニュー: ヒント、最短解答、盤面を読む (盤面、手数、操作順序を一行で)、解答、やり直し、元に戻す、再実行、最短 4 手の問題、最短 8 手の問題、最短 12 手の問題、最短 16 手の問題 (ちょうどその手数で揃う問題)、問題をコピー (問題の盤面を九つの数字でクリップボードへ)、問題を貼り付け (クリップボードの九つの数字か、Web 版の ?problem= 付きのリンクを問題に)、遊び方。</source>
         <translation>Goal: put the row of the digits 1 to 9 back in the order 1 2 3 4 5 6 7 8 9.
 
 Operations: each button reverses a run of four positions.
@@ -497,7 +462,7 @@ Ctrl+Z, Ctrl+Y: Undo, Redo
 F10 or a right click with Ctrl: the game menu
 Shift+F10 or a right click: the window&apos;s menu (copy)
 
-Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy puzzle (the puzzle&apos;s board as nine digits on the clipboard), Paste puzzle (the nine digits on the clipboard as the puzzle), How to Play.</translation>
+Game menu: Hint, Shortest solution, Read the Board (the board, the count and your moves in one line), Answer, Retry, Undo, Redo, Puzzle of 4 moves, Puzzle of 8 moves, Puzzle of 12 moves, Puzzle of 16 moves (a puzzle solved in exactly that many moves and no fewer), Copy puzzle (the puzzle&apos;s board as nine digits on the clipboard), Paste puzzle (the nine digits on the clipboard, or a link of the web version with ?problem=, as the puzzle), How to Play.</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="87"/>
@@ -565,8 +530,8 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="114"/>
-        <source>クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字です (218954367)</source>
-        <translation>The clipboard holds no puzzle. A puzzle is the nine digits 1 to 9, each once (218954367)</translation>
+        <source>クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字 (218954367) か、Web 版の ?problem= 付きのリンクです</source>
+        <translation>The clipboard holds no puzzle. A puzzle is the nine digits 1 to 9, each once (218954367), or a link of the web version with ?problem=</translation>
     </message>
     <message>
         <location filename="../game/GameText.cpp" line="117"/>
@@ -664,10 +629,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
 <context>
     <name>RuntimeError</name>
     <message>
-        <location filename="../runtime/qt/Program.cpp" line="98"/>
-        <location filename="../runtime/web/WebMain.cpp" line="76"/>
-        <location filename="../runtime/web/WebScript.cpp" line="168"/>
-        <location filename="../runtime/win32/Program.cpp" line="67"/>
+        <location filename="../runtime/ProgramRun.cpp" line="36"/>
         <source>
 %1 [%2行]:エラー[%3]</source>
         <translation>
@@ -678,7 +640,7 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
     <name>SystemMenu</name>
     <message>
         <location filename="../runtime/SystemMenuItems.cpp" line="24"/>
-        <location filename="../runtime/web/WebMain.cpp" line="96"/>
+        <location filename="../runtime/web/WebMain.cpp" line="78"/>
         <source>元のサイズに戻す(&amp;R)</source>
         <translation>&amp;Restore</translation>
     </message>
@@ -732,12 +694,12 @@ Game menu: Hint, Shortest solution, Read the Board (the board, the count and you
 <context>
     <name>WebPage</name>
     <message>
-        <location filename="../runtime/web/WebMain.cpp" line="95"/>
+        <location filename="../runtime/web/WebMain.cpp" line="77"/>
         <source>ゲーム メニュー</source>
         <translation>Game menu</translation>
     </message>
     <message>
-        <location filename="../runtime/web/WebMain.cpp" line="128"/>
+        <location filename="../runtime/web/WebMain.cpp" line="104"/>
         <source>ゲームを閉じました。ページを読み込み直すと、また遊べます。</source>
         <translation>The game is closed. Load the page again to play again.</translation>
     </message>

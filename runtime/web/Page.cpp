@@ -57,6 +57,9 @@ EM_JS(void, minaris_set_font, (int id, const char* css, int stretch, int underli
     Module.page.setFont(id, UTF8ToString(css), stretch, !!underline, !!strikeout);
 });
 EM_JS(void, minaris_set_text, (int id, const char* text), { Module.page.setText(id, UTF8ToString(text)); });
+EM_JS(void, minaris_set_edit_bound, (int mostBytes, const unsigned char* twoByteUnits, int size), {
+    Module.page.setEditBound(mostBytes, HEAPU8.slice(twoByteUnits, twoByteUnits + size));
+});
 EM_JS(char*, minaris_text, (int id), {
     var text = Module.page.getText(id);
     var size = lengthBytesUTF8(text) + 1;
@@ -182,6 +185,10 @@ void setFont(int id, const std::string& css, int stretch, bool underline, bool s
     minaris_set_font(id, css.c_str(), stretch, underline, strikeout);
 }
 void setText(int id, const std::string& text) { minaris_set_text(id, text.c_str()); }
+void setEditBound(int mostBytes, const unsigned char* twoByteUnits, int size)
+{
+    minaris_set_edit_bound(mostBytes, twoByteUnits, size);
+}
 std::string text(int id) { return taken(minaris_text(id)); }
 void setSpokenName(int id, const std::string& name) { minaris_set_spoken_name(id, name.c_str()); }
 void setSpokenDescription(int id, const std::string& description)

@@ -45,6 +45,10 @@ void setEnabled(int id, bool enabled);
 void setColors(int id, const std::string& text, const std::string& back);
 void setFont(int id, const std::string& css, int stretch, bool underline, bool strikeout);
 void setText(int id, const std::string& text);
+// The bytes that an edit box holds at most, and which units of the basic
+// plane take two of them (a bit each, unit u at bit u % 8 of byte u / 8):
+// the page's boxes measure what is typed, pasted or dropped by them.
+void setEditBound(int mostBytes, const unsigned char* twoByteUnits, int size);
 std::string text(int id);
 void setSpokenName(int id, const std::string& name);
 void setSpokenDescription(int id, const std::string& description);

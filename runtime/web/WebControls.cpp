@@ -4,6 +4,8 @@
 #include <map>
 
 #include "runtime/Resources.h"
+#include "runtime/controls/CaptionBound.h"
+#include "runtime/controls/EditTextBound.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/web/Page.h"
@@ -124,6 +126,18 @@ private:
     DrawingSurface surface_;
 };
 
+// The page's edit boxes hold as much as the runtime's do, measured by the
+// same table: told once, before the first box is made.
+void tellEditBound()
+{
+    static const bool told = [] {
+        const std::vector<std::uint8_t>& bits = twoByteUnits();
+        page::setEditBound(int(mostCaptionBytes), bits.data(), int(bits.size()));
+        return true;
+    }();
+    (void)told;
+}
+
 }  // namespace
 
 WebControlPeer::WebControlPeer(const ControlStyle& style, ControlListener& listener, int parent, int options)
@@ -192,6 +206,8 @@ std::unique_ptr<ControlPeer> makeWebControlPeer(const ControlStyle& style, Contr
 {
     const int parent = frame ? elementOf(*frame) : 0;
     const int options = optionsOf(style);
+    if (style.shape == ControlShape::EditLine || style.shape == ControlShape::EditArea)
+        tellEditBound();
     switch (style.shape) {
     case ControlShape::PushButton:
     case ControlShape::OptionButton:

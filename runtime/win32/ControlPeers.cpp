@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "runtime/Resources.h"
+#include "runtime/controls/CaptionBound.h"
+#include "runtime/controls/EditTextBound.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/drawing/FontDescription.h"
 #include "runtime/text/Cp932.h"
@@ -490,15 +493,104 @@ private:
 
 // The typing rules of edit boxes: digits only, and letters made upper or
 // lower case as typed; a refused character is dropped without a sound.
-// Pasted text is taken as it is, as the desktop's boxes take it.
+// Pasted text is taken as it is, as the desktop's boxes take it. A box holds
+// as many bytes as a caption, counted as the game keeps its text: a key
+// without room is dropped, a paste goes in as far as there is room.
 struct TypingRules {
     bool digitsOnly = false;
     LetterCase letterCase = LetterCase::AsTyped;
+    bool multiLine = false;
+    // Of a character outside the basic plane, typed as two WM_CHARs: whether
+    // its first half was taken, so that its second goes with it (the two are
+    // one '?' kept), or dropped, so that its second is too.
+    enum class FirstHalf { None, Taken, Dropped } firstHalf = FirstHalf::None;
 };
+
+std::u16string_view unitsOf(std::wstring_view text)
+{
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    return std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size());
+}
+
+bool isFirstHalf(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isSecondHalf(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The bytes an EDIT control's text takes kept: its CR LF is one line's end.
+std::size_t keptBytesOfEdit(std::wstring_view text)
+{
+    std::size_t pairs = 0;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        if (text[at] == L'\n' && text[at - 1] == L'\r')
+            ++pairs;
+    }
+    return keptTextBytes(unitsOf(text)) - pairs;
+}
+
+std::wstring editText(HWND edit)
+{
+    const int length = GetWindowTextLengthW(edit);
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(edit, text.data(), length + 1)));
+    return text;
+}
+
+// The bytes that the box's text may still grow by, its selection replaced.
+std::size_t editRoom(HWND edit)
+{
+    const std::wstring text = editText(edit);
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+    start = std::min<DWORD>(start, DWORD(text.size()));
+    end = std::clamp<DWORD>(end, start, DWORD(text.size()));
+    return editRoomLeft(keptBytesOfEdit(text), keptBytesOfEdit(std::wstring_view(text).substr(start, end - start)));
+}
+
+// Whether a typed character fits the room left; a character outside the
+// basic plane is measured by its first half, its second going with it.
+bool typedFits(HWND edit, TypingRules& rules, wchar_t typed)
+{
+    using FirstHalf = TypingRules::FirstHalf;
+    const FirstHalf before = std::exchange(rules.firstHalf, FirstHalf::None);
+    if (isSecondHalf(typed) && before != FirstHalf::None)
+        return before == FirstHalf::Taken;
+    const std::size_t bytes = typed == L'\r' ? 2 : keptCharacterBytes(unitsOf(std::wstring_view(&typed, 1)));
+    const bool fits = bytes <= editRoom(edit);
+    if (isFirstHalf(typed))
+        rules.firstHalf = fits ? FirstHalf::Taken : FirstHalf::Dropped;
+    return fits;
+}
+
+// The clipboard's text as the box takes a paste: one line's box its first
+// line, as EDIT controls paste; as far as there is room, whole characters.
+void pasteWithin(HWND edit, bool multiLine)
+{
+    if (GetWindowLongW(edit, GWL_STYLE) & ES_READONLY)
+        return;
+    std::wstring pasted;
+    if (!OpenClipboard(edit))
+        return;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            pasted = text;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    if (!multiLine)
+        pasted = pasted.substr(0, pasted.find_first_of(L"\r\n"));
+    // Measured and cut with the game's line ends, put in with the box's.
+    const std::wstring plain = withPlainLineEnds(withWindowsLineEnds(pasted));
+    const std::size_t fitting = unitsWithin(unitsOf(plain), editRoom(edit));
+    if (fitting == 0 && plain.size() > 0)
+        return;
+    const std::wstring put = withWindowsLineEnds(std::wstring_view(plain).substr(0, fitting));
+    SendMessageW(edit, EM_REPLACESEL, TRUE, LPARAM(put.c_str()));
+}
 
 LRESULT CALLBACK typingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
 {
-    const auto* rules = reinterpret_cast<const TypingRules*>(data);
+    auto* rules = reinterpret_cast<TypingRules*>(data);
     if (message == WM_CHAR && wParam >= 0x20 && wParam != 0x7F && !(GetKeyState(VK_CONTROL) & 0x8000)) {
         wchar_t typed = wchar_t(wParam);
         if (rules->digitsOnly && (typed < L'0' || typed > L'9'))
@@ -519,6 +611,14 @@ LRESULT CALLBACK typingProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     if (message == WM_CHAR && wParam == 0x01)
         return 0;
+    const bool puts = message == WM_CHAR &&
+        ((wParam >= 0x20 && wParam != 0x7F) || (rules->multiLine && (wParam == L'\r' || wParam == L'\t')));
+    if (puts && !(GetWindowLongW(window, GWL_STYLE) & ES_READONLY) && !typedFits(window, *rules, wchar_t(wParam)))
+        return 0;
+    if (message == WM_PASTE) {
+        pasteWithin(window, rules->multiLine);
+        return 0;
+    }
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -535,7 +635,7 @@ class EditPeer final : public Win32ControlPeer {
 public:
     EditPeer(const ControlStyle& style, ControlListener& listener, HWND parent)
         : Win32ControlPeer(style, listener, makeEdit(style, parent)),
-          rules_{style.digitsOnly, style.letterCase},
+          rules_{style.digitsOnly, style.letterCase, style.shape == ControlShape::EditArea},
           multiLine_(style.shape == ControlShape::EditArea)
     {
         SetWindowSubclass(handle_, typingProc, subclassId, reinterpret_cast<DWORD_PTR>(&rules_));
@@ -544,8 +644,12 @@ public:
 
     void setText(const std::string& utf8) override
     {
+        // The runtime gives no more than a box holds; a longer text is cut
+        // as a paste would be.
+        const std::wstring plain = wideFromUtf8(utf8);
+        const std::size_t kept = unitsWithin(unitsOf(plain), mostCaptionBytes);
         quiet_ = true;
-        SetWindowTextW(handle_, withWindowsLineEnds(wideFromUtf8(utf8)).c_str());
+        SetWindowTextW(handle_, withWindowsLineEnds(std::wstring_view(plain).substr(0, kept)).c_str());
         quiet_ = false;
     }
     std::string text() const override
@@ -557,8 +661,10 @@ public:
     {
         switch (code) {
         case EN_CHANGE:
-            if (!quiet_)
+            if (!quiet_) {
+                holdWithin();
                 report(PeerEvent::Edited);
+            }
             break;
         case EN_SETFOCUS: report(PeerEvent::FocusIn); break;
         case EN_KILLFOCUS: report(PeerEvent::FocusOut); break;
@@ -567,6 +673,33 @@ public:
     }
 
 private:
+    // After a change that came another way than a key or a paste (an input
+    // method's word): a text past the bound loses what came last, the
+    // characters before the caret, as far as it must.
+    void holdWithin()
+    {
+        const std::wstring text = editText(handle_);
+        std::size_t bytes = keptBytesOfEdit(text);
+        if (bytes <= mostCaptionBytes)
+            return;
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(handle_, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+        const std::size_t caret = std::min<std::size_t>(end, text.size());
+        std::size_t from = caret;
+        while (bytes > mostCaptionBytes && from > 0) {
+            const bool pair = from >= 2 && ((text[from - 1] == L'\n' && text[from - 2] == L'\r') ||
+                                            (isSecondHalf(text[from - 1]) && isFirstHalf(text[from - 2])));
+            const std::size_t units = pair ? 2 : 1;
+            bytes -= std::min(bytes, keptBytesOfEdit(std::wstring_view(text).substr(from - units, units)));
+            from -= units;
+        }
+        quiet_ = true;
+        SendMessageW(handle_, EM_SETSEL, WPARAM(from), LPARAM(caret));
+        SendMessageW(handle_, EM_REPLACESEL, TRUE, LPARAM(L""));
+        quiet_ = false;
+    }
+
     static HWND makeEdit(const ControlStyle& style, HWND parent)
     {
         DWORD extended = 0;

@@ -236,11 +236,14 @@ TEST_F(Orca, AGameIsHeardMoveByMove)
         },
         startLimit))
         << "the first problem was not heard";
-    // Into the count box, which Orca names by what it holds (as the focus
-    // arrives, or when asked where the focus is).
+    // Ctrl+L: into the count box, which Orca names as the focus arrives. (By
+    // a click Orca may take the box for the focus silently, from where the
+    // pointer is, before the focus arrives.)
     quietThenHeard();
-    clickAt(154, 352, "the count box");
-    std::vector<std::string> aboutTheBox = quietThenHeard();
+    press("ctrl+l");
+    EXPECT_TRUE(hear([](const std::string& t) { return t.find("問題の手数 text") != std::string::npos; }))
+        << "the count box was not named as the focus arrived";
+    quietThenHeard();
 
     // Ctrl+N: a new problem, its board heard.
     press("ctrl+n");
@@ -252,15 +255,16 @@ TEST_F(Orca, AGameIsHeardMoveByMove)
     std::regex_match(*made, found, problem);
     Board board = found[1];
 
-    // Keypad Enter is Orca's own (where am I): the game makes no problem.
+    // Keypad Enter is Orca's own (where am I): it names the count box, and the
+    // game makes no problem (the button's description speaks of new problems,
+    // so only the game's news counts).
     press("KP_Enter");
-    for (const std::string& text : quietThenHeard()) {
-        EXPECT_EQ(text.find("新しい問題"), std::string::npos) << text;
-        aboutTheBox.push_back(text);
-    }
-    EXPECT_TRUE(std::any_of(aboutTheBox.begin(), aboutTheBox.end(), [](const std::string& t) {
+    const std::vector<std::string> whereAmI = quietThenHeard();
+    for (const std::string& text : whereAmI)
+        EXPECT_EQ(text.rfind("notification 新しい問題", 0), std::string::npos) << text;
+    EXPECT_TRUE(std::any_of(whereAmI.begin(), whereAmI.end(), [](const std::string& t) {
         return t.find("問題の手数 text") != std::string::npos;
-    })) << "the count box was not named";
+    })) << "where am I did not name the count box";
 
     // Moves: after each the new board and the count, from the F-keys and,
     // with the focus out of the count box, from the digit keys.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -55,7 +56,7 @@ TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
     };
     const Row rows[] = {
         {{QStringLiteral("--version")}, 0, version, {}},
-        {{QStringLiteral("--help")},
+        {{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")},
          0,
          QStringLiteral("Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]"),
          {}},
@@ -102,7 +103,8 @@ TEST(GameCommandLine, AnswersItsOwnOptionsLeavesQtItsAndRefusesTheRest)
          2,
          {},
          refusal.arg(QStringLiteral("'12345678' is not a board: it must be the nine digits 1 to 9, each once"))},
-        {{QStringLiteral("--problem"), QStringLiteral("12345678"), QStringLiteral("--help")},
+        {{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--problem"), QStringLiteral("12345678"),
+          QStringLiteral("--help")},
          0,
          QStringLiteral("Usage: minaris [--help | --version] [--language ja|en] [--problem BOARD] [Qt options]"),
          {}},
@@ -290,8 +292,73 @@ TEST(GameCommandLine, HelpFollowsTheDesktopsLanguageUnlessTold)
     const QList<std::pair<QString, QString>> inEnglish{{QStringLiteral("LC_ALL"), QString()},
                                                        {QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8")}};
     EXPECT_EQ(runGame({QStringLiteral("--help")}, {}, inEnglish).out, english.out);
-    EXPECT_EQ(runGame({QStringLiteral("--language"), QStringLiteral("ja"), QStringLiteral("--help")}, {}, inEnglish).out,
-              japanese.out);
+    EXPECT_EQ(
+        runGame({QStringLiteral("--language"), QStringLiteral("ja"), QStringLiteral("--help")}, {}, inEnglish).out,
+        japanese.out);
+}
+
+// --help speaks the language the window would, by the same rule, and names
+// the game menu's command that takes a problem from the clipboard as that
+// language's menu names it.
+TEST(GameCommandLine, HelpIsInTheWindowsLanguageAndNamesThePasteCommand)
+{
+    enum class Language { Japanese, English };
+    struct Row {
+        QList<std::pair<QString, QString>> environment;  // over every variable of the rule left empty
+        QStringList arguments;
+        Language language;
+    };
+    const QString lang = QStringLiteral("LANG");
+    const QString lcAll = QStringLiteral("LC_ALL");
+    const QString lcMessages = QStringLiteral("LC_MESSAGES");
+    const QString languageList = QStringLiteral("LANGUAGE");
+    const QString japaneseLocale = QStringLiteral("ja_JP.UTF-8");
+    const QString englishLocale = QStringLiteral("en_US.UTF-8");
+    const QStringList help{QStringLiteral("--help")};
+    const Row rows[] = {
+        {{}, help, Language::Japanese},
+        {{{lang, englishLocale}},
+         {QStringLiteral("--language"), QStringLiteral("ja"), QStringLiteral("--help")},
+         Language::Japanese},
+        {{{lang, japaneseLocale}},
+         {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")},
+         Language::English},
+        {{{lang, englishLocale}}, help, Language::English},
+        {{{lang, japaneseLocale}}, help, Language::Japanese},
+        {{{lang, englishLocale}, {lcAll, QStringLiteral("C")}}, help, Language::Japanese},
+        // In the C locale the list of languages is not looked at.
+        {{{lcAll, QStringLiteral("POSIX")}, {languageList, QStringLiteral("en")}}, help, Language::Japanese},
+        {{{lang, japaneseLocale}, {lcMessages, englishLocale}}, help, Language::English},
+        {{{lang, englishLocale}, {languageList, QStringLiteral("ja:en")}}, help, Language::Japanese},
+        // A language without a translation is English.
+        {{{lang, QStringLiteral("fr_FR.UTF-8")}}, help, Language::English},
+    };
+    for (const Row& row : rows) {
+        QList<std::pair<QString, QString>> environment{{lang, {}}, {lcAll, {}}, {lcMessages, {}}, {languageList, {}}};
+        QStringList shown;
+        for (const auto& [name, value] : row.environment) {
+            environment.append({name, value});
+            shown << name + QLatin1Char('=') + value;
+        }
+        SCOPED_TRACE(
+            (shown.join(QLatin1Char(' ')) + QLatin1Char(' ') + row.arguments.join(QLatin1Char(' '))).toStdString());
+        const Ending ending = runGame(row.arguments, {}, environment);
+        EXPECT_EQ(ending.exitCode, 0);
+        // Japanese prose, beside the keys and options that stay as they are
+        // typed; English all Latin.
+        const auto japanese =
+            std::count_if(ending.out.begin(), ending.out.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+        const auto written = std::count_if(ending.out.begin(), ending.out.end(), [](QChar c) { return !c.isSpace(); });
+        const bool allLatin =
+            std::all_of(ending.out.begin(), ending.out.end(), [](QChar c) { return c.unicode() < 0x2000; });
+        if (row.language == Language::Japanese) {
+            EXPECT_GT(japanese * 3, written) << ending.out.toStdString();
+            EXPECT_TRUE(ending.out.contains(QStringLiteral("問題を貼り付け"))) << ending.out.toStdString();
+        } else {
+            EXPECT_TRUE(allLatin) << ending.out.toStdString();
+            EXPECT_TRUE(ending.out.contains(QStringLiteral("Paste puzzle"))) << ending.out.toStdString();
+        }
+    }
 }
 
 }  // namespace

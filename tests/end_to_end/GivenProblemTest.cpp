@@ -3,7 +3,8 @@
 // the window shows it, 解答 shows a shortest solution of it, 問題作成 goes on
 // with random ones, and the game menu's 問題をコピー puts the problem's board
 // on the clipboard. A board that is no problem, the solved one among them,
-// stops the driver before its window opens.
+// stops the driver before its window opens. 問題を貼り付け takes a problem
+// from the real clipboard, the page's link with it too.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -98,6 +99,49 @@ TEST(GivenProblem, CopyProblemPutsTheProblemsBoardOnTheClipboardNotTheBoardPlaye
     const DriverRun copied = runDriverSteps(lines("command 問題をコピー(&C)|clipboard"), problem("672981534"));
     ASSERT_EQ(copied.lines.size(), 1);
     EXPECT_EQ(copied.lines[0].value(QStringLiteral("text")).toString(), QStringLiteral("672981534"));
+}
+
+// The clipboard filled as a player's paste fills it (the driver's paste
+// step puts the text there, then presses Ctrl+V in the count box).
+TEST(GivenProblem, PasteTakesThePagesLinkFromTheClipboard)
+{
+    struct Row {
+        const char* clipboard;
+        const char* boardText;  // after the paste; the first problem's when refused
+        const char* message;    // nullptr: none
+    };
+    const char* firstBoard = "6 7 2 9 8 1 5 3 4 \r";
+    const char* noProblem =
+        "クリップボードに問題がありません。問題は 1 から 9 の数字を一つずつ並べた九つの数字 (218954367) か、Web 版の ?problem= 付きのリンクです";
+    const Row rows[] = {
+        {"https://example.org/minaris/?problem=218954367&language=en", "2 1 8 9 5 4 3 6 7 \r", nullptr},
+        {"https://example.org/minaris/?language=ja&problem=4+3+2+1+5+6+7+8+9", "4 3 2 1 5 6 7 8 9 \r", nullptr},
+        {"https://example.org/minaris/?problem=123456789", firstBoard,
+         "クリップボードの 1 2 3 4 5 6 7 8 9 は揃った盤面で、問題になりません"},
+        {"https://example.org/minaris/?language=en", firstBoard, noProblem},
+        {"https://example.org/minaris/?xproblem=218954367", firstBoard, noProblem},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.clipboard);
+        QStringList steps{QStringLiteral("paste EDIT1 ") + utf8(row.clipboard),
+                          QStringLiteral("command 問題を貼り付け(&V)"), QStringLiteral("dump")};
+        // A placed problem is taken back as any new one is; after a refusal
+        // there is nothing to take back.
+        if (!row.message)
+            steps << QStringLiteral("command 元に戻す(&U)") << QStringLiteral("dump");
+        const DriverRun run = runDriverSteps(steps);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        ASSERT_EQ(run.lines.size(), row.message ? 1 : 2);
+        EXPECT_EQ(controlText(run.lines[0], "TEXT15"), utf8(row.boardText));
+        const QJsonArray messages = run.lines[0].value(QStringLiteral("messages")).toArray();
+        if (row.message) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0].toObject().value(QStringLiteral("text")).toString(), utf8(row.message));
+        } else {
+            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_EQ(controlText(run.lines[1], "TEXT15"), utf8(firstBoard));
+        }
+    }
 }
 
 TEST(GivenProblem, ABoardThatIsNoProblemStopsTheDriver)

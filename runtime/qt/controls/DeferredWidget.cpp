@@ -13,7 +13,10 @@ namespace {
 // A screen reader finds a stand-in as the control it stands for: of the real
 // widget's role, texts, states and interfaces (its text, its actions), made
 // if need be, with no child of its own; the window's controls are its
-// children as they would be without stand-ins.
+// children as they would be without stand-ins. The real widget's own events
+// (its focus, its caret, its selection) come from the real widget, whose
+// parent is the stand-in: asked for the real widget's place, the stand-in owns
+// to it, or a reader takes it for a dead object and drops what it says.
 class StandInAccessible final : public QAccessibleWidget {
 public:
     explicit StandInAccessible(DeferredWidget& standIn) : QAccessibleWidget(&standIn), standIn_(standIn) { }
@@ -25,7 +28,10 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && standIn_.isMade() && child->object() == standIn_.real() ? 0 : -1;
+    }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     void* interface_cast(QAccessible::InterfaceType type) override { return real()->interface_cast(type); }
 

@@ -4,6 +4,7 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 
+#include "runtime/controls/EditTextBound.h"
 
 namespace minaris {
 
@@ -16,6 +17,7 @@ MultiLineEditBox::MultiLineEditBox(QWidget* parent, const Behaviour& behaviour)
     option.setAlignment(behaviour.alignment);
     document()->setDefaultTextOption(option);
     connect(this, &QPlainTextEdit::textChanged, this, &MultiLineEditBox::contentsChanged);
+    connect(document(), &QTextDocument::contentsChange, this, &MultiLineEditBox::documentChanged);
 }
 
 void MultiLineEditBox::setTextQuietly(const QString& text)
@@ -94,13 +96,17 @@ void MultiLineEditBox::keyPressEvent(QKeyEvent* event)
     const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (newLine && !isReadOnly() && roomLeft() < keptBytes(QStringLiteral("\n")))
         return;
+    // What the key puts in replaces the selection, and only that.
+    if ((typed || newLine) && !isReadOnly())
+        expectReplacingSelection();
     if (typed && *typed != event->text()) {
         QKeyEvent converted(event->type(), event->key(), event->modifiers(), *typed, event->isAutoRepeat(),
                             ushort(event->count()));
         editWithinBox([&] { QPlainTextEdit::keyPressEvent(&converted); });
-        return;
+    } else {
+        editWithinBox([&] { QPlainTextEdit::keyPressEvent(event); });
     }
-    editWithinBox([&] { QPlainTextEdit::keyPressEvent(event); });
+    expectedRemoved_ = -1;
 }
 
 void MultiLineEditBox::insertFromMimeData(const QMimeData* source)
@@ -119,9 +125,47 @@ void MultiLineEditBox::insertFromMimeData(const QMimeData* source)
     editWithinBox([&] { QPlainTextEdit::insertFromMimeData(source); });
 }
 
-qsizetype MultiLineEditBox::roomLeft() const
+qsizetype MultiLineEditBox::keptTextBytes()
 {
-    return minaris::roomLeft(toPlainText(), textCursor().selection().toPlainText());
+    if (kept_ < 0) {
+        kept_ = keptBytes(toPlainText());
+        characters_ = document()->characterCount();
+    }
+    return kept_;
+}
+
+qsizetype MultiLineEditBox::roomLeft()
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype selected = cursor.hasSelection() ? keptBytes(cursor.selection().toPlainText()) : 0;
+    return qsizetype(editRoomLeft(std::size_t(keptTextBytes()), std::size_t(selected)));
+}
+
+void MultiLineEditBox::expectReplacingSelection()
+{
+    const QTextCursor cursor = textCursor();
+    expectedRemoved_ = cursor.selectionEnd() - cursor.selectionStart();
+    expectedRemovedBytes_ = cursor.hasSelection() ? keptBytes(cursor.selection().toPlainText()) : 0;
+}
+
+void MultiLineEditBox::documentChanged(int position, int removed, int added)
+{
+    // The document may say it changed more than it did (a whole block for
+    // a change of its format): only a change of exactly the expected
+    // characters, which leaves the document as many characters longer as
+    // it says, is counted along.
+    const int characters = document()->characterCount();
+    const bool expected = kept_ >= 0 && removed == expectedRemoved_ && characters - characters_ == added - removed;
+    expectedRemoved_ = -1;
+    if (!expected) {
+        kept_ = -1;
+        return;
+    }
+    QTextCursor put(document());
+    put.setPosition(position);
+    put.setPosition(position + added, QTextCursor::KeepAnchor);
+    kept_ += keptBytes(put.selection().toPlainText()) - expectedRemovedBytes_;
+    characters_ = characters;
 }
 
 }  // namespace minaris

@@ -38,13 +38,24 @@ private:
     void editWithinBox(Edit edit);
     bool textFits() const;
     // The bytes that the text may still grow by, what is selected replaced.
-    qsizetype roomLeft() const;
+    qsizetype roomLeft();
+    // The text's bytes, counted along: a change that the box made itself,
+    // of which it knew what would be taken out, adds what came in; any other
+    // change (undo, a cut, the program's text) has the text counted anew
+    // when the room is next asked for.
+    qsizetype keptTextBytes();
+    void expectReplacingSelection();
+    void documentChanged(int position, int removed, int added);
     void contentsChanged();
 
     Behaviour behaviour_;
     bool quiet_ = false;
     bool editing_ = false;
     bool changedWhileEditing_ = false;
+    qsizetype kept_ = -1;       // -1: not counted
+    int characters_ = 0;        // the document's characters when counted
+    int expectedRemoved_ = -1;  // the characters the edit under way takes out
+    qsizetype expectedRemovedBytes_ = 0;
 };
 
 }  // namespace minaris

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "runtime/controls/CaptionBound.h"
-#include "runtime/qt/text/Cp932.h"
+#include "runtime/controls/EditTextBound.h"
 
 namespace minaris {
 
@@ -48,36 +48,19 @@ private:
     QLineEdit* edit_;
 };
 
-// A character's bytes in code page 932: one for ASCII (two for a line's
-// end, CR LF), else as the conversion gives it ('?' for one it lacks).
-qsizetype characterBytes(QStringView character)
+// The box's text as the runtime's core measures it.
+std::u16string_view unitsOf(const QString& text)
 {
-    if (character.size() == 1 && character.at(0).unicode() < 0x80)
-        return character.at(0) == QLatin1Char('\n') ? 2 : 1;
-    return qsizetype(toCp932(character.toString()).size());
-}
-
-qsizetype characterLength(const QString& text, qsizetype at)
-{
-    return text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+    return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
 }
 
 }  // namespace
 
-qsizetype keptBytes(const QString& text) { return qsizetype(toCp932(text).size()) + text.count(QLatin1Char('\n')); }
+qsizetype keptBytes(const QString& text) { return qsizetype(keptTextBytes(unitsOf(text))); }
 
 QString startWithin(const QString& text, qsizetype room)
 {
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const qsizetype length = characterLength(text, at);
-        const qsizetype bytes = characterBytes(QStringView(text).mid(at, length));
-        if (bytes > room)
-            break;
-        room -= bytes;
-        at += length;
-    }
-    return text.left(at);
+    return text.left(qsizetype(unitsWithin(unitsOf(text), std::size_t(std::max<qsizetype>(0, room)))));
 }
 
 std::optional<QString> typedText(const QKeyEvent& event, const TypingRules& rules)
@@ -100,7 +83,7 @@ std::optional<QString> typedText(const QKeyEvent& event, const TypingRules& rule
 
 qsizetype roomLeft(const QString& text, const QString& selected)
 {
-    return std::max<qsizetype>(0, qsizetype(mostCaptionBytes) - (keptBytes(text) - keptBytes(selected)));
+    return qsizetype(editRoomLeft(std::size_t(keptBytes(text)), std::size_t(keptBytes(selected))));
 }
 
 namespace {

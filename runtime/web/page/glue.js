@@ -219,6 +219,96 @@ Module['page'] = (function () {
 
   function report(id, event) { push(Event.Peer, id, event); }
 
+  // An edit box holds as many bytes as the runtime's boxes do, counted as the
+  // game keeps its text: code page 932, a line's end as CR LF. The runtime
+  // tells the bound and which units of the basic plane take two bytes.
+  var editBound = { most: 8192, twoByteUnits: null };
+  page.setEditBound = function (most, twoByteUnits) {
+    editBound.most = most;
+    editBound.twoByteUnits = twoByteUnits;
+  };
+  function isHigh(unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+  function isLow(unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+  function unitsAt(text, at) {
+    return isHigh(text.charCodeAt(at)) && at + 1 < text.length && isLow(text.charCodeAt(at + 1)) ? 2 : 1;
+  }
+  // A character outside the basic plane, or a lone surrogate, is kept as '?'.
+  function bytesAt(text, at, units) {
+    var unit = text.charCodeAt(at);
+    if (unit < 0x80) return unit === 10 ? 2 : 1;
+    if (units === 2 || isHigh(unit) || isLow(unit)) return 1;
+    var bits = editBound.twoByteUnits;
+    if (!bits) return 2;
+    return (bits[unit >> 3] >> (unit & 7)) & 1 ? 2 : 1;
+  }
+  function keptBytes(text) {
+    var bytes = 0;
+    for (var at = 0; at < text.length;) {
+      var units = unitsAt(text, at);
+      bytes += bytesAt(text, at, units);
+      at += units;
+    }
+    return bytes;
+  }
+  // The longest start of text, whole characters, of at most room bytes.
+  function startWithin(text, room) {
+    var at = 0;
+    while (at < text.length) {
+      var units = unitsAt(text, at);
+      var bytes = bytesAt(text, at, units);
+      if (bytes > room) break;
+      room -= bytes;
+      at += units;
+    }
+    return text.substring(0, at);
+  }
+  // What is typed, pasted or dropped goes in as far as there is room, the
+  // selection replaced; a key with no room does nothing.
+  function insertWithin(element, e) {
+    if (e.isComposing || e.inputType === 'insertCompositionText') return;
+    var text = null;
+    if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') text = '\n';
+    else if (e.inputType === 'insertText') text = e.data;
+    // A line's pasted line ends are the field's to drop, and a drop goes
+    // where it falls, not at the caret: both are measured after.
+    else if (element.tagName === 'TEXTAREA' && /^(insertFromPaste|insertReplacementText)$/.test(e.inputType))
+      text = e.data !== null ? e.data : (e.dataTransfer ? e.dataTransfer.getData('text/plain') : null);
+    if (text === null || text === undefined) return;
+    var value = element.value;
+    var selected = value.substring(element.selectionStart, element.selectionEnd);
+    var room = Math.max(0, editBound.most - (keptBytes(value) - keptBytes(selected)));
+    var fitting = startWithin(text, room);
+    if (fitting.length === text.length) return;
+    e.preventDefault();
+    if (fitting) document.execCommand('insertText', false, fitting);
+  }
+  // After any change: a text past the bound (an input method's word, a
+  // paste into a line) keeps what was there and as much of what came as
+  // fits. True when it had to be cut.
+  function holdWithin(element) {
+    var value = element.value;
+    if (keptBytes(value) <= editBound.most) {
+      element.kept = value;
+      return false;
+    }
+    var old = element.kept;
+    var start = 0;
+    while (start < old.length && start < value.length && old.charCodeAt(start) === value.charCodeAt(start)) ++start;
+    if (start > 0 && isHigh(value.charCodeAt(start - 1))) --start;
+    var end = 0;
+    while (end < old.length - start && end < value.length - start &&
+           old.charCodeAt(old.length - 1 - end) === value.charCodeAt(value.length - 1 - end)) ++end;
+    if (end > 0 && isLow(value.charCodeAt(value.length - end))) --end;
+    var head = value.substring(0, start);
+    var tail = value.substring(value.length - end);
+    var room = Math.max(0, editBound.most - keptBytes(head) - keptBytes(tail));
+    var fitting = startWithin(value.substring(start, value.length - end), room);
+    element.value = head + fitting + tail;
+    element.setSelectionRange(start + fitting.length, start + fitting.length);
+    element.kept = element.value;
+    return true;
+  }
+
   page.createControl = function (shape, parent, visible, enabled, options) {
     var id = elements.length;
     var element;
@@ -257,16 +347,26 @@ Module['page'] = (function () {
         element.digitsOnly = !!(options & 2);
         element.letterCase = (options >> 2) & 3;
         if (options & 16) element.classList.add('minaris-sunken');
+        element.kept = '';
         element.addEventListener('beforeinput', function (e) {
-          if (element.digitsOnly && e.data && /[^0-9]/.test(e.data)) e.preventDefault();
+          if (element.digitsOnly && e.data && /[^0-9]/.test(e.data)) {
+            e.preventDefault();
+            return;
+          }
+          insertWithin(element, e);
         });
-        element.addEventListener('input', function () {
+        element.addEventListener('input', function (e) {
           if (element.letterCase) {
             var at = element.selectionStart;
             element.value = element.letterCase === 1 ? element.value.toUpperCase() : element.value.toLowerCase();
             element.setSelectionRange(at, at);
           }
+          // An input method's word is measured once it is chosen.
+          if (!e.isComposing) holdWithin(element);
           report(id, PeerEvent.Edited);
+        });
+        element.addEventListener('compositionend', function () {
+          if (holdWithin(element)) report(id, PeerEvent.Edited);
         });
         element.addEventListener('focus', function () { report(id, PeerEvent.FocusIn); });
         element.addEventListener('blur', function () { report(id, PeerEvent.FocusOut); });
@@ -422,7 +522,10 @@ Module['page'] = (function () {
   page.setText = function (id, value) {
     var element = elements[id];
     if (element.tagName === 'INPUT' || element.tagName === 'TEXTAREA') {
-      element.value = value;
+      // The runtime gives no more than a box holds; a longer text is cut
+      // as a paste would be.
+      element.value = keptBytes(value) <= editBound.most ? value : startWithin(value, editBound.most);
+      element.kept = element.value;
       // A box that the program fills with a number (the count box's " 6")
       // is one for numbers: a phone offers its numeric keys for it from then
       // on, whatever the player leaves in it.

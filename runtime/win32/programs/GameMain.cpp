@@ -4,9 +4,32 @@
 #include <optional>
 
 #include "game/GameRun.h"
+#include "game/GameUsage.h"
 #include "game/MainFormLoading.h"
+#include "runtime/text/TranslatableText.h"
 #include "runtime/win32/Program.h"
-#include "runtime/win32/programs/GameUsage.h"
+
+namespace {
+
+// What `minaris.exe --help` says that the desktop game's does not: it takes
+// no toolkit options, its window has a system menu, and its README comes in
+// its zip.
+minaris::UsageParts usageParts()
+{
+    return {
+        "minaris.exe",
+        std::nullopt,
+        MINARIS_TR("CommandLine",
+                   "  Shift+F10, Menu key    ウィンドウのシステムメニュー: コピー\n"
+                   "                         (Alt+Space や右クリックでも開きます)"),
+        MINARIS_TR("CommandLine",
+                   "\n"
+                   "詳しいことは minaris.exe と同じフォルダーの README.txt にあります (ソースでは\n"
+                   "README.md)。\n"),
+    };
+}
+
+}  // namespace
 
 int main()
 {
@@ -16,14 +39,13 @@ int main()
     char** argv = arguments.pointers.data();
 
     std::optional<minaris::solver::Row> firstProblem;
-    minaris::ProgramIdentity identity{"minaris", MINARIS_VERSION, minaris::win32::gameUsage, "", {}};
+    minaris::ProgramIdentity identity{"minaris", MINARIS_VERSION, minaris::gameUsage(usageParts()), "", {}};
     identity.options.push_back({"--problem", [&firstProblem](std::string_view board) {
                                     return minaris::takeProblemOption(board, firstProblem);
                                 }});
     minaris::win32::ProgramSetup setup;
     setup.identity = &identity;
-    return minaris::win32::runProgram(argc, argv, setup, minaris::loadMainForm,
-                                      [&firstProblem](minaris::Services& services) {
-                                          minaris::runGame(services, firstProblem);
-                                      });
+    return minaris::win32::runProgram(
+        argc, argv, setup, minaris::loadMainForm,
+        [&firstProblem](minaris::Services& services) { minaris::runGame(services, firstProblem); });
 }
