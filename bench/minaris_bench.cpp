@@ -454,6 +454,25 @@ void startUp()
         report("bare Qt window with 22 widgets, the same", bare / 1e6, "M ins", "", true);
         report("ratio", game / bare, "x", "<= 1.05", game / bare <= 1.05);
     }
+    // What the game loads that the bare window does not: each library is
+    // loaded when it is first needed, and only what the first paint needs
+    // (the code page's converters) is loaded by then.
+    const std::set<std::string> gameLibraries = librariesToIdle(MINARIS_GAME);
+    const std::set<std::string> bareLibraries = librariesToIdle(MINARIS_BARE_WINDOW);
+    std::string beyond;
+    int beyondCount = 0;
+    for (const std::string& library : gameLibraries) {
+        if (!bareLibraries.count(library)) {
+            beyond += (beyond.empty() ? "" : ", ") + library;
+            ++beyondCount;
+        }
+    }
+    if (gameLibraries.empty() || bareLibraries.empty()) {
+        std::printf("(the dynamic linker told no libraries)\n");
+    } else {
+        report("libraries beyond the bare window's, to the first paint", beyondCount, "", "", true);
+        std::printf("    %s\n", beyond.c_str());
+    }
     std::string peer = "/usr/games/sgt-twiddle";
     if (access(peer.c_str(), X_OK) != 0)
         peer.clear();

@@ -1,11 +1,13 @@
 #include "bench/start_up.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -117,6 +119,56 @@ double instructionsToIdle(const std::string& program)
         std::fclose(counts);
     }
     return instructions;
+}
+
+std::set<std::string> librariesToIdle(const std::string& program)
+{
+    QTemporaryDir folder;
+    // The linker writes its account to a file of this name with the
+    // process's number after it.
+    const std::string account = folder.filePath(QStringLiteral("loaded")).toStdString();
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("LD_DEBUG", "files", 1);
+        setenv("LD_DEBUG_OUTPUT", account.c_str(), 1);
+        const int devNull = open("/dev/null", O_RDWR);
+        dup2(devNull, STDIN_FILENO);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid < 0)
+        return {};
+    // Unlike under callgrind, a start-up takes a fraction of a second here.
+    int status = 0;
+    for (int tenth = 0; tenth < 20 && waitpid(pid, &status, WNOHANG) == 0; ++tenth)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, &status, 0);
+    }
+    // Lines such as "file=libQt6Svg.so.6 [0];  needed by ...", one for each
+    // library as it is loaded, whether needed at the start or opened later.
+    std::set<std::string> libraries;
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+        std::FILE* lines = std::fopen(folder.filePath(name).toLocal8Bit().constData(), "r");
+        if (!lines)
+            continue;
+        char line[1024];
+        while (std::fgets(line, sizeof line, lines)) {
+            const char* file = std::strstr(line, "file=");
+            if (!file || !std::strstr(line, " by "))
+                continue;
+            file += 5;
+            std::string path(file, std::strcspn(file, " "));
+            libraries.insert(path.substr(path.rfind('/') + 1));
+        }
+        std::fclose(lines);
+    }
+    return libraries;
 }
 
 std::vector<double> secondsToMappedWindow(const std::vector<std::string>& programs, int runs)

@@ -2,6 +2,7 @@
 // The start-up of whole programs: the instructions to their first paint on
 // Qt's offscreen platform, and the time to their mapped window on a virtual X
 // server, in paired runs.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace minaris::bench {
 // seconds and is told to end: its start-up to its first paint. -1 when
 // valgrind cannot be run.
 double instructionsToIdle(const std::string& program);
+
+// The shared libraries, by file name, that a program run offscreen has
+// loaded by the time it has sat idle after its first paint for a while (or
+// has ended), as the dynamic linker tells them. Empty when none were told.
+std::set<std::string> librariesToIdle(const std::string& program);
 
 // For each program, the median time from its start to the mapping of its
 // first window on an X server of the bench's own, over runs in which every

@@ -66,6 +66,15 @@ DeferredWidget::DeferredWidget(QWidget* parent, std::function<QWidget*(DeferredW
 QWidget* DeferredWidget::real()
 {
     if (!real_) {
+        makeHidden();
+        real_->show();
+    }
+    return real_;
+}
+
+void DeferredWidget::makeHidden()
+{
+    if (!real_) {
         real_ = make_(*this);
         make_ = nullptr;
         real_->setGeometry(rect());
@@ -75,9 +84,7 @@ QWidget* DeferredWidget::real()
             real_->setAccessibleName(accessibleName());
         if (!accessibleDescription().isEmpty())
             real_->setAccessibleDescription(accessibleDescription());
-        real_->show();
     }
-    return real_;
 }
 
 void DeferredWidget::paintEvent(QPaintEvent* event)
@@ -87,13 +94,20 @@ void DeferredWidget::paintEvent(QPaintEvent* event)
     // that part, the window's visible share of it: a picture of the whole
     // widget would cost memory in proportion to its declared size, which a
     // description may make 32767 pixels square.
-    const bool fresh = !real_;
-    QWidget* shown = real();
-    if (fresh) {
-        const QRect part = event->rect() & rect();
+    //
+    // It is painted while still hidden: a visible widget's picture first
+    // brings every widget of the window up to date, the window's hidden
+    // menus included, which then lay out all their items in fonts that
+    // nothing draws yet; a hidden one's only the widgets that show.
+    if (real_)
+        return;
+    makeHidden();
+    const QRect part = event->rect() & rect();
+    {
         QPainter painter(this);
-        shown->render(&painter, part.topLeft(), QRegion(part));
+        real_->render(&painter, part.topLeft(), QRegion(part));
     }
+    real_->show();
 }
 
 bool DeferredWidget::event(QEvent* event)

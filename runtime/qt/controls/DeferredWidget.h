@@ -27,6 +27,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes the real widget, not yet shown.
+    void makeHidden();
     void copyCursor();
 
     std::function<QWidget*(DeferredWidget&)> make_;

@@ -280,6 +280,13 @@ QString LabelWidget::fittedStart(const QRect& area) const
         if ((code < u' ' && code != u'\n') || code > u'~' || (!showAmpersand_ && code == u'&'))
             return shown_;
     }
+    // The first start tried is longer than this whatever the font (the area
+    // is at least two pixels narrower than nothing, the rest of the measure
+    // is not negative): a text no longer is drawn whole without a look at
+    // the font, which for an empty label would be set up for nothing.
+    constexpr qsizetype shortestStart = 14;
+    if (shown_.size() <= shortestStart)
+        return shown_;
     const QFontMetricsF metrics(font());
     const qreal beyond = 4 * metrics.maxWidth() + metrics.height();
     // The first start tried fills one line and runs past it as far as the

@@ -2,18 +2,50 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QMimeData>
 #include <QPainter>
 #include <QStringList>
-#include <QSvgGenerator>
 
 #include "runtime/FormObjects.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
+#include "runtime/qt/svg/SvgRecorder.h"
 #include "runtime/qt/text/Cp932.h"
 #include "runtime/qt/text/ShownText.h"
 
 namespace minaris {
+
+namespace {
+
+// The SVG module's recorder, loaded the first time it is asked for: from the
+// program's own folder (a build's), else from the library folder it is
+// installed in beside the program's. Null when neither has it.
+MinarisRecordSvg svgRecorder()
+{
+    static const MinarisRecordSvg recorder = [] {
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        for (const QString& folder :
+             {programFolder, programFolder + QStringLiteral("/" MINARIS_MODULE_FOLDER_FROM_PROGRAMS)}) {
+            QLibrary module(folder + QStringLiteral("/" MINARIS_SVG_MODULE));
+            if (module.load()) {
+                if (auto found = reinterpret_cast<MinarisRecordSvg>(module.resolve(MINARIS_RECORD_SVG)))
+                    return found;
+                module.unload();
+            }
+        }
+        return MinarisRecordSvg{};
+    }();
+    return recorder;
+}
+
+void paintPicture(QPainter& painter, const void* form)
+{
+    paintSurfacePicture(*static_cast<const Form*>(form)->surface(), painter);
+}
+
+}  // namespace
 
 QString textScreenAsText(const Form& form)
 {
@@ -35,20 +67,14 @@ QImage pictureAsBitmap(const Form& form)
 
 QByteArray pictureAsSvg(const Form& form)
 {
+    const MinarisRecordSvg record = svgRecorder();
+    if (!record)
+        return {};
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    const QSize size = toQSize(form.surface()->pictureSize());
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(shownText(form.caption()));
-    {
-        // The document is complete only once the painter has ended.
-        QPainter painter(&generator);
-        paintSurfacePicture(*form.surface(), painter);
-    }
+    if (!record(buffer, toQSize(form.surface()->pictureSize()), shownText(form.caption()), paintPicture, &form))
+        return {};
     return data;
 }
 
@@ -58,7 +84,10 @@ void copyPicture(const Form& form)
 {
     auto* data = new QMimeData;
     data->setImageData(pictureAsBitmap(form));
-    data->setData(QStringLiteral("image/svg+xml"), pictureAsSvg(form));
+    // Without the SVG module the copy is the bitmap alone.
+    const QByteArray svg = pictureAsSvg(form);
+    if (!svg.isEmpty())
+        data->setData(QStringLiteral("image/svg+xml"), svg);
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -14,7 +14,8 @@ class Form;
 QString textScreenAsText(const Form& form);
 // The picture at the size of the form's picture.
 QImage pictureAsBitmap(const Form& form);
-// The picture recorded as SVG drawing operations, at the size of the form's picture.
+// The picture recorded as SVG drawing operations, at the size of the form's
+// picture; empty when the SVG module is missing.
 QByteArray pictureAsSvg(const Form& form);
 
 // Replace the clipboard's contents.
