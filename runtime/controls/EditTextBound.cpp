@@ -5,6 +5,7 @@
 
 #include "runtime/controls/CaptionBound.h"
 #include "runtime/text/Cp932.h"
+#include "runtime/text/Utf8Reader.h"
 
 namespace minaris {
 
@@ -15,36 +16,7 @@ bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 // UTF-8 of UTF-16; a lone surrogate becomes U+FFFD, which code page 932
 // lacks, as the platforms' own conversions have it.
-std::string utf8Of(std::u16string_view text)
-{
-    std::string utf8;
-    utf8.reserve(text.size() * 3);
-    for (std::size_t at = 0; at < text.size();) {
-        char32_t code = text[at];
-        const std::size_t units = characterUnits(text, at);
-        if (units == 2)
-            code = 0x10000 + ((char32_t(text[at]) - 0xD800) << 10) + (char32_t(text[at + 1]) - 0xDC00);
-        else if (isHighSurrogate(text[at]) || isLowSurrogate(text[at]))
-            code = 0xFFFD;
-        at += units;
-        if (code < 0x80) {
-            utf8 += char(code);
-        } else if (code < 0x800) {
-            utf8 += char(0xC0 | (code >> 6));
-            utf8 += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            utf8 += char(0xE0 | (code >> 12));
-            utf8 += char(0x80 | ((code >> 6) & 0x3F));
-            utf8 += char(0x80 | (code & 0x3F));
-        } else {
-            utf8 += char(0xF0 | (code >> 18));
-            utf8 += char(0x80 | ((code >> 12) & 0x3F));
-            utf8 += char(0x80 | ((code >> 6) & 0x3F));
-            utf8 += char(0x80 | (code & 0x3F));
-        }
-    }
-    return utf8;
-}
+std::string utf8Of(std::u16string_view text) { return utf8::fromUtf16(text); }
 
 }  // namespace
 

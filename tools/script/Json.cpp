@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/text/Utf8Reader.h"
+
 namespace minaris::script {
 
 namespace {
@@ -13,65 +15,11 @@ namespace {
 constexpr char32_t replacement = 0xFFFD;
 
 // The character that begins at `at`, and its length in bytes; a byte that
-// begins no sound sequence is one U+FFFD of one byte. Sound is what QString
-// takes: no overlong form, no surrogate, nothing beyond U+10FFFF.
+// begins no sound sequence is one U+FFFD of one byte, as QString reads it.
 std::pair<char32_t, std::size_t> decodeAt(std::string_view text, std::size_t at)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80)
-        return {lead, 1};
-    std::size_t length = 0;
-    char32_t value = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the bounds of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0F;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return {replacement, 1};
-    }
-    if (at + length > text.size())
-        return {replacement, 1};
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + i);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
-            return {replacement, 1};
-        value = (value << 6) | (next & 0x3F);
-    }
-    return {value, length};
-}
-
-void appendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
+    const utf8::CodePoint c = utf8::read(text, at);
+    return {c.value == utf8::malformed ? replacement : c.value, c.length};
 }
 
 char hexDigit(unsigned value) { return char(value < 10 ? '0' + value : 'a' + value - 10); }
@@ -130,7 +78,7 @@ std::string soundUtf8(std::string_view utf8)
     for (std::size_t at = 0; at < utf8.size();) {
         const auto [c, length] = decodeAt(utf8, at);
         if (c == replacement && length == 1)
-            appendUtf8(sound, c);
+            utf8::append(sound, c);
         else
             sound.append(utf8.substr(at, length));
         at += length;
@@ -166,7 +114,7 @@ void appendJsonStringContent(std::string& out, std::string_view utf8)
         if (byte >= 0x80) {
             const auto [c, length] = decodeAt(utf8, at);
             if (c == replacement && length == 1)
-                appendUtf8(out, c);
+                utf8::append(out, c);
             else
                 out.append(utf8.substr(at, length));
             at += length;
