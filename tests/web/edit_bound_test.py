@@ -175,14 +175,7 @@ def main():
                                "the page did not start"):
             return 1
         page = Page(browser, address)
-        for name, check in CHECKS:
-            failures.check = name
-            before = failures.count
-            try:
-                check(failures, page)
-            except Exception as error:  # a check that cannot go on is one failure
-                failures.fail("%s: %s" % (type(error).__name__, str(error).strip().split("\n")[0][:500]))
-            print("%s [%s]" % ("ok  " if failures.count == before else "FAILED", name), flush=True)
+        site_test.run_checks(failures, CHECKS, lambda check: check(failures, page))
     print("%d failures" % failures.count)
     return 1 if failures.count else 0
 

@@ -521,6 +521,19 @@ CHECKS = [("scripts", check_scripts), ("picture", check_picture), ("names", chec
           ("addresses", check_addresses), ("phone", check_phone), ("exports", check_exports)]
 
 
+def run_checks(failures, checks, run):
+    """Runs each (name, check) by run(check), one line each: a check that
+    cannot go on is one failure, and the next one runs."""
+    for name, check in checks:
+        failures.check = name
+        before = failures.count
+        try:
+            run(check)
+        except Exception as error:  # a check that cannot go on is one failure
+            failures.fail("%s: %s" % (type(error).__name__, str(error).strip().split("\n")[0][:500]))
+        print("%s [%s]" % ("ok  " if failures.count == before else "FAILED", name), flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--site", required=True)
@@ -533,16 +546,8 @@ def main():
     only = [name for name in arguments.only.split(",") if name]
     failures = Failures()
     with served(arguments.site) as address, chromium(arguments.work) as browser:
-        for name, check in CHECKS:
-            if only and name not in only:
-                continue
-            failures.check = name
-            before = failures.count
-            try:
-                check(failures, browser, address, arguments)
-            except Exception as error:  # a check that cannot go on is one failure
-                failures.fail("%s: %s" % (type(error).__name__, str(error).strip().split("\n")[0][:500]))
-            print("%s [%s]" % ("ok  " if failures.count == before else "FAILED", name), flush=True)
+        run_checks(failures, [(name, check) for name, check in CHECKS if not only or name in only],
+                   lambda check: check(failures, browser, address, arguments))
     print("%d failures" % failures.count)
     return 1 if failures.count else 0
 
