@@ -24,6 +24,7 @@
 #include "runtime/Resources.h"
 #include "runtime/drawing/DrawingSurface.h"
 #include "runtime/qt/Widgets.h"
+#include "runtime/qt/controls/LineEditAccessible.h"
 #include "runtime/qt/drawing/Fonts.h"
 #include "runtime/qt/drawing/SurfacePainting.h"
 #include "runtime/qt/text/Cp932.h"
@@ -117,7 +118,8 @@ void addMenuItems(QMenu& menu, const std::vector<MenuItem>& items, const std::fu
 
 FormWindow::FormWindow(Form& form, const WindowStyle& style) : QWidget(nullptr, windowFlagsFor(style)), form_(form)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(windowAccessible), true);
+    static const bool factoryInstalled =
+        (QAccessible::installFactory(windowAccessible), QAccessible::installFactory(lineEditAccessible), true);
     (void)factoryInstalled;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

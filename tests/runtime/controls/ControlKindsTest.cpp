@@ -1274,5 +1274,59 @@ TEST_F(ControlKinds, ABitmapButtonShowsItsTipWhenTheMouseRestsOnIt)
     QToolTip::hideText();
 }
 
+// A screen reader asks an edit box for the word or the sentence at an offset,
+// the caret's as it moves by words: every offset answers, with the piece of
+// the text around it, however the text begins or ends. (Qt's own answer
+// never came for the word at the end, or at the start of a text that begins
+// with a blank, and the game froze.)
+TEST_F(ControlKinds, AScreenReaderGetsTheWordAtEveryOffsetOfAnEditBox)
+{
+    struct Row {
+        const char* text;
+        int offset;
+        QAccessible::TextBoundaryType boundary;
+        const char* piece;
+        int start, end;
+    };
+    const Row rows[] = {
+        {"6", 0, QAccessible::WordBoundary, "6", 0, 1},
+        {"6", 1, QAccessible::WordBoundary, "6", 0, 1},
+        {" 6", 0, QAccessible::WordBoundary, " ", 0, 1},
+        {" 6", 1, QAccessible::WordBoundary, "6", 1, 2},
+        {" 6", 2, QAccessible::WordBoundary, "6", 1, 2},
+        {"ab cd", 1, QAccessible::WordBoundary, "ab ", 0, 3},
+        {"ab cd", 2, QAccessible::WordBoundary, "ab ", 0, 3},
+        {"ab cd", 5, QAccessible::WordBoundary, "cd", 3, 5},
+        {"問題", 0, QAccessible::WordBoundary, "問題", 0, 2},
+        {"問題", 2, QAccessible::WordBoundary, "問題", 0, 2},
+        {"", 0, QAccessible::WordBoundary, "", -1, -1},
+        {" 6", 2, QAccessible::SentenceBoundary, " 6", 0, 2},
+        {"6", 1, QAccessible::SentenceBoundary, "6", 0, 1},
+        {"ab cd", 4, QAccessible::CharBoundary, "d", 4, 5},
+    };
+    build({{ObjectKind::Edit, shown, 0, "E1", QRect(5, 5, 200, 24)}});
+    auto* edit = widgetAs<QLineEdit>("E1");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(accessible->editableTextInterface(), nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.text) + " at " + std::to_string(row.offset));
+        edit->setText(QString::fromUtf8(row.text));
+        int start = -9, end = -9;
+        EXPECT_EQ(text->textAtOffset(row.offset, row.boundary, &start, &end), QString::fromUtf8(row.piece));
+        EXPECT_EQ(start, row.start);
+        EXPECT_EQ(end, row.end);
+    }
+    // Edited through the reader as by typing: within the box's rules.
+    edit->setText(QStringLiteral("12"));
+    accessible->editableTextInterface()->insertText(1, QStringLiteral("x"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1x2"));
+    accessible->editableTextInterface()->deleteText(0, 1);
+    EXPECT_EQ(edit->text(), QStringLiteral("x2"));
+}
+
 }  // namespace
 }  // namespace minaris::test
