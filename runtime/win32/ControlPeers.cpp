@@ -121,9 +121,8 @@ void Win32ControlPeer::setBounds(int left, int top, int width, int height)
 {
     bounds_ = {left, top, width, height};
     placed_ = true;
-    const int at = dpi();
-    MoveWindow(handle_, toDevice(left, at), toDevice(top, at), toDevice(std::max(0, width), at),
-               toDevice(std::max(0, height), at), TRUE);
+    const RECT shown = toDevice(left, top, std::max(0, width), std::max(0, height), dpi());
+    MoveWindow(handle_, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, TRUE);
 }
 
 void Win32ControlPeer::dpiChanged(int dpi)
@@ -826,9 +825,8 @@ public:
         bounds_ = {left, top, width, height};
         placed_ = true;
         const int dropped = style_.shape == ControlShape::DropDownCombo ? std::max(0, height) * 8 : std::max(0, height);
-        const int at = dpi();
-        MoveWindow(handle_, toDevice(left, at), toDevice(top, at), toDevice(std::max(0, width), at),
-                   toDevice(dropped, at), TRUE);
+        const RECT shown = toDevice(left, top, std::max(0, width), dropped, dpi());
+        MoveWindow(handle_, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, TRUE);
     }
     void setText(const std::string& utf8) override
     {

@@ -18,4 +18,12 @@ int dpiOf(HWND window);
 inline int toDevice(int length, int dpi) { return dpi == baseDpi ? length : MulDiv(length, dpi, baseDpi); }
 inline int toForm(int length, int dpi) { return dpi == baseDpi ? length : MulDiv(length, baseDpi, dpi); }
 
+// A rectangle of the form's pixels (left, top, width and height) in the
+// display's: each edge scaled where it falls, so that controls that meet on
+// the form meet on the screen at any scale.
+inline RECT toDevice(int left, int top, int width, int height, int dpi)
+{
+    return RECT{toDevice(left, dpi), toDevice(top, dpi), toDevice(left + width, dpi), toDevice(top + height, dpi)};
+}
+
 }  // namespace minaris::win32
