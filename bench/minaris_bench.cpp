@@ -254,6 +254,9 @@ void responsiveness()
     std::printf("\nWindow messages during the largest count\n");
     Game game;
     game.setCount("16777215");
+    // The window painted before the press, as a player sees it before
+    // pressing 問題作成: its first paint is not work of the press.
+    QCoreApplication::processEvents();
     std::vector<Stopwatch::time_point> ticks;
     QTimer timer;
     timer.setInterval(1);
