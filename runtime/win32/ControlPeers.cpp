@@ -14,6 +14,7 @@
 #include "runtime/drawing/FontDescription.h"
 #include "runtime/text/Cp932.h"
 #include "runtime/win32/Accessibility.h"
+#include "runtime/win32/Dpi.h"
 #include "runtime/win32/Drawing.h"
 #include "runtime/win32/TextSpacing.h"
 #include "runtime/win32/Translations.h"
@@ -118,7 +119,17 @@ Win32ControlPeer* peerOf(HWND window)
 
 void Win32ControlPeer::setBounds(int left, int top, int width, int height)
 {
-    MoveWindow(handle_, left, top, std::max(0, width), std::max(0, height), TRUE);
+    bounds_ = {left, top, width, height};
+    placed_ = true;
+    const RECT shown = toDevice(left, top, std::max(0, width), std::max(0, height), dpi());
+    MoveWindow(handle_, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, TRUE);
+}
+
+void Win32ControlPeer::dpiChanged(int dpi)
+{
+    look_.setDpi(dpi);
+    if (placed_)
+        setBounds(bounds_.left, bounds_.top, bounds_.width, bounds_.height);
 }
 
 void Win32ControlPeer::remakeBrush()
@@ -220,13 +231,22 @@ public:
         RECT area = item.rcItem;
         const bool down = item.itemState & ODS_SELECTED;
         // The outer edge all round, and the inner edge on the side that is in
-        // shadow: the face itself is the inner edge's lit side.
-        if (down) {
-            DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT | BF_SOFT | BF_ADJUST);
-            DrawEdge(dc, &area, BDR_SUNKENINNER, BF_TOPLEFT | BF_SOFT | BF_ADJUST);
-        } else {
-            DrawEdge(dc, &area, BDR_RAISEDOUTER, BF_RECT | BF_SOFT | BF_ADJUST);
-            DrawEdge(dc, &area, BDR_RAISEDINNER, BF_BOTTOMRIGHT | BF_ADJUST);
+        // shadow: the face itself is the inner edge's lit side. Each edge is
+        // a pixel of the form's wide: at a higher dpi, so many of the
+        // display's, each drawn inside the last.
+        const int at = dpi();
+        const int edge = std::max(1, toDevice(1, at));
+        for (int i = 0; i < edge; ++i) {
+            if (down)
+                DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT | BF_SOFT | BF_ADJUST);
+            else
+                DrawEdge(dc, &area, BDR_RAISEDOUTER, BF_RECT | BF_SOFT | BF_ADJUST);
+        }
+        for (int i = 0; i < edge; ++i) {
+            if (down)
+                DrawEdge(dc, &area, BDR_SUNKENINNER, BF_TOPLEFT | BF_SOFT | BF_ADJUST);
+            else
+                DrawEdge(dc, &area, BDR_RAISEDINNER, BF_BOTTOMRIGHT | BF_ADJUST);
         }
         HBRUSH face = CreateSolidBrush(colorOf(backColor_));
         FillRect(dc, &area, face);
@@ -236,9 +256,9 @@ public:
         std::wstring caption(std::size_t(length) + 1, L'\0');
         caption.resize(std::size_t(GetWindowTextW(handle_, caption.data(), length + 1)));
         RECT text = item.rcItem;
-        InflateRect(&text, -2, -2);
+        InflateRect(&text, -toDevice(2, at), -toDevice(2, at));
         if (down)
-            OffsetRect(&text, 1, 1);
+            OffsetRect(&text, toDevice(1, at), toDevice(1, at));
         HGDIOBJ oldFont = SelectObject(dc, HFONT(SendMessageW(handle_, WM_GETFONT, 0, 0)));
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : colorOf(textColor_));
@@ -250,7 +270,7 @@ public:
 
         if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
             RECT focus = item.rcItem;
-            InflateRect(&focus, -4, -4);
+            InflateRect(&focus, -toDevice(4, at), -toDevice(4, at));
             DrawFocusRect(dc, &focus);
         }
         return true;
@@ -414,6 +434,12 @@ public:
             fitText();
         }
         return applied;
+    }
+    void dpiChanged(int dpi) override
+    {
+        Win32ControlPeer::dpiChanged(dpi);
+        drawnFont_ = lookFont();
+        fitText();
     }
     SharedText sharedText() const override { return text_; }
     // A label's name says what its text is, before the text.
@@ -796,8 +822,11 @@ public:
     }
     void setBounds(int left, int top, int width, int height) override
     {
+        bounds_ = {left, top, width, height};
+        placed_ = true;
         const int dropped = style_.shape == ControlShape::DropDownCombo ? std::max(0, height) * 8 : std::max(0, height);
-        MoveWindow(handle_, left, top, std::max(0, width), dropped, TRUE);
+        const RECT shown = toDevice(left, top, std::max(0, width), dropped, dpi());
+        MoveWindow(handle_, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, TRUE);
     }
     void setText(const std::string& utf8) override
     {
@@ -921,7 +950,13 @@ public:
     void setFontAttribute(FontAttribute attribute, int value) override { look_.setFontAttribute(attribute, value); }
     void setFontFace(const std::string& face, int pitchAndFamily) override { look_.setFontFace(face, pitchAndFamily); }
     bool applyFont() override { return look_.applyFont(); }
-    void paint(HDC context, const RECT& area) { paintSurface(*surface_, context, area); }
+    void paint(HDC context, const RECT& area) { paintSurface(*surface_, context, area, double(dpi()) / baseDpi); }
+    void dpiChanged(int dpi) override
+    {
+        Win32ControlPeer::dpiChanged(dpi);
+        look_.setDpi(dpi);
+        InvalidateRect(handle_, nullptr, FALSE);
+    }
 
 private:
     static HWND makePicture(const ControlStyle& style, HWND parent)

@@ -24,7 +24,10 @@ public:
     HWND handle() const { return handle_; }
     const ControlStyle& style() const { return style_; }
 
+    // The bounds in the form's pixels; the window is placed at its dpi.
     void setBounds(int left, int top, int width, int height) override;
+    // The window's dpi changed: its font made again, its window placed anew.
+    virtual void dpiChanged(int dpi);
     void setEnabled(bool enabled) override { EnableWindow(handle_, enabled); }
     void setTextColor(Rgb color) override;
     void setBackColor(Rgb color) override;
@@ -56,6 +59,12 @@ protected:
     std::string windowText() const;
     // The font that the control's font tags made, as last applied.
     HFONT lookFont() const { return look_.font(); }
+    int dpi() const { return look_.dpi(); }
+    struct Bounds {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    Bounds bounds_;  // as the form gave them last
+    bool placed_ = false;
 
     HWND handle_;
     ControlStyle style_;

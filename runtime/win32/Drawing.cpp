@@ -1,9 +1,12 @@
 #include "runtime/win32/Drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
+#include "runtime/win32/Dpi.h"
 #include "runtime/win32/Fonts.h"
 
 namespace minaris::win32 {
@@ -35,18 +38,20 @@ public:
 
     std::unique_ptr<platform::DrawingTarget> makeKeptImage() override { return std::make_unique<KeptImage>(); }
     const platform::FontMeasure& font() const override { return font_; }
-    // The program is not aware of the display's scaling: Windows enlarges
-    // its windows, which are in the same pixels as on a display of 96 dpi.
-    double devicePixelRatio() const override { return 1.0; }
+    // The window's pixels are the form's; the display has so many of its
+    // own to each of them.
+    double devicePixelRatio() const override { return double(dpiOf(window_)) / baseDpi; }
     platform::PixelSize size() const override
     {
         RECT client{};
         GetClientRect(window_, &client);
-        return {int(client.right - client.left), int(client.bottom - client.top)};
+        const int dpi = dpiOf(window_);
+        return {toForm(int(client.right - client.left), dpi), toForm(int(client.bottom - client.top), dpi)};
     }
     platform::PixelSize screenSize() const override
     {
-        return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        const int dpi = dpiOf(window_);
+        return {toForm(GetSystemMetrics(SM_CXSCREEN), dpi), toForm(GetSystemMetrics(SM_CYSCREEN), dpi)};
     }
     int screenDepth() const override
     {
@@ -58,7 +63,9 @@ public:
     void repaint() override { InvalidateRect(window_, nullptr, FALSE); }
     void repaint(platform::PixelArea area) override
     {
-        const RECT changed{area.left, area.top, area.right + 1, area.bottom + 1};
+        const int dpi = dpiOf(window_);
+        const RECT changed{toDevice(area.left, dpi), toDevice(area.top, dpi), toDevice(area.right + 1, dpi),
+                           toDevice(area.bottom + 1, dpi)};
         InvalidateRect(window_, &changed, FALSE);
     }
 
@@ -67,13 +74,67 @@ private:
     GdiFontMeasure font_;
 };
 
+// Where a pixel of the window's starts in a context's pixels.
+int scaledEdge(int position, double ratio) { return int(std::lround(position * ratio)); }
+
+void fillBlock(HDC context, int x, int y, HBRUSH brush, double ratio)
+{
+    const RECT block{scaledEdge(x, ratio), scaledEdge(y, ratio), scaledEdge(x + 1, ratio), scaledEdge(y + 1, ratio)};
+    FillRect(context, &block, brush);
+}
+
 }  // namespace
 
-void KeptImage::reset(int width, int height, Rgb background, double)
+void drawSegment(HDC context, int x1, int y1, int x2, int y2, COLORREF color, double ratio)
+{
+    if (ratio == 1.0) {
+        HPEN pen = CreatePen(PS_SOLID, 1, color);
+        HGDIOBJ old = SelectObject(context, pen);
+        MoveToEx(context, x1, y1, nullptr);
+        LineTo(context, x2, y2);
+        // GDI leaves a line's last pixel out; the segment holds both ends.
+        SetPixelV(context, x2, y2, color);
+        SelectObject(context, old);
+        DeleteObject(pen);
+        return;
+    }
+    HBRUSH brush = CreateSolidBrush(color);
+    if (x1 == x2 || y1 == y2) {
+        // Across or down: one rectangle.
+        const RECT line{scaledEdge(std::min(x1, x2), ratio), scaledEdge(std::min(y1, y2), ratio),
+                        scaledEdge(std::max(x1, x2) + 1, ratio), scaledEdge(std::max(y1, y2) + 1, ratio)};
+        FillRect(context, &line, brush);
+    } else {
+        // The pixels a one-pixel line takes, each as a block.
+        const int dx = std::abs(x2 - x1);
+        const int dy = -std::abs(y2 - y1);
+        const int stepX = x1 < x2 ? 1 : -1;
+        const int stepY = y1 < y2 ? 1 : -1;
+        int error = dx + dy;
+        for (int x = x1, y = y1;;) {
+            fillBlock(context, x, y, brush, ratio);
+            if (x == x2 && y == y2)
+                break;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x += stepX;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y += stepY;
+            }
+        }
+    }
+    DeleteObject(brush);
+}
+
+void KeptImage::reset(int width, int height, Rgb background, double ratio)
 {
     release();
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
+    ratio_ = ratio > 0 ? ratio : 1.0;
+    width_ = std::max(1, scaledEdge(width, ratio_));
+    height_ = std::max(1, scaledEdge(height, ratio_));
     const BITMAPINFO info = topDownBitmap(width_, height_);
     context_ = CreateCompatibleDC(nullptr);
     bitmap_ = CreateDIBSection(context_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
@@ -98,20 +159,13 @@ void KeptImage::release()
     previous_ = nullptr;
     bits_ = nullptr;
     width_ = height_ = 0;
+    ratio_ = 1.0;
 }
 
 void KeptImage::drawLine(int x1, int y1, int x2, int y2, Rgb color)
 {
-    if (!context_)
-        return;
-    HPEN pen = CreatePen(PS_SOLID, 1, colorOf(color));
-    HGDIOBJ old = SelectObject(context_, pen);
-    MoveToEx(context_, x1, y1, nullptr);
-    LineTo(context_, x2, y2);
-    // GDI leaves a line's last pixel out; the segment holds both ends.
-    SetPixelV(context_, x2, y2, colorOf(color));
-    SelectObject(context_, old);
-    DeleteObject(pen);
+    if (context_)
+        drawSegment(context_, x1, y1, x2, y2, colorOf(color), ratio_);
 }
 
 std::unique_ptr<platform::SurfaceWindow> surfaceWindowOf(HWND window, const HFONT& font)
@@ -119,13 +173,26 @@ std::unique_ptr<platform::SurfaceWindow> surfaceWindowOf(HWND window, const HFON
     return std::make_unique<WindowSurface>(window, font);
 }
 
-void paintSurface(const DrawingSurface& surface, HDC context, const RECT& area)
+void paintSurface(const DrawingSurface& surface, HDC context, const RECT& area, double ratio)
 {
     fill(context, area, surface.backColor());
     if (surface.keepsBitmap()) {
         const auto* kept = static_cast<const KeptImage*>(surface.keptImage());
         if (!kept || !kept->exists())
             return;  // nothing drawn
+        if (kept->ratio() != ratio) {
+            // Kept at another scale than it is shown at (the display's
+            // scale changed, or its pixels would have been too many): each
+            // pixel as the nearest one kept, whole.
+            const int width = scaledEdge(int(std::lround(kept->width() / kept->ratio())), ratio);
+            const int height = scaledEdge(int(std::lround(kept->height() / kept->ratio())), ratio);
+            const int saved = SaveDC(context);
+            IntersectClipRect(context, area.left, area.top, area.right, area.bottom);
+            SetStretchBltMode(context, COLORONCOLOR);
+            StretchBlt(context, 0, 0, width, height, kept->context(), 0, 0, kept->width(), kept->height(), SRCCOPY);
+            RestoreDC(context, saved);
+            return;
+        }
         // In scale mode 0 drawing stops at the text screen's edge.
         const int right = std::min<int>(area.right, kept->width());
         const int bottom = std::min<int>(area.bottom, kept->height());
@@ -134,15 +201,8 @@ void paintSurface(const DrawingSurface& surface, HDC context, const RECT& area)
                    area.top, SRCCOPY);
         return;
     }
-    for (const DrawingSurface::DrawnLine& drawn : surface.drawnLines()) {
-        HPEN pen = CreatePen(PS_SOLID, 1, colorOf(drawn.color));
-        HGDIOBJ old = SelectObject(context, pen);
-        MoveToEx(context, drawn.x1, drawn.y1, nullptr);
-        LineTo(context, drawn.x2, drawn.y2);
-        SetPixelV(context, drawn.x2, drawn.y2, colorOf(drawn.color));
-        SelectObject(context, old);
-        DeleteObject(pen);
-    }
+    for (const DrawingSurface::DrawnLine& drawn : surface.drawnLines())
+        drawSegment(context, drawn.x1, drawn.y1, drawn.x2, drawn.y2, colorOf(drawn.color), ratio);
 }
 
 namespace {

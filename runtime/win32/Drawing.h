@@ -25,8 +25,10 @@ public:
     void drawLine(int x1, int y1, int x2, int y2, Rgb color) override;
 
     HDC context() const { return context_; }
+    // In the display's pixels, so many (the ratio) to each of the window's.
     int width() const { return width_; }
     int height() const { return height_; }
+    double ratio() const { return ratio_; }
     // The pixels, top row first, each 0x00RRGGBB.
     const std::uint32_t* pixels() const { return static_cast<const std::uint32_t*>(bits_); }
 
@@ -37,6 +39,7 @@ private:
     void* bits_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    double ratio_ = 1.0;
 };
 
 inline COLORREF colorOf(Rgb color) { return RGB(color.red, color.green, color.blue); }
@@ -45,20 +48,27 @@ inline COLORREF colorOf(Rgb color) { return RGB(color.red, color.green, color.bl
 // repainted when drawn on.
 std::unique_ptr<platform::SurfaceWindow> surfaceWindowOf(HWND window, const HFONT& font);
 
-// The surface's background, and over it its kept image or its lines, in the
-// area of the window's client area (in its pixels).
-void paintSurface(const DrawingSurface& surface, HDC context, const RECT& area);
+// A one-pixel segment of the window's pixels, both ends included, drawn
+// with so many of the context's pixels (the ratio) to each of them: at a
+// ratio of 1 as GDI draws a line, above it each of the line's pixels a
+// square block of the context's, so that its edges stay sharp.
+void drawSegment(HDC context, int x1, int y1, int x2, int y2, COLORREF color, double ratio);
 
-// An image of the surface's own picture (its text and drawings), top row
-// first, white where the picture leaves it unpainted: for the copy commands
-// and the script driver's shot.
+// The surface's background, and over it its kept image or its lines, in the
+// area of the context (in its pixels, so many to each of the window's).
+void paintSurface(const DrawingSurface& surface, HDC context, const RECT& area, double ratio = 1.0);
+
+// An image of the surface's own picture (its text and drawings) in the
+// window's pixels, top row first, white where the picture leaves it
+// unpainted: for the copy commands and the script driver's shot.
 struct Picture {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> pixels;  // 0x00RRGGBB
 };
 Picture pictureOf(const DrawingSurface& surface);
-// The same from a window's client area as it is shown.
+// The same from a window's client area as it is shown, in the display's
+// pixels.
 Picture pictureOfWindow(HWND window);
 
 }  // namespace minaris::win32

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Resources.h"
+#include "runtime/win32/Dpi.h"
 #include "runtime/win32/TextSpacing.h"
 #include "runtime/win32/WideText.h"
 
@@ -298,16 +299,57 @@ FontHandle lookFont(const LOGFONTW& shown, const std::wstring& described)
     return made;
 }
 
+// A font of the form's pixels at a dpi: its height and any width scaled.
+LOGFONTW atDpi(LOGFONTW font, int dpi)
+{
+    font.lfHeight = toDevice(font.lfHeight, dpi);
+    font.lfWidth = toDevice(font.lfWidth, dpi);
+    return font;
+}
+
 }  // namespace
 
 ObjectLook::ObjectLook(HWND window, const FontDescription& start)
-    : window_(window), shown_(logFontOf(start)), described_(wideFromUtf8(start.face)), builtDescribed_(described_)
+    : window_(window), shown_(logFontOf(start)), described_(wideFromUtf8(start.face)), builtDescribed_(described_),
+      dpi_(window ? dpiOf(window) : baseDpi)
 {
-    font_ = lookFont(shown_, described_);
-    handle_ = font_.get();
+    makeFonts(false);
 }
 
-ObjectLook::~ObjectLook() { forgetPlacedFont(font_.get()); }
+ObjectLook::~ObjectLook()
+{
+    forgetPlacedFont(font_.get());
+    forgetPlacedFont(measuredFont_.get());
+}
+
+void ObjectLook::makeFonts(bool show)
+{
+    // The old fonts go only once the window no longer uses them.
+    FontHandle made = lookFont(atDpi(shown_, dpi_), described_);
+    FontHandle measured = dpi_ == baseDpi ? FontHandle() : lookFont(shown_, described_);
+    if (window_ && show)
+        SendMessageW(window_, WM_SETFONT, WPARAM(made.get()), TRUE);
+    forgetPlacedFont(font_.get());
+    forgetPlacedFont(measuredFont_.get());
+    font_ = std::move(made);
+    measuredFont_ = std::move(measured);
+    handle_ = font_.get();
+    measured_ = measuredFont_.get() ? measuredFont_.get() : handle_;
+}
+
+void ObjectLook::setWindow(HWND window)
+{
+    window_ = window;
+    const int dpi = window ? dpiOf(window) : baseDpi;
+    if (dpi != dpi_)
+        setDpi(dpi);
+}
+
+void ObjectLook::setDpi(int dpi)
+{
+    dpi_ = dpi;
+    makeFonts(true);
+}
 
 LOGFONTW& ObjectLook::built()
 {
@@ -346,13 +388,7 @@ bool ObjectLook::applyFont()
     shown_ = *built_;
     built_.reset();
     described_ = builtDescribed_;
-    FontHandle made = lookFont(shown_, described_);
-    if (window_)
-        SendMessageW(window_, WM_SETFONT, WPARAM(made.get()), TRUE);
-    // The old font goes only once the window no longer uses it.
-    forgetPlacedFont(font_.get());
-    font_ = std::move(made);
-    handle_ = font_.get();
+    makeFonts(true);
     return true;
 }
 

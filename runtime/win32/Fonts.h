@@ -72,7 +72,10 @@ private:
 };
 
 // The font and cursor of a window or control: the font tags build a font
-// that starts as the one shown, and applyFont() shows it (WM_SETFONT).
+// that starts as the one shown, and applyFont() shows it (WM_SETFONT). The
+// font is described in the form's pixels; the window shows it at its dpi,
+// and text is measured in it as described, so that the form lays out the
+// same at any scale.
 class ObjectLook {
 public:
     ObjectLook(HWND window, const FontDescription& start);
@@ -86,14 +89,21 @@ public:
     void setCursor(CursorShape shape);
     bool setCursorImage(const struct Resource& cursor);
 
+    // The font shown, at the window's dpi.
     HFONT font() const { return handle_; }
-    const HFONT& fontRef() const { return handle_; }
+    // The font as described, at 96 dpi, that text is measured in.
+    const HFONT& fontRef() const { return measured_; }
     // The cursor that the object asked for, or nullptr for the class's own.
     HCURSOR cursor() const { return cursor_; }
-    void setWindow(HWND window) { window_ = window; }
+    void setWindow(HWND window);
+    // The window's dpi changed: the font made again at the new one, and
+    // shown.
+    void setDpi(int dpi);
+    int dpi() const { return dpi_; }
 
 private:
     LOGFONTW& built();
+    void makeFonts(bool show);
 
     HWND window_;
     LOGFONTW shown_{};
@@ -101,8 +111,11 @@ private:
     // The faces as described, whose stand-ins may be narrowed.
     std::wstring described_;
     std::wstring builtDescribed_;
+    int dpi_;
     FontHandle font_;
     HFONT handle_ = nullptr;
+    FontHandle measuredFont_;  // only at a dpi other than 96
+    HFONT measured_ = nullptr;
     HCURSOR cursor_ = nullptr;
     HCURSOR ownCursor_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "runtime/text/Cp932.h"
 #include "runtime/win32/Accessibility.h"
 #include "runtime/win32/ControlPeers.h"
+#include "runtime/win32/Dpi.h"
 #include "runtime/win32/Drawing.h"
 #include "runtime/win32/Translations.h"
 #include "runtime/win32/WideText.h"
@@ -188,14 +189,17 @@ void FormWindow::setTitle(const Text& title) { SetWindowTextW(window_, wideFromU
 
 void FormWindow::move(int left, int top)
 {
-    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int dpi = look_.dpi();
+    SetWindowPos(window_, nullptr, toDevice(left, dpi), toDevice(top, dpi), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 PixelSize FormWindow::clientSize() const
 {
     RECT client{};
     GetClientRect(window_, &client);
-    return {int(client.right), int(client.bottom) + menuBarHeight()};
+    const int dpi = look_.dpi();
+    return {toForm(int(client.right), dpi), toForm(int(client.bottom), dpi) + menuBarHeight()};
 }
 
 void FormWindow::resizeClient(PixelSize size, bool fixed)
@@ -209,8 +213,9 @@ void FormWindow::resizeClient(PixelSize size, bool fixed)
     // area as large as the screen's working area at most.
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int width = std::clamp(size.width, 0, int(work.right - work.left));
-    const int height = std::clamp(size.height - menuBarHeight(), 0, int(work.bottom - work.top));
+    const int dpi = look_.dpi();
+    const int width = std::clamp(toDevice(size.width, dpi), 0, int(work.right - work.left));
+    const int height = std::clamp(toDevice(size.height - menuBarHeight(), dpi), 0, int(work.bottom - work.top));
     RECT outer{0, 0, width, height};
     AdjustWindowRectEx(&outer, DWORD(GetWindowLongW(window_, GWL_STYLE)), menuBar_ != nullptr, 0);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
@@ -266,7 +271,7 @@ bool FormWindow::menuCommandEnabled(int command) const
     return !(state & (MF_GRAYED | MF_DISABLED));
 }
 
-int FormWindow::menuBarHeight() const { return menuBar_ ? GetSystemMetrics(SM_CYMENU) : 0; }
+int FormWindow::menuBarHeight() const { return menuBar_ ? toForm(GetSystemMetrics(SM_CYMENU), look_.dpi()) : 0; }
 
 int FormWindow::addKeys(const Text& keys, std::function<void()> action)
 {
@@ -540,7 +545,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         PAINTSTRUCT paint;
         HDC context = BeginPaint(window_, &paint);
         if (DrawingSurface* surface = form_.surface())
-            paintSurface(*surface, context, paint.rcPaint);
+            paintSurface(*surface, context, paint.rcPaint, double(look_.dpi()) / baseDpi);
         EndPaint(window_, &paint);
         return 0;
     }
@@ -548,7 +553,27 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         RECT client{};
         GetClientRect(window_, &client);
         if (DrawingSurface* surface = form_.surface())
-            paintSurface(*surface, HDC(wParam), client);
+            paintSurface(*surface, HDC(wParam), client, double(look_.dpi()) / baseDpi);
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        // Moved to a display of another scale: the fonts made again, the
+        // controls placed anew, and the window at the size the system
+        // suggests, which holds the same client area of the form's pixels.
+        const int dpi = HIWORD(wParam);
+        look_.setDpi(dpi);
+        EnumChildWindows(
+            window_,
+            [](HWND child, LPARAM dpi) -> BOOL {
+                if (Win32ControlPeer* peer = peerOf(child); peer && peer->handle() == child)
+                    peer->dpiChanged(int(dpi));
+                return TRUE;
+            },
+            LPARAM(dpi));
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(window_, nullptr, FALSE);
         return 0;
     }
     case WM_CLOSE:

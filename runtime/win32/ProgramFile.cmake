@@ -8,6 +8,10 @@
 #   - the program's icon (icon 1), the desktop's drawings in dist/ rendered
 #     at the usual sizes and packed into one .ico;
 #   - version information (the project's version, the program's names);
+#   - for a target whose MINARIS_DPI_AWARE property is on, the application
+#     manifest (resource type 24, id 1) that declares it aware of the
+#     display's dpi (DpiAware.manifest), and nothing else: no dependency on
+#     the newer common controls, whose look differs;
 #   - an export table of exactly the fourteen FE$ handlers, from the one list
 #     of their names (game/exported_handlers.list), by a definition file.
 #
@@ -22,6 +26,7 @@ set(MINARIS_PROGRAM_FILE_RECORD ${MINARIS_PROGRAM_FILE_DIR}/MAINFORM.bin CACHE I
 set(MINARIS_PROGRAM_FILE_ICON ${MINARIS_PROGRAM_FILE_DIR}/minaris.ico CACHE INTERNAL "")
 set(MINARIS_PROGRAM_FILE_DEF ${MINARIS_PROGRAM_FILE_DIR}/exported_handlers.def CACHE INTERNAL "")
 set(MINARIS_PROGRAM_FILE_TEMPLATE ${CMAKE_CURRENT_LIST_DIR}/ProgramFile.rc.in CACHE INTERNAL "")
+set(MINARIS_PROGRAM_FILE_MANIFEST ${CMAKE_CURRENT_LIST_DIR}/DpiAware.manifest CACHE INTERNAL "")
 
 set(MINARIS_ICON_RENDERER "${MINARIS_HOST_TOOLS}/dist/minaris-render-icon")
 if(NOT EXISTS "${MINARIS_ICON_RENDERER}")
@@ -110,12 +115,18 @@ function(minaris_add_program_file target)
     set(MINARIS_RC_VERSION "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
     file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright" LIMIT_COUNT 1)
     set(MINARIS_RC_COPYRIGHT "${copyright}")
+    set(MINARIS_RC_MANIFEST "")
+    set(manifest ${MINARIS_PROGRAM_FILE_MANIFEST})
+    get_target_property(dpi_aware ${target} MINARIS_DPI_AWARE)
+    if(dpi_aware)
+        set(MINARIS_RC_MANIFEST "1 24 \"${manifest}\"  // the application manifest")
+    endif()
     configure_file(${MINARIS_PROGRAM_FILE_TEMPLATE} ${script} @ONLY)
 
     add_custom_command(
         OUTPUT ${object}
         COMMAND ${CMAKE_RC_COMPILER} --input-format=rc --output-format=coff -i ${script} -o ${object}
-        DEPENDS ${script} ${MINARIS_PROGRAM_FILE_RECORD} ${MINARIS_PROGRAM_FILE_ICON}
+        DEPENDS ${script} ${MINARIS_PROGRAM_FILE_RECORD} ${MINARIS_PROGRAM_FILE_ICON} ${manifest}
         COMMENT "Compiling the resources of ${output_name}.exe"
         VERBATIM)
     target_sources(${target} PRIVATE ${object})

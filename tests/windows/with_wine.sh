@@ -15,7 +15,8 @@
 # Wine's messages are off (WINEDEBUG=-all) and so are its offers to install
 # Mono and Gecko, which the programs do not use. A program's status is the
 # script's, its standard input is the script's, and its output and errors
-# are shown when it ends.
+# are shown when it ends. The X server's screen is 1280x1024 at 24 bits, or
+# what MINARIS_WINE_SCREEN says.
 set -euo pipefail
 prefix=$1
 shift
@@ -44,7 +45,7 @@ case "${1:-}" in
     mkdir -p "$session"
     # Apart from the test's own process group and output, so that it stays
     # when the test has ended.
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display.fd" \
+    setsid Xvfb -displayfd 3 -screen 0 "${MINARIS_WINE_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$session/display.fd" \
         </dev/null >/dev/null 2>&1 &
     echo $! >"$session/xvfb.pid"
     for _ in $(seq 100); do
