@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "runtime/drawing/LineWalk.h"
 #include "runtime/win32/Dpi.h"
 #include "runtime/win32/Fonts.h"
 
@@ -106,25 +107,7 @@ void drawSegment(HDC context, int x1, int y1, int x2, int y2, COLORREF color, do
         FillRect(context, &line, brush);
     } else {
         // The pixels a one-pixel line takes, each as a block.
-        const int dx = std::abs(x2 - x1);
-        const int dy = -std::abs(y2 - y1);
-        const int stepX = x1 < x2 ? 1 : -1;
-        const int stepY = y1 < y2 ? 1 : -1;
-        int error = dx + dy;
-        for (int x = x1, y = y1;;) {
-            fillBlock(context, x, y, brush, ratio);
-            if (x == x2 && y == y2)
-                break;
-            const int twice = 2 * error;
-            if (twice >= dy) {
-                error += dy;
-                x += stepX;
-            }
-            if (twice <= dx) {
-                error += dx;
-                y += stepY;
-            }
-        }
+        walkLine(x1, y1, x2, y2, [&](int x, int y) { fillBlock(context, x, y, brush, ratio); });
     }
     DeleteObject(brush);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/drawing/LineWalk.h"
 #include "runtime/qt/drawing/QtColors.h"
 
 namespace minaris {
@@ -51,31 +52,11 @@ QRect KeptImage::drawLine(int x1, int y1, int x2, int y2, QColor color)
         painter.drawLine(QPointF(middle(x1), middle(y1)), QPointF(middle(x2), middle(y2)));
         return changed;
     }
-    // Bresenham's walk: every pixel from the first point to the second, both
-    // included, whatever the direction.
     const QRgb pixel = color.rgb();
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int stepX = x1 < x2 ? 1 : -1;
-    const int stepY = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    int x = x1;
-    int y = y1;
-    for (;;) {
+    walkLine(x1, y1, x2, y2, [&](int x, int y) {
         if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
             image_.setPixel(x, y, pixel);
-        if (x == x2 && y == y2)
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += stepY;
-        }
-    }
+    });
     return changed;
 }
 
