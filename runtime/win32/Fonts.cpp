@@ -7,6 +7,7 @@
 
 #include "runtime/Resources.h"
 #include "runtime/win32/Dpi.h"
+#include "runtime/win32/IconDirectory.h"
 #include "runtime/win32/TextSpacing.h"
 #include "runtime/win32/WideText.h"
 
@@ -403,21 +404,13 @@ void ObjectLook::setCursor(CursorShape shape)
 
 bool ObjectLook::setCursorImage(const Resource& cursor)
 {
-    // A cursor resource as a .cur file holds it: a directory of images.
-    if (cursor.size < 6 + 16)
-        return false;
-    const unsigned char* entry = cursor.data + 6;
-    const DWORD size = DWORD(entry[8] | entry[9] << 8 | entry[10] << 16 | entry[11] << 24);
-    const DWORD offset = DWORD(entry[12] | entry[13] << 8 | entry[14] << 16 | entry[15] << 24);
-    if (offset >= cursor.size || size > cursor.size - offset)
+    const std::optional<DirectoryImage> first = firstDirectoryImage(cursor);
+    if (!first)
         return false;
     // CreateIconFromResourceEx takes a cursor's hot spot before its image.
-    std::vector<unsigned char> image(4 + size);
-    image[0] = entry[4];
-    image[1] = entry[5];
-    image[2] = entry[6];
-    image[3] = entry[7];
-    std::copy(cursor.data + offset, cursor.data + offset + size, image.begin() + 4);
+    std::vector<unsigned char> image(4 + first->size);
+    std::copy(first->entry + 4, first->entry + 8, image.begin());
+    std::copy(first->data, first->data + first->size, image.begin() + 4);
     HCURSOR made = HCURSOR(CreateIconFromResourceEx(image.data(), DWORD(image.size()), FALSE, 0x00030000, 0, 0, 0));
     if (!made)
         return false;

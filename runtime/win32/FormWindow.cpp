@@ -13,6 +13,7 @@
 #include "runtime/win32/ControlPeers.h"
 #include "runtime/win32/Dpi.h"
 #include "runtime/win32/Drawing.h"
+#include "runtime/win32/IconDirectory.h"
 #include "runtime/win32/Translations.h"
 #include "runtime/win32/WideText.h"
 #include "runtime/win32/Win32Platform.h"
@@ -64,17 +65,13 @@ HICON programIcon(int size)
     return LoadIconW(nullptr, IDI_APPLICATION);
 }
 
-// An icon resource as an .ico file holds it: the first image of its directory.
+// An icon resource's first image.
 HICON iconOf(const Resource& icon)
 {
-    if (icon.size < 6 + 16)
+    const std::optional<DirectoryImage> first = firstDirectoryImage(icon);
+    if (!first)
         return nullptr;
-    const unsigned char* entry = icon.data + 6;
-    const DWORD size = DWORD(entry[8] | entry[9] << 8 | entry[10] << 16 | entry[11] << 24);
-    const DWORD offset = DWORD(entry[12] | entry[13] << 8 | entry[14] << 16 | entry[15] << 24);
-    if (offset >= icon.size || size > icon.size - offset)
-        return nullptr;
-    std::vector<unsigned char> image(icon.data + offset, icon.data + offset + size);
+    std::vector<unsigned char> image(first->data, first->data + first->size);
     return CreateIconFromResourceEx(image.data(), DWORD(image.size()), TRUE, 0x00030000, 0, 0, LR_DEFAULTCOLOR);
 }
 
